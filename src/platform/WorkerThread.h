@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QThread>
+#include <functional>
+
+// A worker thread whose body hands work to the user-interface thread and waits for it, the way
+// animation runs deliver their values.
+//
+// Closing ends every run cleanly: when the application object is destroyed, or a thread object is
+// destroyed early by its owner, its pending hand-off and its pause return at once with false, no
+// callable is run any more, the destroying thread waits for the body to return, and threads that
+// free themselves on finish are deleted then rather than leaked. A callable never starts after the
+// hand-off that carried it has given up.
+//
+// Create, start and destroy these objects on the user-interface thread.
+class WorkerThread : public QThread
+{
+public:
+    explicit WorkerThread(bool freeOnFinish);
+    ~WorkerThread() override;
+
+protected:
+    // Runs fn on the user-interface thread and waits until it returns. Returns false when fn did not
+    // run because the thread is being closed, or when fn threw: the exception stops here, as an
+    // exception escaping a worker thread's body would end that thread, and the body should end too.
+    bool synchronize(const std::function<void()> &fn);
+
+    // Sleeps ms milliseconds; returns false early when the thread is being closed.
+    bool pause(unsigned long ms);
+
+private:
+    friend struct HandOffRegistry;
+    bool FFreeOnFinish;
+    bool FCancelled = false; // guarded by the registry's mutex
+};

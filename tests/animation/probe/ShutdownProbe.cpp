@@ -1,0 +1,34 @@
+#include "animation/IntAni.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QVariant>
+#include <cstdio>
+
+// Starts a 2.5 s run of 100 ms steps and quits on its first delivery, so the application object is
+// destroyed while the run is still going: by default while the worker pauses between steps, with
+// --while-handing-off after the worker has handed its next step to an event loop that is gone.
+// Prints each delivery; a clean close prints one step, no "done", and exits with 0.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    auto *target = new QObject;
+    const QPointer<QObject> guard(target);
+    auto *ani = new TIntAni(
+        true, TAniKind::akIn, TAniFunctionKind::afkLinear, 0, 1000,
+        [guard](std::int32_t value) {
+            std::printf("step %d\n", value);
+            std::fflush(stdout);
+            if (guard)
+                guard->setProperty("value", value);
+            QCoreApplication::quit();
+        },
+        [] { std::printf("done\n"); });
+    ani->SetDuration(2500);
+    ani->start();
+    const int result = app.exec();
+    delete target;
+    if (app.arguments().contains("--while-handing-off"))
+        QThread::msleep(150);
+    return result;
+}
