@@ -1,0 +1,149 @@
+#include "app/core/ReplaceJob.h"
+
+#include "app/core/FileText.h"
+#include "app/core/StringListHelpers.h"
+#include "app/core/TextReplace.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#include <QSet>
+
+namespace {
+
+// Message of a failing file, with a full stop unless the system's reason brings one.
+QString fileError(const char *what, const QString &path, const QString &reason)
+{
+    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
+    if (!message.endsWith(u'.'))
+        message += u'.';
+    return message;
+}
+
+void addSubFolders(const QString &folder, QStringList &list, bool recursive, QSet<QString> &entered)
+{
+    const qsizetype first = list.size();
+    for (const QString &name : listFolder(folder).folders)
+        list.append(joinPath(folder, name));
+    if (!recursive)
+        return;
+    const qsizetype last = list.size();
+    for (qsizetype i = first; i < last; ++i) {
+        const QString sub = list[i]; // list grows below; keep a copy
+        if (!entered.contains(realPath(sub))) {
+            entered.insert(realPath(sub));
+            addSubFolders(sub, list, true, entered);
+        }
+    }
+}
+
+} // namespace
+
+void ReplaceJob::GetExtensions(const QString &maskText)
+{
+    QString text = maskText;
+    text.replace(u';', u',');
+    text.remove(u'*');
+    Extensions = GetAllSeparatorItems(text, QStringLiteral(","));
+}
+
+FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
+                                          const QStringList &listedFolders)
+{
+    GetExtensions(maskText);
+    FilesList = QStringList();
+    FileListGaps gaps;
+
+    for (const QString &file : listedFiles) {
+        if (fileExists(file))
+            FilesList.append(file);
+        else
+            gaps.missingFiles.append(file);
+    }
+
+    QSet<QString> taken;
+    for (const QString &file : std::as_const(FilesList))
+        taken.insert(pathKey(file));
+    for (qsizetype i = 0; i < listedFolders.size(); ++i) {
+        const QString &folder = listedFolders[i];
+        if (!folderExists(folder)) {
+            gaps.missingFolder = folder;
+            gaps.unscannedFolders = listedFolders.mid(i + 1);
+            break;
+        }
+        for (const QString &name : listFolder(folder).files) {
+            const QString path = joinPath(folder, name);
+            if (InArray(fileExtension(path), Extensions) < 0)
+                continue;
+            const QString key = pathKey(path);
+            if (taken.contains(key))
+                continue;
+            taken.insert(key);
+            FilesList.append(path);
+        }
+    }
+    return gaps;
+}
+
+ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
+{
+    ReplaceResult result;
+    const bool ignoreCase = !options.caseSensitive;
+    const qsizetype total = FilesList.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        const QString &path = FilesList[i];
+        if (fileExists(path)) {
+            const FileText loaded = LoadFileText(path);
+            if (!loaded.loaded) {
+                result.error = fileError("Cannot open file", path, loaded.reason);
+                return result;
+            }
+            ++result.checked;
+            const QString text = NormalizeLineBreaks(loaded.text);
+            qsizetype count = 0;
+            const QString replaced =
+                ReplaceAll(text, options.findText, options.replaceText, ignoreCase, &count);
+            if (replaced != text) {
+                if (!options.dryRun) {
+                    const WriteResult written = writeFileSafely(path, EncodeForWriting(replaced));
+                    if (written.status == WriteStatus::CannotCreate) {
+                        result.error = fileError("Cannot create file", path, written.reason);
+                        return result;
+                    }
+                    if (written.status == WriteStatus::WriteFailed) {
+                        result.error = QStringLiteral("Stream write error");
+                        return result;
+                    }
+                }
+                ++result.changed;
+                result.replacements += count;
+            }
+        }
+        if (options.progress)
+            options.progress(i + 1, total);
+    }
+    return result;
+}
+
+void ReplaceJob::AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive)
+{
+    QSet<QString> entered{realPath(FolderName)};
+    addSubFolders(FolderName, List, recursive, entered);
+}
+
+void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
+{
+    QStringList working = picked;
+    if (recursive) {
+        for (const QString &folder : picked)
+            AddFoldersToArray(folder, working, true);
+    }
+    QSet<QString> listed;
+    for (const QString &folder : std::as_const(folders))
+        listed.insert(pathKey(folder));
+    for (const QString &folder : std::as_const(working)) {
+        if (!listed.contains(pathKey(folder))) {
+            listed.insert(pathKey(folder));
+            folders.append(folder);
+        }
+    }
+}

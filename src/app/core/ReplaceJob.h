@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The replacement job shared by the window and the command line. It shows nothing itself: a run
+// returns its outcome, and the caller shows result.error (the window in its error box, the command
+// line on standard error).
+//
+//   ReplaceJob job;
+//   job.ExtractFilesList(maskText, listedFiles, listedFolders);
+//   const ReplaceResult result = job.StartReplaceFiles({findText, replaceText, caseSensitive});
+//   if (!result.error.isEmpty())
+//       ShowErrorBox(result.error);
+
+struct ReplaceOptions
+{
+    QString findText;
+    QString replaceText;
+    bool caseSensitive = false;
+    bool dryRun = false; // decide and count as usual, but write nothing
+    // Called after each entry of FilesList with the number of entries done; on the calling thread.
+    std::function<void(qsizetype done, qsizetype total)> progress = {};
+};
+
+struct ReplaceResult
+{
+    qsizetype checked = 0;      // files read and compared
+    qsizetype changed = 0;      // files whose text changed: written (with dryRun: that would be)
+    qsizetype replacements = 0; // occurrences replaced in the changed files
+    // Empty when the run went through FilesList; otherwise why it stopped, as the error box shows it:
+    //   Cannot create file "<path>". <reason>   the file may not be written
+    //   Stream write error                       writing the new content failed (e.g. disk full)
+    //   Cannot open file "<path>". <reason>      the file could be read in no attempt
+    // The files before it stay written; it and the later ones are untouched.
+    QString error;
+};
+
+// What ExtractFilesList left out, for callers that report it (the window stays silent).
+struct FileListGaps
+{
+    QStringList missingFiles;     // listed files where no file exists
+    QString missingFolder;        // the listed folder that does not exist, which ended the folder scan
+    QStringList unscannedFolders; // the listed folders after it
+};
+
+class ReplaceJob
+{
+public:
+    // The extensions of the last run, as cut from the mask text (".txt", ".text" by default).
+    QStringList Extensions;
+    // The files of the last run, in processing order.
+    QStringList FilesList;
+
+    // Sets Extensions from the mask text: ";" becomes ",", "*" is removed, the rest is split at ",".
+    // Nothing is trimmed or dropped; "" or "*" gives one empty item (files without an extension).
+    void GetExtensions(const QString &maskText);
+
+    // GetExtensions, then FilesList: the listed files that exist, in order and without a duplicate
+    // test; then for each listed folder in order the files directly in it whose extension is one of
+    // Extensions (exact, letter case included) and that FilesList does not hold yet (samePath), in
+    // listing order. A listed folder that does not exist ends the folder scan.
+    FileListGaps ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
+                                  const QStringList &listedFolders);
+
+    // Replaces in every file of FilesList, in order, and writes back each file whose text changed
+    // (UTF-8 with byte-order mark, CR LF after every line). Files that vanished are skipped; the
+    // first file that cannot be read or written ends the run (see ReplaceResult::error).
+    ReplaceResult StartReplaceFiles(const ReplaceOptions &options);
+
+    // Appends to List the full paths of the sub-folders of FolderName in listing order, and with
+    // recursive then the subtree of each of them in the same order. Each real folder is descended
+    // into once: a folder link back to an ancestor is listed but not entered again.
+    static void AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive);
+
+    // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
+    // each appended to folders unless it already holds that path (samePath).
+    static void AppendFolders(QStringList &folders, const QStringList &picked, bool recursive);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The text transformations of the replacement job, on UTF-16 text.
+
+// Every line followed by CR LF. Lines end at CR LF, a lone CR or a lone LF; text after the last
+// break is a last line; a text ending with a break has no empty line after it; "" has no lines.
+QString NormalizeLineBreaks(const QString &text);
+
+// Each UTF-16 unit upper-cased on its own (QChar::toUpper), so lengths and positions never change.
+QString UpperUnits(const QString &text);
+
+// text with every occurrence of find replaced by with, left to right without overlaps; the
+// inserted text is never searched again. With ignoreCase both are compared after UpperUnits and
+// the text outside the occurrences stays as it was. An empty find changes nothing. count (if
+// given) receives the number of occurrences replaced.
+QString ReplaceAll(const QString &text, const QString &find, const QString &with, bool ignoreCase,
+                   qsizetype *count = nullptr);

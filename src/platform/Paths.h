@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Path rules of the host system. On Windows "\" separates folders and ":" ends a drive; elsewhere
+// "/" separates folders and ":" is an ordinary character.
+
+// The folder separator used to build paths.
+QChar pathSeparator();
+
+// folder + separator + name; no separator is added when folder already ends with one.
+QString joinPath(const QString &folder, const QString &name);
+
+// The part from the last "." to the end, dot included, when that dot comes after the last
+// separator (and on Windows the last ":"); otherwise "". ".profile" is its own extension.
+QString fileExtension(const QString &path);
+
+// Two paths name the same entry: ignoring letter case on Windows, exactly elsewhere.
+bool samePath(const QString &a, const QString &b);
+
+// A value that is equal for exactly the paths that samePath() takes as the same, for hashing.
+QString pathKey(const QString &path);

@@ -1,0 +1,18 @@
+#include "platform/Paths.h"
+
+QChar pathSeparator()
+{
+    return u'\\';
+}
+
+QString fileExtension(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype stop = qMax(path.lastIndexOf(u'\\'), path.lastIndexOf(u':'));
+    return dot > stop ? path.mid(dot) : QString();
+}
+
+QString pathKey(const QString &path)
+{
+    return path.toCaseFolded();
+}

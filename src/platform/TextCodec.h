@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+// Text decoding and encoding for the replacement job. Byte-order marks are never skipped here;
+// callers decide which marks to honour.
+
+// True when every sequence is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF, nothing truncated).
+bool isValidUtf8(QByteArrayView bytes);
+
+// Strict UTF-8: nothing when any sequence is ill-formed.
+std::optional<QString> decodeUtf8Strict(QByteArrayView bytes);
+
+// UTF-8 where each ill-formed sequence becomes U+FFFD.
+QString decodeUtf8Lenient(QByteArrayView bytes);
+
+enum class Utf16Order
+{
+    LittleEndian,
+    BigEndian
+};
+
+// Every two bytes give one UTF-16 unit, taken as they are; an odd last byte is dropped.
+QString decodeUtf16(QByteArrayView bytes, Utf16Order order);
+
+// The system's ANSI code page, in which every byte is a character. On Linux: Windows-1252, its
+// five undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D becoming U+0081, U+008D, U+008F, U+0090, U+009D.
+QString decodeAnsi(QByteArrayView bytes);
+
+// UTF-8 without a byte-order mark; an unpaired surrogate becomes U+FFFD.
+QByteArray encodeUtf8(const QString &text);

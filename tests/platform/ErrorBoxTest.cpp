@@ -1,0 +1,24 @@
+#include "platform/ErrorBox.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CapturingBox : ErrorBox
+{
+    void show(const QString &message) override { messages.append(message); }
+    QStringList messages;
+};
+
+TEST(ErrorBox, InstalledBoxReceivesTheMessages)
+{
+    CapturingBox box;
+    ErrorBox::install(&box);
+    ShowErrorBox("Stream write error");
+    ErrorBox::install(nullptr);
+    EXPECT_EQ(box.messages, QStringList{"Stream write error"});
+    EXPECT_NE(&ErrorBox::current(), &box);
+}
+
+} // namespace
