@@ -36,6 +36,20 @@ void addSubFolders(const QString &folder, QStringList &list, bool recursive, QSe
     }
 }
 
+// Appends each of paths that list does not hold yet (samePath).
+void appendUnlisted(QStringList &list, const QStringList &paths)
+{
+    QSet<QString> listed;
+    for (const QString &path : std::as_const(list))
+        listed.insert(pathKey(path));
+    for (const QString &path : paths) {
+        if (!listed.contains(pathKey(path))) {
+            listed.insert(pathKey(path));
+            list.append(path);
+        }
+    }
+}
+
 } // namespace
 
 void ReplaceJob::GetExtensions(const QString &maskText)
@@ -116,6 +130,7 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
                 }
                 ++result.changed;
                 result.replacements += count;
+                result.changedFiles.append(path);
             }
         }
         if (options.progress)
@@ -137,13 +152,10 @@ void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, 
         for (const QString &folder : picked)
             AddFoldersToArray(folder, working, true);
     }
-    QSet<QString> listed;
-    for (const QString &folder : std::as_const(folders))
-        listed.insert(pathKey(folder));
-    for (const QString &folder : std::as_const(working)) {
-        if (!listed.contains(pathKey(folder))) {
-            listed.insert(pathKey(folder));
-            folders.append(folder);
-        }
-    }
+    appendUnlisted(folders, working);
+}
+
+void ReplaceJob::AppendFiles(QStringList &files, const QStringList &picked)
+{
+    appendUnlisted(files, picked);
 }

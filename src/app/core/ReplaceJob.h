@@ -29,6 +29,7 @@ struct ReplaceResult
     qsizetype checked = 0;      // files read and compared
     qsizetype changed = 0;      // files whose text changed: written (with dryRun: that would be)
     qsizetype replacements = 0; // occurrences replaced in the changed files
+    QStringList changedFiles;   // the changed files, in processing order
     // Empty when the run went through FilesList; otherwise why it stopped, as the error box shows it:
     //   Cannot create file "<path>". <reason>   the file may not be written
     //   Stream write error                       writing the new content failed (e.g. disk full)
@@ -77,4 +78,7 @@ public:
     // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
     // each appended to folders unless it already holds that path (samePath).
     static void AppendFolders(QStringList &folders, const QStringList &picked, bool recursive);
+
+    // The window's Add Files rule: each picked file appended to files unless it holds that path.
+    static void AppendFiles(QStringList &files, const QStringList &picked);
 };

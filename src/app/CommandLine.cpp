@@ -1,0 +1,185 @@
+#include "app/CommandLine.h"
+
+#include "app/core/ReplaceJob.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace {
+
+const QString defaultMask = QStringLiteral("*.txt,*.text");
+constexpr qint64 progressDelayMs = 500;
+constexpr qint64 progressIntervalMs = 100;
+
+const QString usageLine = QStringLiteral("Usage: quorvel replace [options]");
+
+// A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
+// and only once the run has lasted progressDelayMs.
+class ProgressLine
+{
+public:
+    explicit ProgressLine(const CommandLineIo &io) : io(io), start(io.clockMs ? io.clockMs() : 0) {}
+
+    void update(qsizetype done, qsizetype total)
+    {
+        if (!io.errIsTerminal || !io.clockMs)
+            return;
+        const qint64 now = io.clockMs();
+        if (now - start < progressDelayMs || (shown && now - lastDrawn < progressIntervalMs))
+            return;
+        const QString line = QStringLiteral("%1/%2 files").arg(done).arg(total);
+        io.err << '\r' << line << Qt::flush;
+        width = qMax(width, line.size());
+        shown = true;
+        lastDrawn = now;
+    }
+
+    void clear()
+    {
+        if (shown)
+            io.err << '\r' << QString(width, u' ') << '\r' << Qt::flush;
+    }
+
+private:
+    const CommandLineIo &io;
+    qint64 start;
+    qint64 lastDrawn = 0;
+    qsizetype width = 0;
+    bool shown = false;
+};
+
+int usageError(const CommandLineIo &io, const QString &problem)
+{
+    io.err << "quorvel replace: " << problem << "\nTry 'quorvel replace --help' for more information.\n"
+           << Qt::flush;
+    return ExitUsage;
+}
+
+QStringList absolutePaths(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path));
+    return absolute;
+}
+
+void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
+{
+    for (const QString &file : gaps.missingFiles)
+        io.err << "warning: file \"" << file << "\" does not exist\n";
+    if (!gaps.missingFolder.isEmpty())
+        io.err << "warning: folder \"" << gaps.missingFolder
+               << "\" does not exist; the folder scan stops there\n";
+    for (const QString &folder : gaps.unscannedFolders)
+        io.err << "warning: folder \"" << folder << "\" not scanned\n";
+    io.err << Qt::flush;
+}
+
+int runReplace(const QStringList &arguments, const CommandLineIo &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
+                       "extension matches the mask; changed files are written as UTF-8 with a byte-order "
+                       "mark and CR LF line breaks."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption folder(QStringLiteral("folder"),
+                                    QStringLiteral("A folder whose files are checked (repeatable)."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("A file to check, whatever its extension (repeatable)."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption mask(QStringLiteral("mask"),
+                                  QStringLiteral("Extension masks separated by \",\" or \";\"."),
+                                  QStringLiteral("TEXT"), defaultMask);
+    const QCommandLineOption find(QStringLiteral("find"), QStringLiteral("The text to find (required)."),
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption with(QStringLiteral("with"),
+                                  QStringLiteral("The text to put in its place (required, may be empty)."),
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption caseSensitive(QStringLiteral("case-sensitive"),
+                                           QStringLiteral("Match letter case exactly."));
+    const QCommandLineOption recursive(QStringLiteral("recursive"),
+                                       QStringLiteral("Add every sub-folder of each --folder first."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("List the files that would change; write nothing."));
+    parser.addOptions({help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun});
+
+    if (!parser.parse(arguments))
+        return usageError(io, parser.errorText());
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), usageLine);
+        io.out << text << Qt::flush;
+        return ExitSuccess;
+    }
+    if (parser.isSet(version)) {
+        io.out << "quorvel " << QUORVEL_VERSION << '\n' << Qt::flush;
+        return ExitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    for (const QCommandLineOption *required : {&find, &with}) {
+        if (!parser.isSet(*required))
+            return usageError(io, QStringLiteral("--%1 is required").arg(required->names().first()));
+    }
+
+    QStringList folders;
+    ReplaceJob::AppendFolders(folders, absolutePaths(parser.values(folder)), parser.isSet(recursive));
+    QStringList files;
+    ReplaceJob::AppendFiles(files, absolutePaths(parser.values(file)));
+
+    ReplaceJob job;
+    warnAboutGaps(io, job.ExtractFilesList(parser.value(mask), files, folders));
+
+    ProgressLine progress(io);
+    ReplaceOptions options{parser.value(find), parser.value(with), parser.isSet(caseSensitive),
+                           parser.isSet(dryRun)};
+    options.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
+    const ReplaceResult result = job.StartReplaceFiles(options);
+    progress.clear();
+
+    if (!result.error.isEmpty()) {
+        io.err << result.error << '\n' << Qt::flush;
+        return ExitStopped;
+    }
+    if (options.dryRun) {
+        for (const QString &changed : result.changedFiles)
+            io.out << changed << '\n';
+    }
+    io.out << QStringLiteral("%1 files checked, %2 %3, %4 replacements\n")
+                  .arg(result.checked)
+                  .arg(result.changed)
+                  .arg(options.dryRun ? QStringLiteral("would change") : QStringLiteral("changed"))
+                  .arg(result.replacements)
+           << Qt::flush;
+    return ExitSuccess;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
+{
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("replace")) {
+        QStringList rest = arguments;
+        rest.removeAt(1);
+        return runReplace(rest, io);
+    }
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        io.out << "Usage: quorvel               open the window\n"
+                  "       quorvel replace [options]   replace without a window (see quorvel replace --help)\n"
+               << Qt::flush;
+        return ExitSuccess;
+    }
+    if (command == QLatin1String("--version")) {
+        io.out << "quorvel " << QUORVEL_VERSION << '\n' << Qt::flush;
+        return ExitSuccess;
+    }
+    io.err << "quorvel: unknown command '" << command << "'\nTry 'quorvel --help' for more information.\n"
+           << Qt::flush;
+    return ExitUsage;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+// `quorvel replace [options]`: the replacement job without a window.
+
+// Where the command line writes and how it tells time; tests substitute all of it.
+struct CommandLineIo
+{
+    QTextStream &out;
+    QTextStream &err;
+    bool errIsTerminal = false;           // a progress line may be redrawn on err
+    std::function<qint64()> clockMs = {}; // milliseconds from any fixed point
+};
+
+enum CommandLineExit : int
+{
+    ExitSuccess = 0, // the run went through every file
+    ExitStopped = 1, // the run stopped on a file; the error was printed
+    ExitUsage = 2,   // the arguments were wrong
+};
+
+// arguments as QCoreApplication::arguments() gives them, the program first.
+int RunCommandLine(const QStringList &arguments, const CommandLineIo &io);

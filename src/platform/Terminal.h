@@ -1,0 +1,4 @@
+#pragma once
+
+// Standard error goes to a terminal (not a file or a pipe), so a progress line can be redrawn in place.
+bool standardErrorIsTerminal();

@@ -1,0 +1,286 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// Runs the real program on temporary folders. Permission cases run it as an unprivileged user
+// (setpriv) when the tests run as root, and the full disk is a small tmpfs in a private mount
+// namespace, so that none of them depends on who runs the tests.
+
+namespace {
+
+const QByteArray bom("\xEF\xBB\xBF");
+
+// Output as std::string, so that failures print text.
+struct Outcome
+{
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+enum class As
+{
+    Caller,
+    Unprivileged
+};
+
+class CommandLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Reachable and writable for the unprivileged user too.
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    }
+
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+
+    QString write(const QString &relative, const QByteArray &bytes) const
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile::setPermissions(QFileInfo(file).path(), QFileDevice::Permissions(0x7777));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.setPermissions(QFileDevice::Permissions(0x6666));
+        return file;
+    }
+
+    QByteArray read(const QString &relative) const
+    {
+        QFile in(path(relative));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << relative.toStdString();
+        return in.readAll();
+    }
+
+    // Output with the temporary folder written as <dir>.
+    QString normalised(QString text) const { return text.replace(dir.path(), QStringLiteral("<dir>")); }
+
+    Outcome run(const QString &program, const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                normalised(QString::fromUtf8(process.readAllStandardOutput())).toStdString(),
+                normalised(QString::fromUtf8(process.readAllStandardError())).toStdString()};
+    }
+
+    Outcome quorvel(const QStringList &arguments, As as = As::Caller) const
+    {
+        if (as == As::Unprivileged && geteuid() == 0)
+            return run("setpriv",
+                       QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", QUORVEL_BINARY} +
+                           arguments);
+        return run(QUORVEL_BINARY, arguments);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLineTest, ReplacesAndPrintsTheSummary)
+{
+    write("a.txt", "foo Foo\n");
+    write("b.text", "nothing");
+    write("c.log", "foo");
+    write("sub/d.txt", "foo");
+
+    const Outcome result = quorvel({"replace", "--folder", dir.path(), "--find", "foo", "--with", "bar"});
+
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, "2 files checked, 1 changed, 2 replacements\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(read("a.txt"), bom + "bar bar\r\n");
+    EXPECT_EQ(read("b.text"), "nothing");
+    EXPECT_EQ(read("c.log"), "foo");
+    EXPECT_EQ(read("sub/d.txt"), "foo");
+}
+
+TEST_F(CommandLineTest, OptionsReachTheJob)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::string summary;
+        QByteArray a, log, deep;
+    } cases[] = {
+        {{"--case-sensitive"},
+         "1 files checked, 1 changed, 1 replacements\n",
+         bom + "x Foo\r\n",
+         "foo",
+         "foo"},
+        {{"--mask", "*.log;*.txt"},
+         "2 files checked, 2 changed, 3 replacements\n",
+         bom + "x x\r\n",
+         bom + "x\r\n",
+         "foo"},
+        {{"--recursive"},
+         "2 files checked, 2 changed, 3 replacements\n",
+         bom + "x x\r\n",
+         "foo",
+         bom + "x\r\n"},
+        {{"--file", "notes.log", "--mask", ""},
+         "1 files checked, 1 changed, 1 replacements\n",
+         "foo Foo",
+         bom + "x\r\n",
+         "foo"},
+    };
+    for (const auto &c : cases) {
+        write("a.txt", "foo Foo");
+        write("notes.log", "foo");
+        write("sub/deep/d.txt", "foo");
+        const Outcome result = quorvel(
+            QStringList{"replace", "--folder", dir.path(), "--find", "foo", "--with", "x"} + c.arguments);
+        const std::string label = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.code, 0) << label << result.err;
+        EXPECT_EQ(result.out, c.summary) << label;
+        EXPECT_EQ(read("a.txt"), c.a) << label;
+        EXPECT_EQ(read("notes.log"), c.log) << label;
+        EXPECT_EQ(read("sub/deep/d.txt"), c.deep) << label;
+    }
+}
+
+TEST_F(CommandLineTest, DryRunListsTheFilesAndWritesNothing)
+{
+    write("a.txt", "foo");
+    write("b.txt", "bar");
+    const Outcome result = quorvel(
+        {"replace", "--file", "a.txt", "--file", path("b.txt"), "--find", "foo", "--with", "", "--dry-run"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "<dir>/a.txt\n2 files checked, 1 would change, 1 replacements\n");
+    EXPECT_EQ(read("a.txt"), "foo");
+}
+
+TEST_F(CommandLineTest, MissingPathsAreWarnings)
+{
+    write("one/a.txt", "foo");
+    write("three/c.txt", "foo");
+    const Outcome result = quorvel({"replace", "--file", "gone.txt", "--folder", "one", "--folder", "two",
+                                    "--folder", "three", "--find", "foo", "--with", "x"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, "warning: file \"<dir>/gone.txt\" does not exist\n"
+                          "warning: folder \"<dir>/two\" does not exist; the folder scan stops there\n"
+                          "warning: folder \"<dir>/three\" not scanned\n");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements\n");
+    EXPECT_EQ(read("three/c.txt"), "foo");
+}
+
+TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
+{
+    const struct
+    {
+        QStringList arguments;
+        QString firstLine;
+    } cases[] = {
+        {{"replace", "--with", "x"}, "quorvel replace: --find is required"},
+        {{"replace", "--find", "x"}, "quorvel replace: --with is required"},
+        {{"replace", "--find", "x", "--with", "y", "--colour"}, "quorvel replace: Unknown option 'colour'."},
+        {{"replace", "--find", "x", "--with", "y", "stray"}, "quorvel replace: unexpected argument 'stray'"},
+        {{"replace", "--find"}, "quorvel replace: Missing value after '--find'."},
+        {{"frobnicate"}, "quorvel: unknown command 'frobnicate'"},
+    };
+    for (const auto &c : cases) {
+        const Outcome result = quorvel(c.arguments);
+        EXPECT_EQ(result.code, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine.toStdString());
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersion)
+{
+    const Outcome help = quorvel({"replace", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("Usage: quorvel replace [options]\n", 0), 0u) << help.out;
+    for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
+                               "--recursive", "--dry-run", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const Outcome version = quorvel({"replace", "--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "quorvel " QUORVEL_VERSION "\n");
+}
+
+class StoppedRunTest : public CommandLineTest
+{
+protected:
+    // a.txt, b.txt, c.txt in this order, each with an occurrence.
+    void writeThree()
+    {
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            write(name, "foo\r\n");
+    }
+
+    Outcome replaceThree(As as)
+    {
+        return quorvel({"replace", "--file", "a.txt", "--file", "b.txt", "--file", "c.txt", "--find", "foo",
+                        "--with", "bar"},
+                       as);
+    }
+
+    void expectStoppedAtB(const Outcome &result, const std::string &error)
+    {
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, error + "\n");
+        EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
+        EXPECT_EQ(read("c.txt"), "foo\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "temporary file left";
+    }
+};
+
+TEST_F(StoppedRunTest, ReadOnlyFileIsNotReplaced)
+{
+    writeThree();
+    QFile::setPermissions(path("b.txt"),
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    expectStoppedAtB(replaceThree(As::Unprivileged),
+                     "Cannot create file \"<dir>/b.txt\". Permission denied.");
+    EXPECT_EQ(read("b.txt"), "foo\r\n");
+}
+
+TEST_F(StoppedRunTest, UnreadableFileIsReported)
+{
+    writeThree();
+    QFile::setPermissions(path("b.txt"),
+                          QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    expectStoppedAtB(replaceThree(As::Unprivileged), "Cannot open file \"<dir>/b.txt\". Permission denied.");
+    QFile::setPermissions(path("b.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(read("b.txt"), "foo\r\n");
+}
+
+TEST_F(StoppedRunTest, FullDiskLeavesTheOldFileWhole)
+{
+    // In a private mount namespace: a 256 KiB tmpfs on <dir>/disk holding a 150 KiB file whose new
+    // content cannot fit beside it. The script prints the file's checksum before and after the run.
+    const QString script = R"sh(
+set -e
+disk="$1/disk"; mkdir "$disk"; mount -t tmpfs -o size=256k tmpfs "$disk"
+printf 'foo\r\n' > "$disk/a.txt"; cp "$disk/a.txt" "$disk/c.txt"
+{ printf 'foo\r\n'; head -c 150000 /dev/zero | tr '\0' 'z'; printf '\r\n'; } > "$disk/b.txt"
+sum_before=$(sha256sum < "$disk/b.txt")
+set +e
+"$2" replace --file "$disk/a.txt" --file "$disk/b.txt" --file "$disk/c.txt" --find foo --with bar
+echo "exit $?"
+[ "$(sha256sum < "$disk/b.txt")" = "$sum_before" ] && echo "b whole"
+od -An -c "$disk/a.txt" | tr -s ' '
+od -An -c "$disk/c.txt" | tr -s ' '
+ls -A "$disk"
+)sh";
+    const QStringList namespaceArgs = geteuid() == 0 ? QStringList{"-m"} : QStringList{"-r", "-m"};
+    const Outcome result =
+        run("unshare", namespaceArgs + QStringList{"sh", "-c", script, "sh", dir.path(), QUORVEL_BINARY});
+    EXPECT_EQ(result.err, "Stream write error\n");
+    EXPECT_EQ(result.out, "exit 1\nb whole\n"
+                          " 357 273 277 b a r \\r \\n\n"
+                          " f o o \\r \\n\n"
+                          "a.txt\nb.txt\nc.txt\n");
+}
+
+} // namespace
