@@ -1,0 +1,28 @@
+#include "theme/SystemTheme.h"
+
+#include "platform/OsVersion.h"
+#include "platform/Registry.h"
+#include "theme/ColorArithmetic.h"
+
+float GetNTKernelVersion()
+{
+    const OsVersion version = OperatingSystemVersion();
+    return float(version.major + version.minor / 10.0L);
+}
+
+// A value of the wrong type counts as missing: these reads run ten times a second from a timer,
+// where an error would reach nobody who could act on it.
+
+bool GetAppsUseDarkTheme()
+{
+    const RegistryDword light = ReadRegistryDword(PersonalizeKey, QStringLiteral("AppsUseLightTheme"));
+    return light.status == RegistryDword::Status::Found && light.value != 1;
+}
+
+TColor GetAccentColor(bool brightencolor)
+{
+    const RegistryDword stored = ReadRegistryDword(DwmKey, QStringLiteral("AccentColor"));
+    const TColor color = stored.status == RegistryDword::Status::Found ? TColor(stored.value % 0xFF000000u)
+                                                                       : DefaultAccentColor;
+    return brightencolor ? ChangeColorLight(color, 50) : color;
+}
