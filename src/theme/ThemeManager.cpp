@@ -1,0 +1,101 @@
+#include "theme/ThemeManager.h"
+
+#include "theme/SystemTheme.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+FXThemeManager *ThemeMgr = nullptr;
+
+} // namespace
+
+FXThemeManager::FXThemeManager() : FDarkTheme(GetAppsUseDarkTheme())
+{
+    UpdateColors();
+    FRegistryMonitor.setInterval(100);
+    QObject::connect(&FRegistryMonitor, &QTimer::timeout, &FRegistryMonitor, [this] { RegMonitorProc(); });
+    FRegistryMonitor.start();
+}
+
+void FXThemeManager::SetDarkTheme(bool Value)
+{
+    if (Value == FDarkTheme)
+        return;
+    FDarkTheme = Value;
+    UpdateSettings();
+}
+
+void FXThemeManager::SetDarkMode(FXDarkSetting Value)
+{
+    FDarkThemeMode = Value;
+    if (Value != FXDarkSetting::fdsAuto)
+        SetDarkTheme(Value == FXDarkSetting::fdsForceDark);
+}
+
+void FXThemeManager::UpdateColors()
+{
+    SystemColor.Accent = GetAccentColor(true);
+    SystemControlColor.Accent = GetAccentColor(true);
+    ThemeColors = FXColorSet(SystemColor, FDarkTheme);
+    ControlColors = FXColorSet(SystemControlColor, FDarkTheme);
+}
+
+void FXThemeManager::UpdateSettings()
+{
+    UpdateColors();
+    // A form's update may close other windows (a replaced tooltip window, say); those are skipped.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : windows)
+        if (auto *control = dynamic_cast<FXControl *>(window.data()))
+            control->UpdateTheme(true);
+}
+
+void FXThemeManager::RegMonitorProc()
+{
+    if (FDarkThemeMode != FXDarkSetting::fdsAuto)
+        return;
+    const bool dark = GetAppsUseDarkTheme();
+    if (dark != FDarkTheme)
+        SetDarkTheme(dark);
+}
+
+FXThemeManager *ThemeManager()
+{
+    if (!ThemeMgr && !IsDesigning()) {
+        ThemeMgr = new FXThemeManager;
+        // Gone with the application object, while its timers can still be stopped.
+        qAddPostRoutine([] {
+            delete ThemeMgr;
+            ThemeMgr = nullptr;
+        });
+    }
+    return ThemeMgr;
+}
+
+bool IsDesigning()
+{
+    return QApplication::style()->name().compare(u"Mountain_Mist", Qt::CaseInsensitive) == 0;
+}
+
+TColor ExtractColor(const FXColorSets &ColorSet, FXColorType ClrType)
+{
+    const FXThemeManager *manager = ThemeManager();
+    const bool dark = manager && manager->DarkTheme();
+    switch (ClrType) {
+    case FXColorType::fctForeground:
+        return dark ? ColorSet.DarkForeGround : ColorSet.LightForeGround;
+    case FXColorType::fctAccent:
+        return ColorSet.Accent;
+    case FXColorType::fctBackGround:
+        return dark ? ColorSet.DarkBackGround : ColorSet.LightBackGround;
+    case FXColorType::fctContent:
+        break;
+    }
+    return clBlack;
+}

@@ -1,0 +1,256 @@
+#include "theme/ThemeManager.h"
+
+#include "HexColor.h"
+#include "platform/MemoryRegistry.h"
+#include "theme/SystemTheme.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString appsUseLightTheme = QStringLiteral("AppsUseLightTheme");
+const QString accentColor = QStringLiteral("AccentColor");
+
+// A top-level window that counts the theme updates it receives.
+class ThemedWindow : public QWidget, public FXControl
+{
+public:
+    bool IsContainer() override { return true; }
+    void UpdateTheme(bool UpdateChildren) override
+    {
+        ++updates;
+        withChildren = UpdateChildren;
+        delete victim.data();
+    }
+
+    int updates = 0;
+    bool withChildren = false;
+    QPointer<QWidget> victim; // a window this one closes when it applies the theme
+};
+
+class ThemeManagerTest : public testing::Test
+{
+protected:
+    void SetSystemDark(bool dark) { registry.Set(PersonalizeKey, appsUseLightTheme, dark ? 0 : 1); }
+
+    MemoryRegistry registry;
+    ScopedRegistryReader installed{registry};
+};
+
+TEST_F(ThemeManagerTest, StartsFromTheSystemSettingsWithoutTellingAnyone)
+{
+    SetSystemDark(true);
+    registry.Set(DwmKey, accentColor, 0xFF000000);
+    ThemedWindow window;
+    const FXThemeManager manager;
+
+    EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(manager.DarkThemeMode(), FXDarkSetting::fdsAuto);
+    EXPECT_EQ(HexColor{manager.AccentColor()}, HexColor{0x323232});
+    EXPECT_EQ(HexColor{manager.SystemControlColor.Accent}, HexColor{0x323232});
+    EXPECT_EQ(HexColor{manager.ControlColors.BackGround}, HexColor{0x202020});
+    EXPECT_EQ(HexColor{manager.ControlColors.ForeGround}, HexColor{0xFFFFFF});
+    EXPECT_EQ(HexColor{manager.ThemeColors.Accent}, HexColor{0x323232});
+    EXPECT_EQ(HexColor{manager.ToolTip.DarkBackGroundInterior}, HexColor{0x2B2B2B});
+    EXPECT_EQ(window.updates, 0);
+}
+
+TEST_F(ThemeManagerTest, ASystemSwitchReachesEveryThemeAwareWindowOnce)
+{
+    SetSystemDark(false);
+    FXThemeManager manager;
+    ThemedWindow first, second;
+    QWidget plain;
+
+    SetSystemDark(true);
+    manager.RegMonitorProc();
+    manager.RegMonitorProc();
+
+    EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(first.updates, 1);
+    EXPECT_EQ(second.updates, 1);
+    EXPECT_TRUE(first.withChildren);
+    EXPECT_EQ(HexColor{manager.ControlColors.BackGround}, HexColor{0x202020});
+    EXPECT_EQ(HexColor{manager.ControlColors.ForeGround}, HexColor{0xFFFFFF});
+    EXPECT_EQ(HexColor{manager.ControlColors.Accent}, HexColor{0xFFAA32});
+
+    SetSystemDark(false);
+    manager.RegMonitorProc();
+    EXPECT_EQ(first.updates, 2);
+    EXPECT_EQ(HexColor{manager.ControlColors.BackGround}, HexColor{0xF3F3F3});
+    EXPECT_EQ(HexColor{manager.ControlColors.ForeGround}, HexColor{0x1B1B1A});
+}
+
+// Whichever window is updated first closes the other; the closed one must not be touched.
+TEST_F(ThemeManagerTest, AWindowClosedDuringTheUpdateIsSkipped)
+{
+    FXThemeManager manager;
+    auto *first = new ThemedWindow;
+    auto *second = new ThemedWindow;
+    first->victim = second;
+    second->victim = first;
+    const QPointer<ThemedWindow> watchFirst(first), watchSecond(second);
+
+    manager.SetDarkTheme(!manager.DarkTheme());
+
+    ASSERT_NE(watchFirst.isNull(), watchSecond.isNull());
+    const ThemedWindow *survivor = watchFirst ? first : second;
+    EXPECT_EQ(survivor->updates, 1);
+    delete survivor;
+}
+
+TEST_F(ThemeManagerTest, ForcedModesIgnoreTheSystemUntilAutoReturns)
+{
+    SetSystemDark(false);
+    FXThemeManager manager;
+    ThemedWindow window;
+
+    manager.SetDarkMode(FXDarkSetting::fdsForceDark);
+    EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 1);
+
+    manager.RegMonitorProc(); // the system still says light
+    EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 1);
+
+    manager.SetDarkMode(FXDarkSetting::fdsForceLight);
+    SetSystemDark(true);
+    manager.RegMonitorProc();
+    EXPECT_FALSE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 2);
+
+    manager.SetDarkMode(FXDarkSetting::fdsAuto); // nothing at once ...
+    EXPECT_FALSE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 2);
+    manager.RegMonitorProc(); // ... the next tick follows the system
+    EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 3);
+}
+
+TEST_F(ThemeManagerTest, SettingTheValueInForceUpdatesNothing)
+{
+    SetSystemDark(true);
+    FXThemeManager manager;
+    ThemedWindow window;
+    const int reads = registry.ReadCount();
+
+    manager.SetDarkTheme(true);
+    manager.SetDarkMode(FXDarkSetting::fdsForceDark);
+
+    EXPECT_EQ(window.updates, 0);
+    EXPECT_EQ(registry.ReadCount(), reads); // the colours were not rebuilt either
+}
+
+// The tick watches the app theme only; a new accent arrives with the next UpdateSettings.
+TEST_F(ThemeManagerTest, AccentChangesWaitForTheNextColourUpdate)
+{
+    FXThemeManager manager;
+    ThemedWindow window;
+    registry.Set(DwmKey, accentColor, 0xFF000000);
+
+    manager.RegMonitorProc();
+    EXPECT_EQ(HexColor{manager.AccentColor()}, HexColor{0xFFAA32});
+    EXPECT_EQ(window.updates, 0);
+
+    manager.UpdateSettings();
+    EXPECT_EQ(HexColor{manager.AccentColor()}, HexColor{0x323232});
+    EXPECT_EQ(HexColor{manager.ThemeColors.Accent}, HexColor{0x323232});
+    EXPECT_EQ(window.updates, 1);
+}
+
+// Uses the program-wide manager, which then stays for the rest of the run; it is left in a
+// forced mode so that its monitor ignores the registries of later tests.
+TEST_F(ThemeManagerTest, ExtractColorFollowsTheProgramWideTheme)
+{
+    ASSERT_FALSE(IsDesigning());
+    FXThemeManager *manager = ThemeManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(ThemeManager(), manager);
+
+    FXColorSets colors(true);
+    colors.Accent = 0x123456;
+    struct Case
+    {
+        FXColorType type;
+        TColor dark, light;
+    };
+    const Case cases[] = {
+        {FXColorType::fctForeground, 0xFFFFFF, 0x1B1B1A},
+        {FXColorType::fctAccent, 0x123456, 0x123456},
+        {FXColorType::fctBackGround, 0x2B2B2B, 0xFBFBFB},
+        {FXColorType::fctContent, clBlack, clBlack},
+    };
+    for (const FXDarkSetting mode : {FXDarkSetting::fdsForceDark, FXDarkSetting::fdsForceLight}) {
+        manager->SetDarkMode(mode);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " mode " << int(mode));
+            const TColor expected = mode == FXDarkSetting::fdsForceDark ? c.dark : c.light;
+            EXPECT_EQ(HexColor{ExtractColor(colors, c.type)}, HexColor{expected});
+        }
+    }
+}
+
+// The whole path a user takes to force a theme: the file named by QUORVEL_REGISTRY, edited
+// while the program runs, is seen by the real 100 ms monitor.
+class RegistryFileSwitch : public testing::Test
+{
+protected:
+    void SetUp() override { qputenv("QUORVEL_REGISTRY", path.toLocal8Bit()); }
+    void TearDown() override { qunsetenv("QUORVEL_REGISTRY"); }
+
+    void WriteLightTheme(int value)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(
+            "[Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize\\]\nAppsUseLightTheme=" +
+            QByteArray::number(value) + "\n");
+        // A later time stamp for every edit, however quickly the test makes them.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(++edits),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    // Milliseconds until the window has received `updates` updates; -1 if not within a second.
+    qint64 MillisecondsUntil(const ThemedWindow &window, int updates)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return QTest::qWaitFor([&] { return window.updates == updates; }, 1000) ? clock.elapsed() : -1;
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("registry.ini"));
+    int edits = 0;
+};
+
+TEST_F(RegistryFileSwitch, ARunningManagerFollowsTheFileWithinATick)
+{
+    WriteLightTheme(1);
+    FXThemeManager manager;
+    ThemedWindow window;
+    ASSERT_FALSE(manager.DarkTheme());
+
+    WriteLightTheme(0);
+    const qint64 toDark = MillisecondsUntil(window, 1);
+    EXPECT_TRUE(manager.DarkTheme());
+
+    WriteLightTheme(1);
+    const qint64 toLight = MillisecondsUntil(window, 2);
+    EXPECT_FALSE(manager.DarkTheme());
+
+    // One tick is 100 ms; the margin is for a loaded machine.
+    for (const qint64 elapsed : {toDark, toLight}) {
+        EXPECT_GE(elapsed, 0);
+        EXPECT_LT(elapsed, 400);
+    }
+    RecordProperty("MillisecondsToDark", int(toDark));
+    RecordProperty("MillisecondsToLight", int(toLight));
+}
+
+} // namespace
