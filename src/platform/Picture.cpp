@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 #include "platform/Bitmap.h"
+#include "platform/PngImage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ std::vector<FileFormat> &fileFormats()
 {
     static std::vector<FileFormat> formats{
         {"bmp", "Bitmaps", "TBitmap", [] { return std::make_unique<TBitmap>(); }},
+        {"png", "Portable Network Graphics", "TPngImage", [] { return std::make_unique<TPngImage>(); }},
     };
     return formats;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Rect.h"
+
+// Fills Rect with a left-to-right gradient, one vertical line per column in the canvas's pen
+// (only its colour changes). Column n of w has start + ceiling(n * (end - start) / w) per
+// channel, so the first column is FromColor and the last falls up to one step short of ToColor.
+// System colours are resolved first. A rectangle without width draws nothing; otherwise the pen
+// keeps the last column's colour.
+void GradHorizontal(TCanvas &Canvas, const TRect &Rect, TColor FromColor, TColor ToColor);

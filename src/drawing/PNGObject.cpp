@@ -1,0 +1,13 @@
+#include "drawing/PNGObject.h"
+
+#include "platform/Picture.h"
+
+void RegisterPNGObject()
+{
+    TPicture::RegisterFileFormat("", "", "TPNGObject", [] { return std::make_unique<TPNGObject>(); });
+}
+
+void UnregisterPNGObject()
+{
+    TPicture::UnregisterGraphicClass("TPNGObject");
+}
