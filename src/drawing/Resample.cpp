@@ -26,40 +26,37 @@ float kernel(ResampleFilter filter, float t)
 }
 
 // The taps of scaled pixels first..last-1 along one axis, weights summing to 1 before the edge
-// rule drops or mirrors the taps that fall outside.
-std::vector<std::vector<Tap>> axisTaps(int sourceSize, int size, int first, int last, ResampleFilter filter,
-                                       ResampleEdge edge)
+// rule drops or mirrors the taps that fall outside. Pixel d's taps are taps[start[d]..start[d+1]).
+struct AxisTaps
+{
+    std::vector<Tap> taps;
+    std::vector<int> start;
+};
+
+AxisTaps axisTaps(int sourceSize, int size, int first, int last, ResampleFilter filter, ResampleEdge edge)
 {
     const float scale = float(sourceSize) / float(size);
     const float widen = std::max(1.0f, scale);
     const float radius = (filter == ResampleFilter::Bilinear ? 1.0f : 2.0f) * widen;
-    std::vector<std::vector<Tap>> result;
+    AxisTaps result;
     for (int d = first; d < last; ++d) {
+        result.start.push_back(int(result.taps.size()));
         const float centre = (float(d) + 0.5f) * scale - 0.5f;
-        std::vector<Tap> taps;
+        const int from = int(std::ceil(centre - radius)), to = int(std::floor(centre + radius));
         float sum = 0.0f;
-        for (int i = int(std::ceil(centre - radius)); i <= int(std::floor(centre + radius)); ++i) {
-            const float weight = kernel(filter, (float(i) - centre) / widen);
-            if (weight != 0.0f) {
-                taps.push_back({i, weight});
-                sum += weight;
-            }
+        for (int i = from; i <= to; ++i)
+            sum += kernel(filter, (float(i) - centre) / widen);
+        for (int i = from; i <= to; ++i) {
+            const float weight = kernel(filter, (float(i) - centre) / widen) / sum;
+            if (weight == 0.0f || ((i < 0 || i >= sourceSize) && edge == ResampleEdge::Transparent))
+                continue;
+            // Tiles flipped at every edge: period 2n, the second half mirrored.
+            const int period = 2 * sourceSize;
+            const int folded = ((i % period) + period) % period;
+            result.taps.push_back({folded < sourceSize ? folded : period - 1 - folded, weight});
         }
-        std::vector<Tap> kept;
-        for (Tap tap : taps) {
-            tap.weight /= sum;
-            if (tap.index < 0 || tap.index >= sourceSize) {
-                if (edge == ResampleEdge::Transparent)
-                    continue;
-                // Tiles flipped at every edge: period 2n, the second half mirrored.
-                const int period = 2 * sourceSize;
-                const int folded = ((tap.index % period) + period) % period;
-                tap.index = folded < sourceSize ? folded : period - 1 - folded;
-            }
-            kept.push_back(tap);
-        }
-        result.push_back(std::move(kept));
     }
+    result.start.push_back(int(result.taps.size()));
     return result;
 }
 
@@ -69,9 +66,9 @@ QImage Resample(const QImage &source, QSize size, const QRect &visible, Resample
                 ResampleEdge edge, float opacity)
 {
     QImage result(visible.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto columns =
+    const AxisTaps columns =
         axisTaps(source.width(), size.width(), visible.left(), visible.right() + 1, filter, edge);
-    const auto rows =
+    const AxisTaps rows =
         axisTaps(source.height(), size.height(), visible.top(), visible.bottom() + 1, filter, edge);
     const int bytesPerPixel = source.depth() / 8;
     const bool hasAlpha = bytesPerPixel == 4;
@@ -79,14 +76,14 @@ QImage Resample(const QImage &source, QSize size, const QRect &visible, Resample
         auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
             float sum[4] = {0, 0, 0, 0}; // blue, green, red, alpha
-            for (const Tap &row : rows[y]) {
-                const uchar *line = source.constScanLine(row.index);
-                for (const Tap &column : columns[x]) {
-                    const uchar *pixel = line + column.index * bytesPerPixel;
+            for (int r = rows.start[y]; r < rows.start[y + 1]; ++r) {
+                const uchar *line = source.constScanLine(rows.taps[r].index);
+                for (int c = columns.start[x]; c < columns.start[x + 1]; ++c) {
+                    const uchar *pixel = line + columns.taps[c].index * bytesPerPixel;
                     const float alpha = hasAlpha ? pixel[3] : 255.0f;
-                    const float weight = row.weight * column.weight;
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += weight * std::min<float>(pixel[c], alpha);
+                    const float weight = rows.taps[r].weight * columns.taps[c].weight;
+                    for (int channel = 0; channel < 3; ++channel)
+                        sum[channel] += weight * std::min<float>(pixel[channel], alpha);
                     sum[3] += weight * alpha;
                 }
             }
