@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
+#include "app/WindowStartup.h"
 #include "platform/Terminal.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 int main(int argc, char **argv)
@@ -18,7 +19,5 @@ int main(int argc, char **argv)
         return RunCommandLine(QCoreApplication::arguments(),
                               {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }});
     }
-    QApplication app(argc, argv);
-    QTextStream(stderr) << "The window is not built yet.\n";
-    return 0;
+    return RunWindow(argc, argv);
 }

@@ -1,0 +1,30 @@
+#include "app/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QListView>
+#include <QTreeView>
+
+QStringList QtFileDialogs::OpenFolders(QWidget *parent)
+{
+    // Qt's own dialog, because native folder pickers take one folder only; turning on multi-selection
+    // in its two views lets the user pick several, which the dialog then returns in its name box order.
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.findChild<QListView *>("listView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dialog.findChild<QTreeView *>("treeView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (!FFolderName.isEmpty())
+        dialog.selectFile(FFolderName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList folders = dialog.selectedFiles();
+    if (!folders.isEmpty())
+        FFolderName = folders.first();
+    return folders;
+}
+
+QStringList QtFileDialogs::OpenFiles(QWidget *parent)
+{
+    return QFileDialog::getOpenFileNames(parent);
+}

@@ -1,0 +1,193 @@
+// The window's stored layout: every control with its place and size in 96-dpi client pixels,
+// texts, fonts, tab order, Tag and handler. This is the one place that knows the controls' types.
+#include "app/ButtonPictures.h"
+#include "app/CheckBoxCaption.h"
+#include "app/MainWindow.h"
+#include "app/Tag.h"
+#include "platform/Colors.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int ListItemHeight = 17;
+
+// Draws list items the usual way but every one of them ListItemHeight pixels high.
+class FixedHeightItems : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+    }
+};
+
+QFont PixelFont(const QString &family, int pixelHeight)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+// Labels size themselves to their text; the stored widths fit the designed font, so a wider
+// substitute font widens them rather than cutting their text.
+void FitText(QLabel *label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+template <typename Control> Control *Place(Control *control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &text, int fontHeight)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(PixelFont("Segoe UI", fontHeight));
+    return label;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const QString &text, const QString &hint)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setFont(PixelFont("Tahoma", 16));
+    edit->setFrame(false);
+    edit->setPlaceholderText(hint);
+    return edit;
+}
+
+QListWidget *MakeList(QWidget *parent, QMenu *popup)
+{
+    auto *list = new QListWidget(parent);
+    list->setFont(PixelFont("Segoe UI", 13));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new FixedHeightItems(list));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, toQColor(clBtnFace));
+    list->setPalette(palette);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, popup,
+                     [list, popup](const QPoint &pos) { popup->popup(list->viewport()->mapToGlobal(pos)); });
+    return list;
+}
+
+TFormButton *MakeButton(QWidget *parent, const QImage &picture)
+{
+    auto *button = new TFormButton(parent);
+    button->setIcon(QPixmap::fromImage(picture));
+    button->setIconSize({20, 20});
+    return button;
+}
+
+QAction *MakeItem(QMenu *menu, const QString &caption, int tag)
+{
+    QAction *item = menu->addAction(caption);
+    SetTag(item, tag);
+    return item;
+}
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    setWindowTitle("Quorvel - Text Replacement Tool");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(594, 421);
+    setFont(PixelFont("Segoe UI", 11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(clBtnFace));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The menus come first: the lists open them.
+    FolderPopup = new QMenu(this);
+    Add1 = MakeItem(FolderPopup, "Add", 0);
+    N1 = FolderPopup->addSeparator();
+    Delete1 = MakeItem(FolderPopup, "Delete", 1);
+    ClearList1 = MakeItem(FolderPopup, "Clear List", 1);
+    FilePopup = new QMenu(this);
+    Add2 = MakeItem(FilePopup, "Add", 0);
+    N2 = FilePopup->addSeparator();
+    Delete2 = MakeItem(FilePopup, "Delete", 2);
+    ClearList2 = MakeItem(FilePopup, "Clear List", 2);
+    for (auto [menu, add] : {std::pair(FolderPopup, Add1), std::pair(FilePopup, Add2)}) {
+        menu->setDefaultAction(add);
+        QFont bold = menu->font();
+        bold.setBold(true);
+        add->setFont(bold);
+    }
+
+    TitleBarPanel1 = Place(new QWidget(this), 0, 0, 594, 22);
+
+    Label1 = Place(MakeLabel(this, "Folders to check", 16), 32, 56, 112, 21);
+    Label2 = Place(MakeLabel(this, "Files to check", 16), 32, 224, 92, 21);
+    Label3 = Place(MakeLabel(this, "File Extensions", 16), 360, 56, 101, 21);
+    Label4 = Place(MakeLabel(this, "Replace Text:", 16), 360, 144, 87, 21);
+    Label5 = Place(MakeLabel(this, "Replace With:", 16), 360, 216, 94, 21);
+
+    Box_Ext = Place(MakeEdit(this, "*.txt,*.text", "Extensions"), 360, 96, 121, 24);
+    List_Folders = Place(MakeList(this, FolderPopup), 32, 81, 225, 129);
+    List_Files = Place(MakeList(this, FilePopup), 32, 249, 225, 129);
+    R_From = Place(MakeEdit(this, {}, "Text Here"), 360, 169, 121, 24);
+    R_To = Place(MakeEdit(this, {}, "Text Here"), 360, 249, 121, 24);
+
+    CButton1 = Place(new TFormButton(style()->standardIcon(QStyle::SP_MediaPlay), "Replace", this), 359, 314,
+                     121, 40);
+    CButton2 = Place(MakeButton(this, PlusPicture()), 263, 81, 26, 26);
+    CButton3 = Place(MakeButton(this, PlusPicture()), 263, 249, 26, 26);
+    CButton4 = Place(MakeButton(this, DeletePicture()), 263, 113, 26, 26);
+    CButton5 = Place(MakeButton(this, DeletePicture()), 263, 281, 26, 26);
+    SetTag(CButton4, 1);
+    SetTag(CButton5, 2);
+    CButton4->setFlat(true);
+    CButton5->setFlat(true);
+
+    // The check boxes have no caption of their own; the labels over them stand in for it.
+    ENB_Case = Place(new QCheckBox(this), 359, 360, 122, 17);
+    RecursiveFolders = Place(new QCheckBox(this), 32, 384, 122, 17);
+    Label6 = Place(new CheckBoxCaption("Case Sensitive", ENB_Case, this), 383, 358, 82, 17);
+    Label8 = Place(new CheckBoxCaption("Recursive Folders", RecursiveFolders, this), 56, 382, 102, 17);
+    for (QLabel *caption : {static_cast<QLabel *>(Label6), static_cast<QLabel *>(Label8)})
+        caption->setFont(PixelFont("Segoe UI", 13));
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, static_cast<QLabel *>(Label6),
+                          static_cast<QLabel *>(Label8)})
+        FitText(label);
+
+    // The notice label keeps its size and aligns its text to the right.
+    Label7 = Place(MakeLabel(this, "Masks: *.txt;*.log (case counts)", 12), 359, 398, 227, 18);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7->setToolTip("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
+                       "extension matches a mask exactly; listed files are always processed.");
+
+    QWidget *tabOrder[] = {Box_Ext,  List_Folders, List_Files, R_From,   R_To,     CButton1,
+                           CButton2, CButton3,     CButton4,   CButton5, ENB_Case, RecursiveFolders};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(CButton1, &TFormButton::clicked, this, [this] { CButton1Click(CButton1); });
+    connect(CButton2, &TFormButton::clicked, this, [this] { AddFolders(CButton2); });
+    connect(CButton3, &TFormButton::clicked, this, [this] { AddFiles(CButton3); });
+    connect(CButton4, &TFormButton::clicked, this, [this] { Item_BT_Delete(CButton4); });
+    connect(CButton5, &TFormButton::clicked, this, [this] { Item_BT_Delete(CButton5); });
+    connect(Add1, &QAction::triggered, this, [this] { AddFolders(Add1); });
+    connect(Delete1, &QAction::triggered, this, [this] { Item_Delete(Delete1); });
+    connect(ClearList1, &QAction::triggered, this, [this] { Clear_List(ClearList1); });
+    connect(Add2, &QAction::triggered, this, [this] { AddFiles(Add2); });
+    connect(Delete2, &QAction::triggered, this, [this] { Item_Delete(Delete2); });
+    connect(ClearList2, &QAction::triggered, this, [this] { Clear_List(ClearList2); });
+
+    // Centred on the screen when first shown.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}

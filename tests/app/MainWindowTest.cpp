@@ -1,0 +1,295 @@
+#include "WindowFixture.h"
+#include "app/CheckBoxCaption.h"
+#include "app/Tag.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public WindowTest
+{
+protected:
+    void Fill(QListWidget *list, const QStringList &items, std::initializer_list<int> selected = {})
+    {
+        list->addItems(items);
+        for (int row : selected)
+            list->item(row)->setSelected(true);
+    }
+};
+
+TEST_F(MainWindowTest, WindowIsFixedSizeWithMinimiseButNoMaximiseAndCentred)
+{
+    EXPECT_EQ(Form->windowTitle(), "Quorvel - Text Replacement Tool");
+    EXPECT_EQ(Form->size(), QSize(594, 421));
+    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+    const Qt::WindowFlags flags = Form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Odd sizes leave the centres a pixel apart.
+    EXPECT_LE((Form->geometry().center() - Form->screen()->availableGeometry().center()).manhattanLength(),
+              2);
+}
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
+{
+    struct Row
+    {
+        QWidget *control;
+        QRect geometry;
+        QString text;
+        QString family;
+        int pixelHeight;
+    };
+    const auto text = [](QWidget *w) {
+        if (auto *label = qobject_cast<QLabel *>(w))
+            return label->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit->text() + "|" + edit->placeholderText();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->text();
+        return QString();
+    };
+    const TForm1 &f = *Form;
+    const Row rows[] = {
+        {f.Label1, {32, 56, 112, 21}, "Folders to check", "Segoe UI", 16},
+        {f.Label2, {32, 224, 92, 21}, "Files to check", "Segoe UI", 16},
+        {f.Label3, {360, 56, 101, 21}, "File Extensions", "Segoe UI", 16},
+        {f.Label4, {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
+        {f.Label5, {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
+        {f.Label6, {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
+        {f.Label7, {359, 398, 227, 18}, f.Label7->text(), "Segoe UI", 12},
+        {f.Label8, {56, 382, 102, 17}, "Recursive Folders", "Segoe UI", 13},
+        {f.Box_Ext, {360, 96, 121, 24}, "*.txt,*.text|Extensions", "Tahoma", 16},
+        {f.List_Folders, {32, 81, 225, 129}, "", "Segoe UI", 13},
+        {f.TitleBarPanel1, {0, 0, 594, 22}, "", "Segoe UI", 11},
+        {f.List_Files, {32, 249, 225, 129}, "", "Segoe UI", 13},
+        {f.R_From, {360, 169, 121, 24}, "|Text Here", "Tahoma", 16},
+        {f.R_To, {360, 249, 121, 24}, "|Text Here", "Tahoma", 16},
+        {f.CButton1, {359, 314, 121, 40}, "Replace", "Segoe UI", 11},
+        {f.CButton2, {263, 81, 26, 26}, "", "Segoe UI", 11},
+        {f.CButton3, {263, 249, 26, 26}, "", "Segoe UI", 11},
+        {f.CButton4, {263, 113, 26, 26}, "", "Segoe UI", 11},
+        {f.CButton5, {263, 281, 26, 26}, "", "Segoe UI", 11},
+        {f.ENB_Case, {359, 360, 122, 17}, "", "Segoe UI", 11},
+        {f.RecursiveFolders, {32, 384, 122, 17}, "", "Segoe UI", 11},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(row.control->parentWidget(), Form.get());
+        // A label grows to its text when the substitute font is wider than the designed one.
+        const auto *label = qobject_cast<QLabel *>(row.control);
+        QRect expected = row.geometry;
+        if (label && label != f.Label7)
+            expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
+        EXPECT_EQ(row.control->geometry(), expected);
+        EXPECT_EQ(text(row.control), row.text);
+        EXPECT_EQ(row.control->font().family(), row.family);
+        EXPECT_EQ(row.control->font().pixelSize(), row.pixelHeight);
+    }
+    EXPECT_FALSE(f.Label7->text().isEmpty());
+    EXPECT_TRUE(f.Label7->alignment().testFlag(Qt::AlignRight));
+    EXPECT_FALSE(f.ENB_Case->isChecked());
+    EXPECT_FALSE(f.RecursiveFolders->isChecked());
+    for (QLineEdit *edit : {f.Box_Ext, f.R_From, f.R_To})
+        EXPECT_FALSE(edit->hasFrame());
+    EXPECT_TRUE(f.CButton4->isFlat() && f.CButton5->isFlat());
+}
+
+TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
+{
+    const QList<QWidget *> expected = {Form->Box_Ext,  Form->List_Folders, Form->List_Files,
+                                       Form->R_From,   Form->R_To,         Form->CButton1,
+                                       Form->CButton2, Form->CButton3,     Form->CButton4,
+                                       Form->CButton5, Form->ENB_Case,     Form->RecursiveFolders};
+    QList<QWidget *> order;
+    QWidget *w = Form->Box_Ext;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w;
+        w = w->nextInFocusChain();
+    } while (w != Form->Box_Ext);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)
+{
+    for (QListWidget *list : {Form->List_Folders, Form->List_Files}) {
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        Fill(list, {"/a", "/b"});
+        EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 17);
+        EXPECT_EQ(list->visualItemRect(list->item(1)).top(), 17);
+    }
+}
+
+TEST_F(MainWindowTest, PopupsHaveTheirItemsTagsAndBoldDefaultAdd)
+{
+    struct Row
+    {
+        QMenu *menu;
+        QList<QAction *> items;
+        QStringList captions;
+        QList<int> tags;
+    };
+    const Row rows[] = {
+        {Form->FolderPopup,
+         {Form->Add1, Form->N1, Form->Delete1, Form->ClearList1},
+         {"Add", "", "Delete", "Clear List"},
+         {0, 0, 1, 1}},
+        {Form->FilePopup,
+         {Form->Add2, Form->N2, Form->Delete2, Form->ClearList2},
+         {"Add", "", "Delete", "Clear List"},
+         {0, 0, 2, 2}},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(row.menu->actions(), row.items);
+        for (int i = 0; i < row.items.size(); ++i) {
+            EXPECT_EQ(row.items[i]->text(), row.captions[i]);
+            EXPECT_EQ(Tag(row.items[i]), row.tags[i]);
+            EXPECT_EQ(row.items[i]->isSeparator(), i == 1);
+        }
+        EXPECT_EQ(row.menu->defaultAction(), row.items[0]);
+        EXPECT_TRUE(row.items[0]->font().bold());
+    }
+    EXPECT_EQ(Tag(Form->CButton4), 1);
+    EXPECT_EQ(Tag(Form->CButton5), 2);
+}
+
+TEST_F(MainWindowTest, RightClickOnAListOpensItsOwnPopup)
+{
+    Form->show();
+    for (auto [list, menu, other] : {std::tuple(Form->List_Folders, Form->FolderPopup, Form->FilePopup),
+                                     std::tuple(Form->List_Files, Form->FilePopup, Form->FolderPopup)}) {
+        emit list->customContextMenuRequested(QPoint(10, 10));
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        menu->hide();
+    }
+}
+
+TEST_F(MainWindowTest, ClickOnCaptionLabelTogglesItsCheckBox)
+{
+    Form->show();
+    for (auto [caption, box, other] : {std::tuple(Form->Label6, Form->ENB_Case, Form->RecursiveFolders),
+                                       std::tuple(Form->Label8, Form->RecursiveFolders, Form->ENB_Case)}) {
+        // The caption lies above the box, so a click there reaches the caption first.
+        EXPECT_EQ(Form->childAt(caption->geometry().center()), caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_FALSE(other->isChecked());
+        QTest::mouseClick(caption, Qt::LeftButton);
+        EXPECT_FALSE(box->isChecked());
+        QTest::mouseClick(caption, Qt::RightButton);
+        EXPECT_FALSE(box->isChecked());
+    }
+}
+
+// Linux tells paths apart by letter case, so the same folder in another case is another folder.
+TEST_F(MainWindowTest, AddingAFolderTwiceListsItOnce)
+{
+    Dialogs->Folders = {{"/data/a", "/data/b"}, {"/data/b", "/data/A", "/data/a"}};
+    QTest::mouseClick(Form->CButton2, Qt::LeftButton);
+    Form->Add1->trigger();
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/data/a", "/data/b", "/data/A"}));
+    EXPECT_EQ(Form->List_Files->count(), 0);
+}
+
+// Picked folders come first, then their sub-folders at every depth; a folder reached twice is listed once.
+TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
+{
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    for (const char *path : {"top/mid/deep", "top/side", "other"})
+        ASSERT_TRUE(dir.mkpath(path));
+    const QString top = dir.filePath("top"), mid = dir.filePath("top/mid");
+    Dialogs->Folders = {{top, mid}, {top, mid}};
+
+    Form->RecursiveFolders->setChecked(true);
+    QTest::mouseClick(Form->CButton2, Qt::LeftButton);
+    // The listing order of sub-folders is the file system's, so only the picked two have fixed places.
+    const QStringList listed = Items(Form->List_Folders);
+    ASSERT_EQ(listed.size(), 4) << ::testing::PrintToString(listed);
+    EXPECT_EQ(listed.mid(0, 2), QStringList({top, mid}));
+    EXPECT_EQ(QSet<QString>(listed.begin() + 2, listed.end()),
+              QSet<QString>({dir.filePath("top/side"), dir.filePath("top/mid/deep")}));
+
+    // Without the check only the picked folders are listed.
+    Form->List_Folders->clear();
+    Form->RecursiveFolders->setChecked(false);
+    Form->Add1->trigger();
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({top, mid}));
+}
+
+TEST_F(MainWindowTest, AddingAFileTwiceListsItOnce)
+{
+    Dialogs->Files = {{"/data/x.txt"}, {"/data/x.txt", "/data/y.txt"}};
+    QTest::mouseClick(Form->CButton3, Qt::LeftButton);
+    Form->Add2->trigger();
+    EXPECT_EQ(Items(Form->List_Files), QStringList({"/data/x.txt", "/data/y.txt"}));
+    EXPECT_EQ(Form->List_Folders->count(), 0);
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing)
+{
+    Fill(Form->List_Folders, {"/a"});
+    Fill(Form->List_Files, {"/b"});
+    Form->AddFolders(Form->CButton2);
+    Form->AddFiles(Form->CButton3);
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/a"}));
+    EXPECT_EQ(Items(Form->List_Files), QStringList({"/b"}));
+}
+
+TEST_F(MainWindowTest, DeleteRemovesEverySelectedItemAndNothingWithoutSelection)
+{
+    Fill(Form->List_Folders, {"/0", "/1", "/2", "/3", "/4"}, {0, 2, 4});
+    QTest::mouseClick(Form->CButton4, Qt::LeftButton);
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1", "/3"}));
+    QTest::mouseClick(Form->CButton4, Qt::LeftButton);
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1", "/3"}));
+}
+
+// Each command acts on the list its Tag names, not on the list that has the focus.
+TEST_F(MainWindowTest, EachCommandActsOnItsOwnList)
+{
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    struct Row
+    {
+        const char *name;
+        std::function<void()> run;
+        QListWidget *own;
+        QStringList ownAfter;
+    };
+    TForm1 &f = *Form;
+    const Row rows[] = {
+        {"Delete1", [&] { f.Delete1->trigger(); }, f.List_Folders, {"/1"}},
+        {"ClearList1", [&] { f.ClearList1->trigger(); }, f.List_Folders, {}},
+        {"CButton4", [&] { QTest::mouseClick(f.CButton4, Qt::LeftButton); }, f.List_Folders, {"/1"}},
+        {"Delete2", [&] { f.Delete2->trigger(); }, f.List_Files, {"/1"}},
+        {"ClearList2", [&] { f.ClearList2->trigger(); }, f.List_Files, {}},
+        {"CButton5", [&] { QTest::mouseClick(f.CButton5, Qt::LeftButton); }, f.List_Files, {"/1"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        f.List_Folders->clear();
+        f.List_Files->clear();
+        Fill(f.List_Folders, {"/0", "/1"}, {0});
+        Fill(f.List_Files, {"/0", "/1"}, {0});
+        QListWidget *other = row.own == f.List_Folders ? f.List_Files : f.List_Folders;
+        other->setFocus();
+        row.run();
+        EXPECT_EQ(Items(row.own), row.ownAfter);
+        EXPECT_EQ(Items(other), QStringList({"/0", "/1"}));
+    }
+}
+
+} // namespace

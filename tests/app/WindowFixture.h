@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/MainWindow.h"
+
+#include <QList>
+#include <QListWidget>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '[' << l.join(", ").toStdString() << ']';
+}
+
+// Answers the window's dialogs with prepared picks, one per opening; an unprepared opening is a cancel.
+class FakeDialogs : public FileDialogs
+{
+public:
+    QList<QStringList> Folders;
+    QList<QStringList> Files;
+    QStringList OpenFolders(QWidget *) override
+    {
+        return Folders.isEmpty() ? QStringList() : Folders.takeFirst();
+    }
+    QStringList OpenFiles(QWidget *) override { return Files.isEmpty() ? QStringList() : Files.takeFirst(); }
+};
+
+// A window whose dialogs the test answers.
+class WindowTest : public ::testing::Test
+{
+protected:
+    WindowTest()
+    {
+        auto dialogs = std::make_unique<FakeDialogs>();
+        Dialogs = dialogs.get();
+        Form = std::make_unique<TForm1>(std::move(dialogs));
+    }
+
+    static QStringList Items(const QListWidget *list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+
+    FakeDialogs *Dialogs;
+    std::unique_ptr<TForm1> Form;
+};
