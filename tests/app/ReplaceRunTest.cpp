@@ -124,8 +124,7 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
 
     for (const auto &file : files) {
         SCOPED_TRACE(file.path);
-        EXPECT_EQ(Read(File(file.path)).toHex(' '),
-                  (file.after.isEmpty() ? file.before : file.after).toHex(' '));
+        EXPECT_EQ(Hex(Read(File(file.path))), Hex(file.after.isEmpty() ? file.before : file.after));
     }
     EXPECT_EQ(Errors.Messages, QStringList());
 }
