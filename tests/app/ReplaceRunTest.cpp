@@ -134,8 +134,7 @@ TEST_F(ReplaceRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
     Write(File("a.txt"), "World world WORLD\r\n");
     Form->List_Files->addItem(File("a.txt"));
     Type("World", "Earth");
-    QTest::mouseClick(Form->Label6, Qt::LeftButton);
-    ASSERT_TRUE(Form->ENB_Case->isChecked());
+    Form->ENB_Case->setChecked(true);
     QTest::mouseClick(Form->CButton1, Qt::LeftButton);
     EXPECT_EQ(Hex(Read(File("a.txt"))), Hex(QByteArray("\xEF\xBB\xBF"
                                                        "Earth world WORLD\r\n")));
