@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Version.h"
+#include "platform/FontSubstitutions.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int RunWindow(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramName);
+    InstallFontSubstitutions();
     TForm1 window;
     Form1 = &window;
     window.show();
