@@ -131,16 +131,22 @@ void TCanvas::LineTo(int x, int y)
     }
 }
 
+QFontMetrics TCanvas::metrics(const QFont &font) const
+{
+    // An empty bitmap has no resolution; measure as on the screen, like the platform does.
+    return m_device->logicalDpiY() > 0 ? QFontMetrics(font, m_device) : QFontMetrics(font);
+}
+
 QSize TCanvas::TextExtent(const QString &text) const
 {
-    const QFontMetrics metrics(Font.toQFont(), m_device);
+    const QFontMetrics metrics = this->metrics(Font.toQFont());
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFont font = Font.toQFont();
-    const QFontMetrics metrics(font, m_device);
+    const QFontMetrics metrics = this->metrics(font);
     const int width = metrics.horizontalAdvance(text);
     m_penPos = QPoint(x + width, y);
     QPainter *painter = prepared(Painter());

@@ -5,6 +5,7 @@
 #include "platform/Graphic.h"
 #include "platform/Rect.h"
 
+#include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -93,6 +94,7 @@ public:
 
 private:
     void fillBand(QPainter &painter, int x1, int y1, int x2, int y2);
+    QFontMetrics metrics(const QFont &font) const;
 
     QPaintDevice *m_device;
     std::unique_ptr<QPainter> m_painter;

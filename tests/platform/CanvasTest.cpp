@@ -177,6 +177,36 @@ TEST(Canvas, DrawingOnAnEmptyBitmapDoesNothing)
     empty.Canvas().LineTo(3, 3);
     EXPECT_TRUE(empty.Empty());
     EXPECT_EQ(empty.Canvas().PenPos(), QPoint(3, 3));
+    // Text still measures as on any other bitmap.
+    EXPECT_EQ(empty.Canvas().TextExtent("Replace"), TBitmap(1, 1).Canvas().TextExtent("Replace"));
+}
+
+} // namespace
+
+namespace {
+
+// A widget that paints through a canvas of its own, as custom-drawn controls do.
+class CanvasWidget : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        TCanvas canvas(this);
+        canvas.Brush.Color = clRed;
+        canvas.FillRect({0, 0, width(), height()});
+        canvas.Pen.Color = clBlue;
+        canvas.Rectangle(1, 1, 3, 3);
+    }
+};
+
+TEST(Canvas, PaintsOnAWidgetDuringItsPaintEvent)
+{
+    CanvasWidget widget;
+    widget.resize(4, 4);
+    const QImage image = widget.grab().toImage();
+    EXPECT_EQ(QString::number(image.pixel(0, 0), 16).toStdString(), "ffff0000");
+    EXPECT_EQ(QString::number(image.pixel(2, 2), 16).toStdString(), "ff0000ff");
+    EXPECT_EQ(QString::number(image.pixel(3, 3), 16).toStdString(), "ffff0000");
 }
 
 } // namespace
