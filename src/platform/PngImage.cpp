@@ -13,6 +13,8 @@ struct Source
     qsizetype position = 0;
 };
 
+constexpr png_uint_32 maxSide = 16384;
+
 void readFromSource(png_structp png, png_bytep out, png_size_t length)
 {
     auto *source = static_cast<Source *>(png_get_io_ptr(png));
@@ -48,6 +50,8 @@ bool decode(png_structp png, png_infop info, Source &source, Decoded &out)
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_read_fn(png, &source, readFromSource);
+    // A header may claim any size; pictures here are small, memory is not endless.
+    png_set_user_limits(png, maxSide, maxSide);
     png_read_info(png, info);
     png_get_IHDR(png, info, &out.width, &out.height, &out.bitDepth, &out.colorType, nullptr, nullptr,
                  nullptr);

@@ -34,7 +34,7 @@ struct TPngPaletteEntry
 // 3 bytes per pixel (blue, green, red) for RGB types and 1 byte per pixel (grey level or palette
 // index) otherwise, and for types with alpha an alpha row of 1 byte per pixel. Samples of 16 bits
 // are cut to their high byte and samples of fewer than 8 bits take a byte each; BitDepth() still
-// tells the header's depth.
+// tells the header's depth. Images over 16384 pixels on a side are refused.
 class TPngImage : public TGraphic
 {
 public:

@@ -98,6 +98,8 @@ TEST(PngImage, RefusesDataThatIsNotAWholePng)
     const QByteArray whole = rgbaPixel().write();
     EXPECT_FALSE(image.LoadFromData(whole.left(whole.size() / 2)));
     EXPECT_FALSE(image.LoadFromData("not a picture"));
+    EXPECT_FALSE(
+        image.LoadFromData(row(PNG_COLOR_TYPE_GRAY, std::vector<std::uint8_t>(16385), 16385).write()));
     EXPECT_EQ(image.Width(), 1);
     EXPECT_EQ(image.SaveToData(), whole);
 }
