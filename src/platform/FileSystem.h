@@ -26,12 +26,22 @@ FolderEntries listFolder(const QString &folder);
 // The path with every link resolved, for telling whether two folder paths are the same folder.
 QString realPath(const QString &path);
 
-// Reads the whole file. On failure returns false and sets reason to the system's reason.
-bool readWholeFile(const QString &path, QByteArray &bytes, QString &reason);
+// Reads a whole regular file (links followed). Missing: no regular file is there (any more);
+// Failed: it is there but cannot be read, reason says why; TooLarge: it is larger than sizeLimit
+// bytes (when sizeLimit >= 0) and was left unread.
+enum class ReadStatus
+{
+    Read,
+    Missing,
+    Failed,
+    TooLarge
+};
+ReadStatus readFile(const QString &path, QByteArray &bytes, QString &reason, qint64 sizeLimit = -1);
 
 // Replaces a file's content safely: the new bytes go to a temporary file beside the real target
 // (links followed), which then takes the target's place with its permissions. A failure leaves the
-// old file whole. A file the user may not write is not replaced.
+// old file whole. A file the user may not write is not replaced. The owner is kept where the system
+// allows it.
 enum class WriteStatus
 {
     Written,

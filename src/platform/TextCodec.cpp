@@ -37,8 +37,9 @@ QString fromUtf8KeepingMark(QByteArrayView bytes)
 
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes)
+Utf8Check checkUtf8(QByteArrayView bytes)
 {
+    bool ascii = true;
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
     while (p < end) {
@@ -58,15 +59,16 @@ bool isValidUtf8(QByteArrayView bytes)
         }
         const int length = wellFormedLength(p, end);
         if (length == 0)
-            return false;
+            return Utf8Check::Invalid;
         p += length;
+        ascii = false;
     }
-    return true;
+    return ascii ? Utf8Check::Ascii : Utf8Check::Valid;
 }
 
 std::optional<QString> decodeUtf8Strict(QByteArrayView bytes)
 {
-    if (!isValidUtf8(bytes))
+    if (checkUtf8(bytes) == Utf8Check::Invalid)
         return std::nullopt;
     return fromUtf8KeepingMark(bytes);
 }

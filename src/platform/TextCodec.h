@@ -8,9 +8,15 @@
 // Text decoding and encoding for the replacement job. Byte-order marks are never skipped here;
 // callers decide which marks to honour.
 
-// True when every sequence is well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF, nothing truncated).
-bool isValidUtf8(QByteArrayView bytes);
+// Whether every sequence is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF, nothing truncated), and whether it is all ASCII.
+enum class Utf8Check
+{
+    Invalid,
+    Ascii,
+    Valid
+};
+Utf8Check checkUtf8(QByteArrayView bytes);
 
 // Strict UTF-8: nothing when any sequence is ill-formed.
 std::optional<QString> decodeUtf8Strict(QByteArrayView bytes);

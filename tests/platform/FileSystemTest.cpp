@@ -56,17 +56,25 @@ TEST_F(FileSystemTest, ListingIncludesHiddenEntries)
     EXPECT_TRUE(listFolder(dir.filePath("missing")).files.isEmpty());
 }
 
-TEST_F(FileSystemTest, ReadsWholeFilesAndReportsTheReason)
+TEST_F(FileSystemTest, ReadsWholeRegularFiles)
 {
     QByteArray big(300000, 'a');
     big[123456] = '\0';
     make("big", big);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    make("empty", "");
     QByteArray bytes;
     QString reason;
-    EXPECT_TRUE(readWholeFile(dir.filePath("big"), bytes, reason));
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, reason), ReadStatus::Read);
     EXPECT_EQ(bytes, big);
-    EXPECT_FALSE(readWholeFile(dir.filePath("missing"), bytes, reason));
-    EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, reason, 299999), ReadStatus::TooLarge);
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, reason, 300000), ReadStatus::Read);
+    EXPECT_EQ(readFile(dir.filePath("empty"), bytes, reason), ReadStatus::Read);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(readFile(dir.filePath("missing"), bytes, reason), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("pipe"), bytes, reason), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.path(), bytes, reason), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("big/x"), bytes, reason), ReadStatus::Missing);
 }
 
 TEST_F(FileSystemTest, SafeWriteReplacesContentKeepingPermissionsAndLinks)

@@ -1,5 +1,6 @@
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +28,7 @@ TEST(TextCodec, StrictUtf8RejectsEveryIllFormedSequence)
         "\xF0\x9F\x98",
     };
     for (const QByteArray &bytes : illFormed) {
-        EXPECT_FALSE(isValidUtf8(bytes)) << bytes.toHex().constData();
+        EXPECT_EQ(checkUtf8(bytes), Utf8Check::Invalid) << bytes.toHex().constData();
         EXPECT_FALSE(decodeUtf8Strict(bytes)) << bytes.toHex().constData();
     }
 }
@@ -50,6 +51,9 @@ TEST(TextCodec, StrictUtf8AcceptsWellFormedText)
     for (const auto &c : cases) {
         const auto text = decodeUtf8Strict(c.bytes);
         ASSERT_TRUE(text) << c.bytes.toHex().constData();
+        const bool ascii = std::all_of(c.bytes.begin(), c.bytes.end(), [](char b) { return b >= 0; });
+        EXPECT_EQ(checkUtf8(c.bytes), ascii ? Utf8Check::Ascii : Utf8Check::Valid)
+            << c.bytes.toHex().constData();
         EXPECT_EQ(*text, c.text) << c.bytes.toHex().constData();
     }
 }

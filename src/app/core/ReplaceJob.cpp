@@ -1,14 +1,16 @@
 #include "app/core/ReplaceJob.h"
 
-#include "app/core/FileText.h"
+#include "app/core/FilePipeline.h"
 #include "app/core/StringListHelpers.h"
-#include "app/core/TextReplace.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 #include <QSet>
 
 namespace {
+
+// Files above this size are read only in their turn, so that no more than one is held at a time.
+constexpr qint64 largeFile = 4 << 20;
 
 // Message of a failing file, with a full stop unless the system's reason brings one.
 QString fileError(const char *what, const QString &path, const QString &reason)
@@ -100,25 +102,33 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 
 ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
+    const FileReplacer replacer(options.findText, options.replaceText, !options.caseSensitive);
+    const QStringList files = FilesList;
+    FilePipeline pipeline(files.size(), [&](qsizetype index, bool mayDefer) {
+        PreparedFile file;
+        QByteArray bytes;
+        const qint64 sizeLimit = mayDefer ? largeFile : -1;
+        file.status = readFile(files[index], bytes, file.reason, sizeLimit);
+        if (file.status == ReadStatus::Failed) // the second attempt
+            file.status = readFile(files[index], bytes, file.reason, sizeLimit);
+        if (file.status == ReadStatus::Read)
+            file.change = replacer.apply(bytes);
+        return file;
+    });
+
     ReplaceResult result;
-    const bool ignoreCase = !options.caseSensitive;
-    const qsizetype total = FilesList.size();
-    for (qsizetype i = 0; i < total; ++i) {
-        const QString &path = FilesList[i];
-        if (fileExists(path)) {
-            const FileText loaded = LoadFileText(path);
-            if (!loaded.loaded) {
-                result.error = fileError("Cannot open file", path, loaded.reason);
-                return result;
-            }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i];
+        const PreparedFile file = pipeline.take(i);
+        if (file.status == ReadStatus::Failed) {
+            result.error = fileError("Cannot open file", path, file.reason);
+            return result;
+        }
+        if (file.status == ReadStatus::Read) {
             ++result.checked;
-            const QString text = NormalizeLineBreaks(loaded.text);
-            qsizetype count = 0;
-            const QString replaced =
-                ReplaceAll(text, options.findText, options.replaceText, ignoreCase, &count);
-            if (replaced != text) {
+            if (file.change.changed) {
                 if (!options.dryRun) {
-                    const WriteResult written = writeFileSafely(path, EncodeForWriting(replaced));
+                    const WriteResult written = writeFileSafely(path, file.change.bytes);
                     if (written.status == WriteStatus::CannotCreate) {
                         result.error = fileError("Cannot create file", path, written.reason);
                         return result;
@@ -129,12 +139,12 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
                     }
                 }
                 ++result.changed;
-                result.replacements += count;
+                result.replacements += file.change.count;
                 result.changedFiles.append(path);
             }
         }
         if (options.progress)
-            options.progress(i + 1, total);
+            options.progress(i + 1, files.size());
     }
     return result;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// What the replacement job makes of one file's bytes.
+struct FileChange
+{
+    bool changed = false; // the text changed, so the file is to be written
+    qsizetype count = 0;  // occurrences replaced, when changed
+    QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
+};
+
+// The per-file step of a run for one search text, replacement text and letter-case rule.
+// Files that are valid UTF-8 are handled on their bytes, without decoding, whenever that gives the
+// same bytes as the straightforward way; the others are decoded. Safe to use from several threads.
+class FileReplacer
+{
+public:
+    FileReplacer(const QString &find, const QString &with, bool ignoreCase);
+
+    FileChange apply(const QByteArray &bytes) const;
+
+    // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
+    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode.
+    FileChange applyByDecoding(const QByteArray &bytes) const;
+
+private:
+    std::optional<FileChange> applyToUtf8(QByteArrayView body) const;
+    // Position of the first occurrence of findBytes at or after from, or -1.
+    qsizetype search(QByteArrayView text, qsizetype from) const;
+
+    QString find;
+    QString with;
+    bool ignoreCase;
+
+    bool onBytes = false;      // valid UTF-8 files can be handled on their bytes
+    bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break
+    QByteArray findBytes;      // find in UTF-8; upper-cased ASCII when ignoring case
+    QByteArray withBytes;
+    char fold[256]; // each byte as compared: upper-cased ASCII letters when ignoring case
+    // Ignoring case: UTF-8 of the non-ASCII characters that upper-case to a letter of find. Upper-casing
+    // would make them match, so files holding one are decoded.
+    QList<QByteArray> caseTraps;
+};
