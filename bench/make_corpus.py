@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes a deterministic text corpus for the replacement benchmark.
+
+Profiles:
+  tree  about 20,000 files of 1-64 KiB (log-uniform, ~300 MB) in a four-level folder tree
+  big   40 files of about 25 MB in one folder
+Text is CR LF lines of words. About 5% of the files hold the search word a few times, always once
+in lower case and otherwise in mixed letter case; a few % of the files have another extension.
+"""
+import argparse
+import os
+import random
+
+WORD = "zephyrine"
+FORMS = ["zephyrine", "Zephyrine", "ZEPHYRINE", "zePhyRine"]
+
+
+def vocabulary(rng):
+    syllables = ["ka", "lo", "mi", "ren", "tor", "vas", "qua", "ne", "dil", "ost", "be", "un", "har", "se"]
+    words = set()
+    while len(words) < 400:
+        word = "".join(rng.choice(syllables) for _ in range(rng.randint(1, 4)))
+        if rng.random() < 0.1:
+            word = word.capitalize()
+        if WORD not in word.lower():
+            words.add(word)
+    return sorted(words)
+
+
+def text_block(rng, size):
+    """A block of CR LF lines to cut file contents from."""
+    words = vocabulary(rng)
+    lines = []
+    total = 0
+    while total < size:
+        line = " ".join(rng.choice(words) for _ in range(rng.randint(4, 16))) + ".\r\n"
+        lines.append(line)
+        total += len(line)
+    return "".join(lines).encode()
+
+
+def content(rng, block, size, with_word):
+    start = block.index(b"\n", rng.randrange(len(block) - size - 1)) + 1
+    end = block.index(b"\n", start + size) + 1 if start + size < len(block) else len(block)
+    data = block[start:end]
+    if not with_word:
+        return data
+    lines = data.split(b"\r\n")
+    forms = [WORD] + [rng.choice(FORMS) for _ in range(rng.randint(1, 4))]
+    for form in forms:
+        i = rng.randrange(len(lines))
+        words = lines[i].split(b" ")
+        words.insert(rng.randrange(len(words) + 1), form.encode())
+        lines[i] = b" ".join(words)
+    return b"\r\n".join(lines)
+
+
+def extension(rng):
+    r = rng.random()
+    return ".log" if r < 0.02 else ".md" if r < 0.03 else ".txt"
+
+
+def folders(root):
+    """root plus three levels of six sub-folders each."""
+    result = [root]
+    level = [root]
+    for _ in range(3):
+        level = [os.path.join(parent, "d%d" % i) for parent in level for i in range(6)]
+        result += level
+    return result
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def make_tree(rng, root):
+    block = text_block(rng, 4 << 20)
+    places = folders(root)
+    for folder in places:
+        os.makedirs(folder, exist_ok=True)
+    for n in range(20000):
+        size = int(1024 * 64 ** rng.random())
+        name = os.path.join(rng.choice(places), "f%05d%s" % (n, extension(rng)))
+        write(name, content(rng, block, size, rng.random() < 0.05))
+
+
+def make_big(rng, root):
+    block = text_block(rng, 64 << 20)
+    os.makedirs(root, exist_ok=True)
+    with_word = set(rng.sample(range(40), 2))
+    for n in range(40):
+        write(os.path.join(root, "big%02d.txt" % n), content(rng, block, 25_000_000, n in with_word))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("profile", choices=["tree", "big"])
+    parser.add_argument("folder")
+    args = parser.parse_args()
+    rng = random.Random(20251215)
+    (make_tree if args.profile == "tree" else make_big)(rng, args.folder)
+
+
+if __name__ == "__main__":
+    main()
