@@ -1,0 +1,409 @@
+#pragma once
+
+#include "button/AccentColor.h"
+#include "platform/Colors.h"
+#include "platform/Graphics.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+// The program's own push button: custom-drawn, animated, with preset looks and body colours
+// that may follow the system accent colour. The class is split by concern over
+// ButtonModel.cpp (construction, setters), ButtonPresets.cpp (presets, accent step),
+// ButtonPaint.cpp (drawing) and ButtonInput.cpp (states, input, fade, press animation).
+
+enum class CButtonState : std::uint8_t
+{
+    mbsLeave, // normal
+    mbsEnter, // hovered or focused
+    mbsDown,  // pressed
+};
+
+// Where the picture or icon stands relative to the caption.
+enum class CPosition : std::uint8_t
+{
+    cpLeft,
+    cpRight,
+    cpTop,
+    cpBottom,
+};
+
+enum class CButtonAnimateEngine : std::uint8_t
+{
+    cbneComponent, // the press animation resizes the control
+    cbneAtDraw,    // the press animation shrinks the drawn image
+};
+
+enum class CButtonIcon : std::uint8_t
+{
+    cicNone,
+    cicSegoeFluent,
+    cicYes,
+    cicNo,
+    cicTrueYes,
+    cicNoAllow,
+    cicQuestion,
+    cicWarning,
+    cicStart,
+    cicNext,
+    cicBack,
+    cicUp,
+    cicDown,
+    cicArrow,
+    cicEnter,
+    cicRetry,
+    cicDownload,
+    cicUpload,
+    cicSearch,
+    cicSearchL,
+};
+
+enum class CButtonPreset : std::uint8_t
+{
+    cbprCustom,
+    cbprFluent,
+    cbprFluentFlat,
+    cbprFluentRound,
+    cbprMetro,
+    cbprMetroLink,
+    cbprMetroSimple,
+    cbprMetroFade,
+    cbprFluentGray,
+    cbprClassic,
+    cbprNewClassic,
+    cbprGlobalApplyColor,
+    cbprWin32,
+    cbprAeroLink,
+    cbprLink,
+};
+
+// Horizontal placement of caption and icon.
+enum class TAlignment : std::uint8_t
+{
+    taLeftJustify,
+    taRightJustify,
+    taCenter,
+};
+
+class CButton;
+
+// Base of the button's small value groups: remembers the object that owns it, so that its
+// setters can redraw that owner. Assigning copies values only; an object keeps its owner.
+class TMPersistent
+{
+public:
+    explicit TMPersistent(QObject *AOwner = nullptr) : Owner(AOwner) {}
+    TMPersistent(const TMPersistent &) = default;
+    TMPersistent &operator=(const TMPersistent &) { return *this; }
+
+    QObject *Owner;
+
+protected:
+    // The stored predicate: redraws an owning button and answers true; false for any other owner.
+    bool PaintOwner() const;
+};
+
+class CButtonPresets : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+    bool Paint() const { return PaintOwner(); }
+
+    TColor Color = 0;
+    CButtonPreset Kind = CButtonPreset::cbprCustom;
+    bool PenColorAuto = false;
+    bool ApplyOnce = false;
+    bool IgnoreGlobalSync = false;
+};
+
+class CButtonUnderLine : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+
+    int UnderLineThicknes() const { return FUnderThick; }
+    bool Enable() const { return FUnderLn; }
+    bool UnderLineRound() const { return FUnderLnRound; }
+
+    // Each stores, then redraws the owner.
+    void SetUline(bool Value);
+    void SetULRound(bool Value);
+    void SetUlThick(int Value);
+
+private:
+    friend class CButton; // the constructor writes the fields without drawing
+    void PaintOwningButton() const;
+
+    int FUnderThick = 0;
+    bool FUnderLn = false;
+    bool FUnderLnRound = false;
+};
+
+class CButtonColors : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+    bool Paint() const { return PaintOwner(); }
+
+    TColor Enter = 0;
+    TColor Leave = 0;
+    TColor Down = 0;
+    TColor BLine = 0;
+};
+
+class CButtonGradientSet : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+    bool Paint() const { return PaintOwner(); }
+
+    TColor Enter = 0;
+    TColor Leave = 0;
+    TColor Down = 0;
+    bool Enabled = false;
+};
+
+class CButtonFontAutoSize : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+    bool Paint() const { return PaintOwner(); }
+
+    bool Enabled = false;
+    int Max = 0; // -1: no bound
+    int Min = 0; // -1: no bound
+};
+
+class CButtonAnimations : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+
+    bool PressAnimation = false;
+    bool FadeAnimation = false;
+    int PADelay = 0;        // milliseconds before each press step
+    int PAShrinkAmount = 0; // number of press steps
+    int TimeProg = 0;       // current fade step, 0..FASpeed
+    int FASpeed = 0;        // number of fade steps (timer ticks)
+    CButtonAnimateEngine PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
+};
+
+class CButtonPen : public TMPersistent
+{
+public:
+    using TMPersistent::TMPersistent;
+    bool Paint() const { return PaintOwner(); }
+
+    TColor Color = 0;
+    int Width = 0;
+    bool EnableAlternativeColors = false;
+    bool FormSyncedColor = false;
+    TColor AltPressColor = 0;
+    TColor AltHoverColor = 0;
+    bool GlobalPresetExcept = false;
+};
+
+// Global preset shared by all buttons; the program itself never changes these.
+extern bool GlobalSync;
+extern CButtonPreset gspreset;
+extern TColor gspresetcolor;
+
+// The grey used for disabled buttons: every channel the mean of the resolved colour's channels.
+TColor ClrGray(TColor clr);
+
+class CButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CButton(QWidget *AOwner = nullptr);
+    ~CButton() override;
+
+    // --- published properties (ButtonModel.cpp) ---
+    TAlignment Allignment() const { return FAlign; }
+    void SetAlign(TAlignment Value);
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool Value);
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int Value) { FModalResult = Value; }
+    bool BSegoeMetro() const { return FSegoeMetro; }
+    void SetMetroIcon(bool Value);
+    QString BSegoeIcon() const { return FSegoeIcon; }
+    void SetSegoeIcon(const QString &Value);
+    CPosition BImageLayout() const { return FImageLayout; }
+    void SetImageLayout(CPosition Value);
+    TColor BmpTransparentColor() const { return FMBTColor; }
+    void SetFMBTColor(TColor Value);
+    const TPicture &BPicture() const { return FBitmap; }
+    TPicture &BPicture() { return FBitmap; }
+    void SetBitmap(const TPicture &Value);
+    CButtonIcon ButtonIcon() const { return FCIcon; }
+    void SetIcon(CButtonIcon Value);
+    bool BmpCustomTrColor() const { return FCustTColor; }
+    void SetFCustColor(bool Value);
+    bool ShowCaption() const { return FEnableCaption; }
+    void SetShowCaption(bool Value);
+    CAccentColor UseAccentColor() const { return FAccent; }
+    void SetAccentColor(CAccentColor Value);
+    CButtonGradientSet &GradientOptions() { return FGradientSet; }
+    void SetGradient(const CButtonGradientSet &Value);
+    TFont &Font() { return FFont; }
+    void SetFont(const TFont &Value);
+    TFont &SubTextFont() { return FSubTextFont; }
+    void SetSubFont(const TFont &Value);
+    CButtonFontAutoSize &FontAutoSize() { return FFontAutoSize; }
+    void SetFontAutoSize(const CButtonFontAutoSize &Value);
+    QString Text() const { return FText; }
+    void SetText(const QString &Value);
+    QString SubText() const { return FSubText; }
+    void SetSubText(const QString &Value);
+    bool SubTextEnabled() const { return FEnableSubText; }
+    void SetEnableSubText(bool Value);
+    int TextWallSpacing() const { return FTxtWSpace; }
+    void SetTextWall(int Value);
+    bool RoundTransparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    int RoundAmount() const { return FRoundAmount; }
+    void SetRoundVal(int Value);
+    CButtonState State() const { return FState; }
+    void SetState(CButtonState Value);
+    bool FlatButton() const { return FFlatBT; }
+    void SetFlatnes(bool Value);
+    bool FlatComplete() const { return FFlatComplete; }
+    void SetFlatComplete(bool Value);
+    CButtonColors &Colors() { return FColors; }
+    void SetColors(const CButtonColors &Value);
+    CButtonPresets &Preset() { return FPreset; }
+    CButtonUnderLine &UnderLine() { return FUnderLine; }
+    void SetUnderLine(const CButtonUnderLine &Value);
+    CButtonColors &TextColors() { return FTextColors; }
+    void SetTextColors(const CButtonColors &Value);
+    CButtonPen &Pen() { return FPen; }
+    void SetPen(const CButtonPen &Value);
+    CButtonAnimations &Animations() { return FAnimations; }
+    void SetAnimations(const CButtonAnimations &Value);
+    QString Author() const { return FAuthor; }
+    QString Site() const { return FSite; }
+    QString Version() const { return FVersion; }
+
+    // The platform's own colour properties. With ParentColor the colour is the parent's
+    // background colour.
+    TColor Color() const;
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+    // Platform overrides: Enabled redraws at once; Invalidate also takes the global preset and
+    // the accent colour.
+    void SetEnabled(bool Value);
+    void Invalidate();
+
+    // --- presets and the accent step (ButtonPresets.cpp) ---
+    // The write accessor of Preset: copies Value into the button's preset and applies it.
+    void ApplyPreset(const CButtonPresets &Value);
+    bool CheckForGlobalSync();
+    void ApplyAccentColor();
+
+    // --- drawing (ButtonPaint.cpp) ---
+    // Redraws the whole button at once; does nothing while the button has no parent.
+    void Paint();
+
+    // --- states, input and fade (ButtonInput.cpp) ---
+    TColor FadeBrushColor(CButtonState from, CButtonState towhich, int progress, bool isflat,
+                          bool gradientcolor) const;
+    TColor FadeFontColor(CButtonState from, CButtonState towhich, int progress) const;
+    // One tick of the fade timer: one step on, or stop at the end.
+    void FTimerAct();
+    bool FadeRunning() const { return FadeAnim.isActive(); }
+    // One run of the press animation: shrink, or restore with undo.
+    void Animation(bool undo);
+    // Raises OnClick and hands ModalResult to a dialog the button sits on.
+    void Click();
+    // A key the form offers to its buttons (Enter, Escape); true when the button took it.
+    bool DialogKey(int key, Qt::KeyboardModifiers modifiers);
+
+signals:
+    void OnStateChange(CButton *Sender, CButtonState State);
+    void OnClick();
+    void OnMouseEnter();
+    void OnMouseLeave();
+    void OnMouseDown(Qt::MouseButton Button, QPoint Pos);
+    void OnMouseUp(Qt::MouseButton Button, QPoint Pos);
+    void OnMouseMove(QPoint Pos);
+    void OnEnter();
+    void OnExit();
+    void OnKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    void OnKeyUp(int Key, Qt::KeyboardModifiers Modifiers);
+    void OnKeyPress(QChar Key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Paint's steps that write back into the button: global preset, accent, preset, frame colour.
+    void PrepareForPaint();
+    // The finished image of the button (everything but the copy to the window).
+    TBitmap RenderBitmap();
+    void FireStateChange();
+    void StTimer();
+    // Offers Enter and Escape to the buttons of the window before anyone else takes them.
+    static bool OfferDialogKey(QWidget *window, QKeyEvent *event);
+    void WatchWindow();
+
+    QString FAuthor, FSite, FVersion;
+    CButtonPresets FPreset{this};
+    CButtonColors FColors{this};
+    CButtonPen FPen{this};
+    TPicture FBitmap;
+    TColor FMBTColor = clWhite;
+    CButtonColors FTextColors{this};
+    CButtonAnimations FAnimations; // made without an owner
+    bool FTransparent = true;
+    bool FCustTColor = false;
+    bool FFlatBT = false;
+    bool FFlatComplete = false;
+    bool FEnableCaption = true;
+    bool FCancel = false;
+    bool FDefault = false;
+    int w = 0, h = 0, fs = 0;
+    CButtonGradientSet FGradientSet{this};
+    CButtonFontAutoSize FFontAutoSize{this};
+    CButtonUnderLine FUnderLine{this};
+    CButtonIcon FCIcon = CButtonIcon::cicNone;
+    int FModalResult = 0;
+    int FRoundAmount = 10;
+    QString FText, FSubText;
+    bool FEnableSubText = false;
+    CButtonState FState = CButtonState::mbsLeave;
+    CButtonState FPreviousState = CButtonState::mbsLeave;
+    TFont FFont, FSubTextFont;
+    TAlignment FAlign = TAlignment::taCenter;
+    int ShX = 0, ShY = 0;
+    CPosition FImageLayout = CPosition::cpLeft;
+    int FTxtWSpace = 10;
+    QString FSegoeIcon;
+    bool FSegoeMetro = false;
+    CAccentColor FAccent = CAccentColor::acAccentAdjust;
+    QTimer FadeAnim;
+
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    bool FPrepared = false;              // Paint already ran the write-back steps for this repaint
+    QPointer<QWidget> FWatchedWindow;    // the window whose unhandled dialog keys we hear
+};
