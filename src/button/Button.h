@@ -2,9 +2,10 @@
 
 #include "button/AccentColor.h"
 #include "platform/Colors.h"
-#include "platform/Graphics.h"
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/Picture.h"
 
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -352,19 +353,27 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Paint's steps that write back into the button: global preset, accent, preset, frame colour.
     void PrepareForPaint();
     // The finished image of the button (everything but the copy to the window).
     TBitmap RenderBitmap();
+    // Sizes and places the icon or picture and the texts, and draws the icon or picture; false
+    // when the picture's arithmetic fails, leaving what is not yet placed as it was.
+    bool DrawImageBlock(TCanvas &canvas, struct CButtonPlacement &p, const QString &IcoText);
     void FireStateChange();
     void StTimer();
-    // Offers Enter and Escape to the buttons of the window before anyone else takes them.
-    static bool OfferDialogKey(QWidget *window, QKeyEvent *event);
-    void WatchWindow();
+    // `target` blended over `previous` at fade step `progress`.
+    TColor Faded(TColor target, TColor previous, int progress) const;
+
+public:
+    // Offers a key to the buttons of `window`; true when one took it.
+    static bool OfferDialogKey(QWidget *window, const QKeyEvent *event);
+
+private:
+    // Hooks the application once, so that windows offer unhandled Enter and Escape to their buttons.
+    static void InstallDialogKeys();
 
     QString FAuthor, FSite, FVersion;
     CButtonPresets FPreset{this};
@@ -404,6 +413,6 @@ private:
 
     TColor FColor = clWindow;
     bool FParentColor = true;
-    bool FPrepared = false;              // Paint already ran the write-back steps for this repaint
-    QPointer<QWidget> FWatchedWindow;    // the window whose unhandled dialog keys we hear
+    bool FPrepared = false;     // Paint already ran the write-back steps for this repaint
+    bool FClickPending = false; // a left press inside the button waits for its release
 };

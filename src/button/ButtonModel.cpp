@@ -51,6 +51,7 @@ CButton::CButton(QWidget *AOwner) : QWidget(AOwner)
     FVersion = QStringLiteral("1.3");
 
     setFocusPolicy(Qt::StrongFocus);
+    InstallDialogKeys();
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     FGradientSet.Enabled = false;

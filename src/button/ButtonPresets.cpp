@@ -28,24 +28,24 @@ struct PresetFont
 // One kind's settings; an empty value leaves the button's value as it is.
 struct PresetSettings
 {
-    std::optional<bool> SubTextEnabled, ParentColor;
-    std::optional<CButtonAnimateEngine> PAAnimateEngine;
-    std::optional<bool> FormSyncedColor, EnableAlternativeColors;
-    std::optional<int> RoundAmount;
-    std::optional<PresetFont> Font;
-    std::optional<int> PenWidth;
-    std::optional<bool> FlatButton;
-    std::optional<bool> UnderLine, UnderLineRound;
-    std::optional<int> UnderLineThicknes;
-    std::optional<bool> PressAnimation;
-    std::optional<int> PAShrinkAmount, PADelay;
-    std::optional<bool> RoundTransparent, FadeAnimation;
-    std::optional<int> FASpeed;
-    std::optional<TColor> Leave, Enter, Down, BLine;
-    std::optional<TColor> TextLeave, TextEnter, TextDown;
-    std::optional<TColor> PenColor, AltHoverColor, AltPressColor;
-    std::optional<CButtonIcon> ButtonIcon;
-    std::optional<int> SubTextFontSize;
+    std::optional<bool> SubTextEnabled{}, ParentColor{};
+    std::optional<CButtonAnimateEngine> PAAnimateEngine{};
+    std::optional<bool> FormSyncedColor{}, EnableAlternativeColors{};
+    std::optional<int> RoundAmount{};
+    std::optional<PresetFont> Font{};
+    std::optional<int> PenWidth{};
+    std::optional<bool> FlatButton{};
+    std::optional<bool> UnderLine{}, UnderLineRound{};
+    std::optional<int> UnderLineThicknes{};
+    std::optional<bool> PressAnimation{};
+    std::optional<int> PAShrinkAmount{}, PADelay{};
+    std::optional<bool> RoundTransparent{}, FadeAnimation{};
+    std::optional<int> FASpeed{};
+    std::optional<TColor> Leave{}, Enter{}, Down{}, BLine{};
+    std::optional<TColor> TextLeave{}, TextEnter{}, TextDown{};
+    std::optional<TColor> PenColor{}, AltHoverColor{}, AltPressColor{};
+    std::optional<CButtonIcon> ButtonIcon{};
+    std::optional<int> SubTextFontSize{};
     bool DownFromPen = false; // Colors.Down and TextColors.Down contrast with the frame colour
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "button/Button.h"
+#include "platform/ApplicationState.h"
+#include "platform/MemoryRegistry.h"
+
+#include <QEvent>
+#include <QTest>
+#include <QTimeZone>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Every button test starts from the same world: no accent colour stored (so the default accent
+// 0xD77800 is used), a fresh accent cache on a fixed clock, an active application, no global
+// preset, and a shown parent that paints synchronously.
+class ButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetAccentClock([this] { return now; });
+        LastCheck.reset();
+        SetApplicationActiveOverride(true);
+        parent.resize(300, 200);
+        parent.setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    }
+
+    void TearDown() override
+    {
+        SetAccentClock({});
+        LastCheck.reset();
+        SetApplicationActiveOverride(std::nullopt);
+        GlobalSync = false;
+        gspreset = CButtonPreset::cbprFluent;
+        gspresetcolor = clBlue;
+    }
+
+    // A button on the shown parent, of the size given.
+    std::unique_ptr<CButton> makeButton(int width = 110, int height = 40)
+    {
+        auto button = std::make_unique<CButton>(&parent);
+        button->resize(width, height);
+        button->show();
+        return button;
+    }
+
+    MemoryRegistry registry;
+    ScopedRegistryReader registryInUse{registry};
+    QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc());
+    QWidget parent;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Colours in failure messages, as hex.
+inline std::string hex(TColor color)
+{
+    return QStringLiteral("0x%1").arg(static_cast<quint32>(color), 6, 16, QLatin1Char('0')).toStdString();
+}
+#define EXPECT_COLOR(actual, expected) EXPECT_EQ(hex(actual), hex(expected))
