@@ -7,13 +7,14 @@
 #include <QEvent>
 #include <QTest>
 #include <QTimeZone>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
 // Every button test starts from the same world: no accent colour stored (so the default accent
 // 0xD77800 is used), a fresh accent cache on a fixed clock, an active application, no global
-// preset, and a shown parent that paints synchronously.
+// preset, and a shown parent that paints synchronously and keeps the focus in a line edit.
 class ButtonTest : public ::testing::Test
 {
 protected:
@@ -22,7 +23,7 @@ protected:
         SetAccentClock([this] { return now; });
         LastCheck.reset();
         SetApplicationActiveOverride(true);
-        parent.resize(300, 200);
+        parent.setGeometry(200, 200, 300, 200); // away from the pointer, which rests at 0, 0
         parent.setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
@@ -51,6 +52,8 @@ protected:
     ScopedRegistryReader registryInUse{registry};
     QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc());
     QWidget parent;
+    // Made first, so that the shown window gives the focus to it and not to a button.
+    QLineEdit focusSink{&parent};
 };
 
 // Counts the paint events a widget receives.

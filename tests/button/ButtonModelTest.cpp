@@ -80,6 +80,11 @@ struct SetterCase
     bool paints;
 };
 
+void PrintTo(const SetterCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SetterTest : public ButtonTest, public ::testing::WithParamInterface<SetterCase>
 {
 };

@@ -1,0 +1,219 @@
+#include "ButtonFixture.h"
+
+#include <QDialog>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+using enum CButtonState;
+
+// A button with its own flat colours (no accent), no caption and no underline, so that its
+// middle shows the body colour alone.
+class ButtonInputTest : public ButtonTest
+{
+protected:
+    std::unique_ptr<CButton> makePlainButton()
+    {
+        auto b = makeButton();
+        b->SetAccentColor(CAccentColor::acNone);
+        b->Colors().Leave = clBlack;
+        b->Colors().Enter = clWhite;
+        b->Colors().Down = 0x0000FF;
+        b->SetShowCaption(false);
+        b->UnderLine().SetUline(false);
+        QObject::connect(b.get(), &CButton::OnStateChange,
+                         [this](CButton *, CButtonState state) { stateChanges.push_back(state); });
+        QObject::connect(b.get(), &CButton::OnClick, [this] { ++clicks; });
+        return b;
+    }
+
+    static TColor body(CButton &b) { return fromQColor(b.grab().toImage().pixelColor(55, 15)); }
+
+    std::vector<CButtonState> stateChanges;
+    int clicks = 0;
+};
+
+TColor grey(int level)
+{
+    return makeColor(level, level, level);
+}
+
+struct FadeCase
+{
+    int speed;
+    std::vector<int> levels; // the body's grey level at each step, from black to white
+};
+
+void PrintTo(const FadeCase &c, std::ostream *os)
+{
+    *os << "FASpeed " << c.speed;
+}
+
+class FadeTest : public ButtonInputTest, public ::testing::WithParamInterface<FadeCase>
+{
+};
+
+TEST_P(FadeTest, BlendsFromThePreviousColourAtEachTick)
+{
+    auto b = makePlainButton();
+    b->Animations().FASpeed = GetParam().speed;
+    b->SetState(mbsEnter);
+    ASSERT_TRUE(b->FadeRunning());
+    for (size_t step = 0; step < GetParam().levels.size(); ++step) {
+        EXPECT_EQ(b->Animations().TimeProg, int(step));
+        EXPECT_COLOR(body(*b), grey(GetParam().levels[step])) << "step " << step;
+        b->FTimerAct();
+    }
+    EXPECT_FALSE(b->FadeRunning()) << "the tick after the last step stops the timer";
+    EXPECT_EQ(b->Animations().TimeProg, GetParam().speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, FadeTest,
+    ::testing::Values(FadeCase{10, {0, 25, 50, 75, 101, 127, 152, 177, 203, 229, 254}},
+                      // steps of 33 per cent: the fade rests one per cent short of the target
+                      FadeCase{3, {0, 83, 167, 251}}));
+
+TEST_F(ButtonInputTest, AnInactiveApplicationSwitchesStateWithoutAFade)
+{
+    auto b = makePlainButton();
+    SetApplicationActiveOverride(false);
+    b->SetState(mbsEnter);
+    EXPECT_FALSE(b->FadeRunning());
+    // A button that never faded stays at progress 0, which shows the previous colour.
+    EXPECT_COLOR(body(*b), clBlack);
+}
+
+TEST_F(ButtonInputTest, WithTheFadeOffOrNoStepsTheColourSwitchesAtOnce)
+{
+    auto b = makePlainButton();
+    b->Animations().FadeAnimation = false;
+    b->SetState(mbsEnter);
+    EXPECT_FALSE(b->FadeRunning());
+    EXPECT_COLOR(body(*b), clWhite);
+
+    b->Animations().FadeAnimation = true;
+    b->Animations().FASpeed = 0;
+    b->SetState(mbsDown);
+    EXPECT_COLOR(body(*b), 0x0000FF);
+}
+
+TEST_F(ButtonInputTest, ThePointerEnteringAndLeavingChangesStateAndTellsSo)
+{
+    auto b = makePlainButton();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(b.get(), &enter);
+    EXPECT_EQ(b->State(), mbsEnter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(b.get(), &leave);
+    EXPECT_EQ(b->State(), mbsLeave);
+    EXPECT_EQ(stateChanges, (std::vector{mbsEnter, mbsLeave}));
+}
+
+TEST_F(ButtonInputTest, ALeftClickPressesTakesTheFocusClicksAndReturnsToEnter)
+{
+    auto b = makePlainButton();
+    QTest::mousePress(b.get(), Qt::LeftButton);
+    EXPECT_EQ(b->State(), mbsDown);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseRelease(b.get(), Qt::LeftButton);
+    EXPECT_EQ(b->State(), mbsEnter);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stateChanges, (std::vector{mbsDown, mbsEnter})) << "focus changes do not tell";
+}
+
+TEST_F(ButtonInputTest, ARightPressAlsoPressesButDoesNotClick)
+{
+    auto b = makePlainButton();
+    QTest::mousePress(b.get(), Qt::RightButton);
+    EXPECT_EQ(b->State(), mbsDown);
+    QTest::mouseRelease(b.get(), Qt::RightButton);
+    EXPECT_EQ(b->State(), mbsEnter);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(stateChanges, (std::vector{mbsDown, mbsEnter}));
+}
+
+TEST_F(ButtonInputTest, EnterTypedWhileFocusedClicksOnce)
+{
+    auto b = makePlainButton();
+    b->setFocus();
+    stateChanges.clear();
+    QTest::keyClick(b.get(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->State(), mbsEnter);
+    EXPECT_EQ(stateChanges, (std::vector{mbsDown}));
+}
+
+TEST_F(ButtonInputTest, FocusChangesTheStateWithoutTelling)
+{
+    auto b = makePlainButton();
+    b->setFocus();
+    EXPECT_EQ(b->State(), mbsEnter);
+    focusSink.setFocus();
+    EXPECT_EQ(b->State(), mbsLeave);
+    EXPECT_TRUE(stateChanges.empty());
+}
+
+TEST_F(ButtonInputTest, DialogKeysClickTheDefaultAndCancelButtonsFromAnotherControl)
+{
+    auto ok = makePlainButton();
+    ok->SetDefault(true);
+    auto cancel = makePlainButton();
+    cancel->SetCancel(true);
+    int cancelClicks = 0;
+    QObject::connect(cancel.get(), &CButton::OnClick, [&] { ++cancelClicks; });
+    QTest::keyClick(&focusSink, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&focusSink, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(clicks, 1) << "Shift+Enter is no dialog key";
+    QTest::keyClick(&focusSink, Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+    EXPECT_EQ(clicks, 2) << "counts the clicks of both";
+
+    ok->SetEnabled(false);
+    QTest::keyClick(&focusSink, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2) << "a disabled button cannot take the key";
+}
+
+TEST_F(ButtonInputTest, AFocusedDefaultButtonClicksOnceOnEnter)
+{
+    auto b = makePlainButton();
+    b->SetDefault(true);
+    b->setFocus();
+    QTest::keyClick(b.get(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonInputTest, AClickHandsTheModalResultToTheDialog)
+{
+    QDialog dialog;
+    CButton b(&dialog);
+    dialog.setResult(5);
+    b.Click();
+    EXPECT_EQ(dialog.result(), 0) << "a modal result of 0 is handed on too";
+    b.SetModalResult(QDialog::Accepted);
+    b.Click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ButtonInputTest, TheResizingPressAnimationIsUndoneExactlyByTheRelease)
+{
+    auto b = makePlainButton();
+    b->move(10, 10);
+    CButtonAnimations &a = b->Animations();
+    a.PressAnimation = true;
+    a.PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
+    a.PAShrinkAmount = 2;
+    a.PADelay = 0;
+    QTest::mousePress(b.get(), Qt::LeftButton);
+    // Steps of 2 x 1 pixels and 1 point; a half-pixel step does not move the top.
+    EXPECT_EQ(b->geometry(), QRect(12, 10, 106, 38));
+    EXPECT_EQ(b->Font().Size(), 10);
+    QTest::mouseRelease(b.get(), Qt::LeftButton);
+    EXPECT_EQ(b->geometry(), QRect(10, 10, 110, 40));
+    EXPECT_EQ(b->Font().Size(), 12);
+}
+
+} // namespace
