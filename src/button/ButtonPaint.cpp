@@ -8,8 +8,9 @@
 #include "button/Button.h"
 #include "button/ButtonLayout.h"
 
-#include "drawing/DrawHighQuality.h"
-#include "drawing/TextFitting.h"
+#include "drawing/FontFit.h"
+#include "drawing/Gradient.h"
+#include "drawing/HighQualityDraw.h"
 #include "theme/ColorArithmetic.h"
 
 #include <QPainter>
