@@ -266,6 +266,9 @@ TBitmap CButton::RenderBitmap()
     }
     canvas.Release();
 
+    // Unshrunk, the image covers the second bitmap one to one: it is the result as it is.
+    if (ShX == 0 && ShY == 0)
+        return drawcanv;
     const TRect CRect{ShX / 2, ShY / 2, W - static_cast<int>(std::nearbyint(ShX / 2.0)),
                       H - static_cast<int>(std::nearbyint(ShY / 2.0))};
     TBitmap lastcanv(W, H);
