@@ -65,8 +65,9 @@ QImage renderForm(const QColor &background, const QColor &text)
             if (c == 3)
                 button->SetEnabled(false);
             else
-                button->SetState(c == 0 ? CButtonState::mbsLeave
-                                        : c == 1 ? CButtonState::mbsEnter : CButtonState::mbsDown);
+                button->SetState(c == 0   ? CButtonState::mbsLeave
+                                 : c == 1 ? CButtonState::mbsEnter
+                                          : CButtonState::mbsDown);
             // Show the end of the fade.
             button->Animations().TimeProg = button->Animations().FASpeed;
         }

@@ -60,8 +60,8 @@ void SyncAccentColor()
 {
     LastCheck = now();
     AccentColor = defaultAccent;
-    const RegistryDword stored =
-        ReadRegistryDword(QStringLiteral("Software\\Microsoft\\Windows\\DWM\\"), QStringLiteral("AccentColor"));
+    const RegistryDword stored = ReadRegistryDword(QStringLiteral("Software\\Microsoft\\Windows\\DWM\\"),
+                                                   QStringLiteral("AccentColor"));
     // The stored value is 0xAABBGGRR; an opaque alpha byte is dropped, smaller values stay whole.
     if (stored.status == RegistryDword::Status::Found)
         AccentColor = static_cast<TColor>(stored.value % 0xFF000000u);

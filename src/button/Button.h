@@ -1,8 +1,8 @@
 #pragma once
 
 #include "button/AccentColor.h"
-#include "platform/Colors.h"
 #include "platform/Bitmap.h"
+#include "platform/Colors.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
 

@@ -32,7 +32,8 @@ CButtonLayout LayoutButton(const CButtonLayoutInput &in)
             out.TLeft = 1 + WS + 2 * SC + IWidth;
             out.ILeft = 1 + WS + SC;
         } else {
-            out.TLeft = in.Align == taRightJustify ? W - 1 - WS - SC - TWidth : W / 2 - TWidth / 2 + IWidth / 2;
+            out.TLeft =
+                in.Align == taRightJustify ? W - 1 - WS - SC - TWidth : W / 2 - TWidth / 2 + IWidth / 2;
             out.ILeft = out.TLeft - IWidth - SC;
         }
         break;

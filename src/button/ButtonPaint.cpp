@@ -252,7 +252,8 @@ TBitmap CButton::RenderBitmap()
             // Only the bottom edge and lower corners fall inside: a rounded bar along the bottom.
             canvas.RoundRect(-(T / 2), -T, W + T / 2, H - FPen.Width, FRoundAmount, 3 * FRoundAmount);
         } else {
-            canvas.FillRect(TRect{FPen.Width, H - static_cast<int>(H / 50.0 * T), W - FPen.Width, H - FPen.Width});
+            canvas.FillRect(
+                TRect{FPen.Width, H - static_cast<int>(H / 50.0 * T), W - FPen.Width, H - FPen.Width});
         }
     }
 
@@ -317,10 +318,18 @@ bool CButton::DrawImageBlock(TCanvas &canvas, CButtonPlacement &p, const QString
         p.SC = 0;
     }
 
-    const CButtonLayout layout = LayoutButton({.W = W, .H = H, .WS = FTxtWSpace, .SC = p.SC, .TWidth = p.TWidth,
-                                               .THeight = p.THeight, .SWidth = p.SWidth, .SHeight = p.SHeight,
-                                               .IWidth = p.IWidth, .IHeight = p.IHeight,
-                                               .ImageLayout = FImageLayout, .Align = FAlign});
+    const CButtonLayout layout = LayoutButton({.W = W,
+                                               .H = H,
+                                               .WS = FTxtWSpace,
+                                               .SC = p.SC,
+                                               .TWidth = p.TWidth,
+                                               .THeight = p.THeight,
+                                               .SWidth = p.SWidth,
+                                               .SHeight = p.SHeight,
+                                               .IWidth = p.IWidth,
+                                               .IHeight = p.IHeight,
+                                               .ImageLayout = FImageLayout,
+                                               .Align = FAlign});
     p.TLeft = layout.TLeft;
     p.TTop = layout.TTop;
     p.STop = layout.STop;
@@ -335,13 +344,14 @@ bool CButton::DrawImageBlock(TCanvas &canvas, CButtonPlacement &p, const QString
     if (picture) {
         FBitmap.Graphic()->SetTransparent(true);
         const std::uint8_t BOpacity = isEnabled() ? 255 : 100;
-        DrawHighQuality(canvas, TRect{p.ILeft, p.ITop, p.ILeft + p.IWidth, p.ITop + p.IHeight}, *picture, BOpacity,
-                        false);
+        DrawHighQuality(canvas, TRect{p.ILeft, p.ITop, p.ILeft + p.IWidth, p.ITop + p.IHeight}, *picture,
+                        BOpacity, false);
     } else if (!IcoText.isEmpty()) {
         const TFont remembered = canvas.Font;
         canvas.Font = TFont();
         if (FCIcon == CButtonIcon::cicSegoeFluent)
-            canvas.Font.SetName(FSegoeMetro ? QStringLiteral("Segoe MDL2 Assets") : QStringLiteral("Segoe Fluent Icons"));
+            canvas.Font.SetName(FSegoeMetro ? QStringLiteral("Segoe MDL2 Assets")
+                                            : QStringLiteral("Segoe Fluent Icons"));
         canvas.Font.SetColor(remembered.Color());
         // Fitted in the window's own font, which is the default font, not the icon font.
         TCanvas windowCanvas(this);

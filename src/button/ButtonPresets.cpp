@@ -54,20 +54,40 @@ constexpr PresetFont tahoma8{8, false, "Tahoma"};
 
 PresetSettings fluent(int roundAmount, bool flat)
 {
-    return {.SubTextEnabled = false, .ParentColor = true, .PAAnimateEngine = cbneAtDraw,
-            .FormSyncedColor = true, .EnableAlternativeColors = false, .RoundAmount = roundAmount,
-            .Font = semibold12, .PenWidth = 0, .FlatButton = flat, .UnderLine = true,
-            .UnderLineRound = true, .UnderLineThicknes = 6, .PressAnimation = false,
-            .RoundTransparent = true, .FadeAnimation = true, .FASpeed = 10};
+    return {.SubTextEnabled = false,
+            .ParentColor = true,
+            .PAAnimateEngine = cbneAtDraw,
+            .FormSyncedColor = true,
+            .EnableAlternativeColors = false,
+            .RoundAmount = roundAmount,
+            .Font = semibold12,
+            .PenWidth = 0,
+            .FlatButton = flat,
+            .UnderLine = true,
+            .UnderLineRound = true,
+            .UnderLineThicknes = 6,
+            .PressAnimation = false,
+            .RoundTransparent = true,
+            .FadeAnimation = true,
+            .FASpeed = 10};
 }
 
 // The square, frameless-corner looks share everything but a few values.
 PresetSettings square(bool subText, bool altColors, std::optional<PresetFont> font, int penWidth)
 {
-    return {.SubTextEnabled = subText, .PAAnimateEngine = cbneAtDraw, .FormSyncedColor = false,
-            .EnableAlternativeColors = altColors, .RoundAmount = 0, .Font = font, .PenWidth = penWidth,
-            .FlatButton = false, .UnderLine = false, .PressAnimation = false,
-            .RoundTransparent = false, .FadeAnimation = true, .FASpeed = 10};
+    return {.SubTextEnabled = subText,
+            .PAAnimateEngine = cbneAtDraw,
+            .FormSyncedColor = false,
+            .EnableAlternativeColors = altColors,
+            .RoundAmount = 0,
+            .Font = font,
+            .PenWidth = penWidth,
+            .FlatButton = false,
+            .UnderLine = false,
+            .PressAnimation = false,
+            .RoundTransparent = false,
+            .FadeAnimation = true,
+            .FASpeed = 10};
 }
 
 PresetSettings settingsOf(CButtonPreset kind)

@@ -5,9 +5,9 @@
 #include "platform/MemoryRegistry.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimeZone>
-#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>

@@ -117,10 +117,9 @@ const SetterCase setterCases[] = {
     {"State", [](CButton &b) { b.SetState(CButtonState::mbsEnter); }, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Setters, SetterTest, ::testing::ValuesIn(setterCases),
-                         [](const auto &info) {
-                             return QString::fromLatin1(info.param.name).remove(QLatin1Char('.')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Setters, SetterTest, ::testing::ValuesIn(setterCases), [](const auto &info) {
+    return QString::fromLatin1(info.param.name).remove(QLatin1Char('.')).toStdString();
+});
 
 TEST_F(ButtonModelTest, FlatCompleteTurnsTheUnderlineOffButNotBackOn)
 {
