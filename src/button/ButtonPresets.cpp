@@ -249,13 +249,12 @@ void CButton::ApplyPreset(const CButtonPresets &Value)
 
     FEnableCaption = true;
     FFlatComplete = false;
-    SetParentColor(false);
     FPen.EnableAlternativeColors = false;
 
     const PresetSettings s = settingsOf(kind);
+    // Set once: a value going false and back to true would ask for another repaint at every paint.
+    SetParentColor(s.ParentColor.value_or(false));
     assign(FEnableSubText, s.SubTextEnabled);
-    if (s.ParentColor)
-        SetParentColor(*s.ParentColor);
     assign(FAnimations.PAAnimateEngine, s.PAAnimateEngine);
     assign(FPen.FormSyncedColor, s.FormSyncedColor);
     assign(FPen.EnableAlternativeColors, s.EnableAlternativeColors);

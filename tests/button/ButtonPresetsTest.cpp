@@ -396,6 +396,20 @@ TEST_F(ButtonPresetTest, GlobalSyncForcesTheGlobalKindAtEveryPaintDespiteApplyOn
     EXPECT_EQ(b->RoundAmount(), 12);
 }
 
+TEST_F(ButtonPresetTest, APresetAppliedAtEveryPaintDoesNotAskForMorePaints)
+{
+    auto b = makeButton();
+    CButtonPresets preset = b->Preset();
+    preset.Kind = cbprFluent;
+    b->ApplyPreset(preset);
+    b->update();
+    QCoreApplication::processEvents();
+    PaintCounter paints(b.get());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+}
+
 TEST_F(ButtonPresetTest, AWhitePresetColourGivesBlackCaptionsOnWhite)
 {
     CButton b;
