@@ -106,7 +106,9 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
     const QStringList files = FilesList;
     FilePipeline pipeline(files.size(), [&](qsizetype index, bool mayDefer) {
         PreparedFile file;
-        QByteArray bytes;
+        // One buffer per thread, kept from file to file: fresh memory for every file costs more in
+        // page faults than reading it.
+        thread_local QByteArray bytes;
         const qint64 sizeLimit = mayDefer ? largeFile : -1;
         file.status = readFile(files[index], bytes, file.reason, sizeLimit);
         if (file.status == ReadStatus::Failed) // the second attempt
