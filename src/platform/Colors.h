@@ -8,7 +8,10 @@
 using TColor = std::int32_t;
 
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
-constexpr TColor systemColor(int index) { return clSystemColor | index; }
+constexpr TColor systemColor(int index)
+{
+    return clSystemColor | index;
+}
 
 // System colours, by their Windows index.
 constexpr TColor clScrollBar = systemColor(0);
@@ -65,10 +68,22 @@ constexpr TColor clWhite = 0xFFFFFF;
 TColor ColorToRGB(TColor color);
 
 // Channels of an RGB colour (system colours are not resolved), and the colour made of three.
-constexpr int colorRed(TColor c) { return c & 0xFF; }
-constexpr int colorGreen(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int colorBlue(TColor c) { return (c >> 16) & 0xFF; }
-constexpr TColor makeColor(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+constexpr int colorRed(TColor c)
+{
+    return c & 0xFF;
+}
+constexpr int colorGreen(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int colorBlue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
+constexpr TColor makeColor(int r, int g, int b)
+{
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
 
 // Conversions to and from Qt; system colours are resolved first.
 QColor toQColor(TColor color);

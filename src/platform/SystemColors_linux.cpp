@@ -45,4 +45,3 @@ TColor systemColorRGB(int index)
 {
     return index >= 0 && index < int(defaultSystemColors.size()) ? defaultSystemColors[index] : clBlack;
 }
-

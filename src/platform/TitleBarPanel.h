@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class TTitleBar;
+
+// The content area of a custom title bar: draws the window's caption and its minimise and close
+// buttons in the title bar's colours (hovered, pressed, and for an inactive window), and moves the
+// window when dragged anywhere else.
+class TitleBarPanel : public QWidget
+{
+public:
+    explicit TitleBarPanel(QWidget *parent);
+
+    // The title bar whose colours the panel draws; set by the title bar that takes the panel.
+    void SetTitleBar(const TTitleBar *titleBar);
+    const TTitleBar *TitleBar() const { return FTitleBar; }
+
+    enum class Button
+    {
+        None,
+        Minimize,
+        Close
+    };
+    QRect ButtonRect(Button button) const;
+
+    static constexpr int ButtonWidth = 46;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Button buttonAt(const QPoint &pos) const;
+    void drawButton(QPainter &painter, Button button, bool active) const;
+
+    const TTitleBar *FTitleBar = nullptr;
+    Button FHover = Button::None;
+    Button FPressed = Button::None;
+};
