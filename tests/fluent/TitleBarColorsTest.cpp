@@ -1,19 +1,12 @@
 #include "fluent/TitleBarColors.h"
+#include "Hex.h"
 #include "platform/Form.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 
 namespace {
-
-std::string hex(TColor color)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(color));
-    return text;
-}
 
 // The twelve colours in the order they are set.
 std::array<TColor, 12> titleBarColors(const TTitleBar &bar)
