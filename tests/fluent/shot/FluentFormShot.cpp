@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(700, &form, [&] {
         QApplication::setActiveWindow(&form);
         form.repaint();
-        const QRect area = form.frameGeometry().adjusted(-12, -12, 12, 12);
+        const QRect area = form.frameGeometry();
         const QPixmap shot = form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         app.exit(shot.save(argv[2]) ? 0 : 1);
     });
