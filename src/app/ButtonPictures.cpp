@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cstring>
 
 namespace {
 
@@ -14,9 +15,19 @@ QImage EmptyPicture()
     return image;
 }
 
+// Premultiplied ARGB32 in memory is blue, green, red, alpha: the bitmap's own byte order.
+TBitmap ToBitmap(const QImage &image)
+{
+    TBitmap bitmap(image.width(), image.height(), TPixelFormat::pf32bit);
+    bitmap.SetAlphaFormat(TAlphaFormat::afPremultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(bitmap.ScanLine(y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
+    return bitmap;
+}
+
 } // namespace
 
-QImage PlusPicture()
+TBitmap PlusPicture()
 {
     QImage image = EmptyPicture();
     QPainter painter(&image);
@@ -25,10 +36,11 @@ QImage PlusPicture()
     painter.setBrush(QColor(0x2E, 0xA0, 0x43));
     painter.drawRoundedRect(QRectF(15, 4, 10, 32), 3, 3);
     painter.drawRoundedRect(QRectF(4, 15, 32, 10), 3, 3);
-    return image;
+    painter.end();
+    return ToBitmap(image);
 }
 
-QImage DeletePicture()
+TBitmap DeletePicture()
 {
     QImage image = EmptyPicture();
     QPainter painter(&image);
@@ -58,5 +70,6 @@ QImage DeletePicture()
     painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(-4, -4), centre + QPointF(4, 4));
     painter.drawLine(centre + QPointF(-4, 4), centre + QPointF(4, -4));
-    return image;
+    painter.end();
+    return ToBitmap(image);
 }

@@ -2,8 +2,10 @@
 
 #include "app/FileDialogs.h"
 #include "app/core/ReplaceJob.h"
+#include "button/Button.h"
+#include "platform/Colors.h"
+#include "theme/ThemeControl.h"
 
-#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
@@ -14,9 +16,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-
-// The type of the five buttons; the layout is the only code that depends on what it is.
-using TFormButton = QPushButton;
 
 // The program's only window: the folder and file lists with their commands, the mask, search and
 // replacement boxes, the two check boxes and the Replace command.
@@ -37,7 +36,7 @@ public:
     QLineEdit *R_From;
     QLabel *Label5;
     QLineEdit *R_To;
-    TFormButton *CButton1;
+    CButton *CButton1;
     QMenu *FolderPopup;
     QMenu *FilePopup;
     QAction *Add1;
@@ -48,10 +47,10 @@ public:
     QAction *N2;
     QAction *Delete2;
     QAction *ClearList2;
-    TFormButton *CButton2;
-    TFormButton *CButton3;
-    TFormButton *CButton4;
-    TFormButton *CButton5;
+    CButton *CButton2;
+    CButton *CButton3;
+    CButton *CButton4;
+    CButton *CButton5;
     QCheckBox *ENB_Case;
     CheckBoxCaption *Label6;
     QLabel *Label7;
@@ -65,6 +64,12 @@ public:
     void Item_Delete(QObject *Sender);
     void Clear_List(QObject *Sender);
     void CButton1Click(QObject *Sender);
+    // The window's OnThemeChange: text white on a dark theme, black otherwise, over boxes a shade
+    // lighter than the window's colour at that moment.
+    void ThemeChanged(QObject *Sender, FXThemeType ThemeChange, bool DarkTheme, TColor Accent);
+    // Gives the labels, edit boxes and list boxes inside Control, at any depth, the text colour
+    // Text; the boxes get Bg raised by 15 in each channel. Nothing else changes.
+    static void ApplyToControl(QWidget *Control, TColor Text, TColor Bg);
 
 private:
     // Builds every control with its place, texts, fonts, tab order and Tag, and wires the handlers.

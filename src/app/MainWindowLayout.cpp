@@ -81,11 +81,82 @@ QListWidget *MakeList(QWidget *parent, QMenu *popup)
     return list;
 }
 
-TFormButton *MakeButton(QWidget *parent, const QImage &picture)
+// The values the layout stores for every one of the five buttons.
+CButton *MakeButton(QWidget *parent, int tag, const QString &text)
 {
-    auto *button = new TFormButton(parent);
-    button->setIcon(QPixmap::fromImage(picture));
-    button->setIconSize({20, 20});
+    auto *button = new CButton(parent);
+    SetTag(button, tag);
+    button->SetText(text);
+    button->SetSegoeIcon(QString(QChar(0xE734)));
+
+    CButtonGradientSet &gradient = button->GradientOptions();
+    gradient.Enabled = false;
+    gradient.Enter = clFuchsia;
+    gradient.Leave = clRed;
+    gradient.Down = clMaroon;
+
+    for (auto [font, name, height] : {std::tuple(&button->Font(), "Segoe UI Semibold", 16),
+                                      std::tuple(&button->SubTextFont(), "Segoe UI", 13)}) {
+        font->SetName(name);
+        font->SetHeight(-height);
+        font->SetColor(0xD7821A);
+        font->SetStyle({});
+    }
+    CButtonFontAutoSize &autoSize = button->FontAutoSize();
+    autoSize.Enabled = false;
+    autoSize.Max = -1;
+    autoSize.Min = -1;
+    button->SetSubText("Hello World!");
+    button->SetState(CButtonState::mbsLeave);
+
+    CButtonColors &colors = button->Colors();
+    colors.Enter = 0x82B9B6;
+    colors.Leave = 0x5A918E;
+    colors.Down = 0x326966;
+    colors.BLine = 0x326966;
+
+    CButtonPresets &preset = button->Preset();
+    preset.Color = clBlue;
+    preset.Kind = CButtonPreset::cbprCustom;
+    preset.PenColorAuto = true;
+    preset.ApplyOnce = false;
+    preset.IgnoreGlobalSync = false;
+
+    CButtonUnderLine &underLine = button->UnderLine();
+    underLine.SetUline(true);
+    underLine.SetULRound(true);
+    underLine.SetUlThick(6);
+
+    CButtonColors &textColors = button->TextColors();
+    textColors.Enter = clWhite;
+    textColors.Leave = clWhite;
+    textColors.Down = clWhite;
+    textColors.BLine = clBlack;
+
+    CButtonPen &pen = button->Pen();
+    pen.Color = 0xF3F3F3;
+    pen.Width = 0;
+    pen.EnableAlternativeColors = false;
+    pen.FormSyncedColor = false;
+    pen.GlobalPresetExcept = false;
+    pen.AltHoverColor = clBlack;
+    pen.AltPressColor = clBlack;
+
+    CButtonAnimations &animations = button->Animations();
+    animations.PressAnimation = false;
+    animations.PADelay = 2;
+    animations.PAShrinkAmount = 6;
+    animations.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
+    animations.FadeAnimation = true;
+    animations.FASpeed = 10;
+    return button;
+}
+
+// A small list button showing one of the program's pictures.
+CButton *MakePictureButton(QWidget *parent, int tag, const TBitmap &picture)
+{
+    CButton *button = MakeButton(parent, tag, {});
+    button->BPicture().SetGraphic(&picture);
     return button;
 }
 
@@ -142,16 +213,15 @@ void TForm1::CreateControls()
     R_From = Place(MakeEdit(this, {}, "Text Here"), 360, 169, 121, 24);
     R_To = Place(MakeEdit(this, {}, "Text Here"), 360, 249, 121, 24);
 
-    CButton1 = Place(new TFormButton(style()->standardIcon(QStyle::SP_MediaPlay), "Replace", this), 359, 314,
-                     121, 40);
-    CButton2 = Place(MakeButton(this, PlusPicture()), 263, 81, 26, 26);
-    CButton3 = Place(MakeButton(this, PlusPicture()), 263, 249, 26, 26);
-    CButton4 = Place(MakeButton(this, DeletePicture()), 263, 113, 26, 26);
-    CButton5 = Place(MakeButton(this, DeletePicture()), 263, 281, 26, 26);
-    SetTag(CButton4, 1);
-    SetTag(CButton5, 2);
-    CButton4->setFlat(true);
-    CButton5->setFlat(true);
+    CButton1 = Place(MakeButton(this, 0, "Replace"), 359, 314, 121, 40);
+    CButton1->SetIcon(CButtonIcon::cicStart);
+    const TBitmap plus = PlusPicture(), remove = DeletePicture();
+    CButton2 = Place(MakePictureButton(this, 0, plus), 263, 81, 26, 26);
+    CButton3 = Place(MakePictureButton(this, 0, plus), 263, 249, 26, 26);
+    CButton4 = Place(MakePictureButton(this, 1, remove), 263, 113, 26, 26);
+    CButton5 = Place(MakePictureButton(this, 2, remove), 263, 281, 26, 26);
+    CButton4->SetFlatnes(true);
+    CButton5->SetFlatnes(true);
 
     // The check boxes have no caption of their own; the labels over them stand in for it.
     ENB_Case = Place(new QCheckBox(this), 359, 360, 122, 17);
@@ -176,11 +246,11 @@ void TForm1::CreateControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(CButton1, &TFormButton::clicked, this, [this] { CButton1Click(CButton1); });
-    connect(CButton2, &TFormButton::clicked, this, [this] { AddFolders(CButton2); });
-    connect(CButton3, &TFormButton::clicked, this, [this] { AddFiles(CButton3); });
-    connect(CButton4, &TFormButton::clicked, this, [this] { Item_BT_Delete(CButton4); });
-    connect(CButton5, &TFormButton::clicked, this, [this] { Item_BT_Delete(CButton5); });
+    connect(CButton1, &CButton::OnClick, this, [this] { CButton1Click(CButton1); });
+    connect(CButton2, &CButton::OnClick, this, [this] { AddFolders(CButton2); });
+    connect(CButton3, &CButton::OnClick, this, [this] { AddFiles(CButton3); });
+    connect(CButton4, &CButton::OnClick, this, [this] { Item_BT_Delete(CButton4); });
+    connect(CButton5, &CButton::OnClick, this, [this] { Item_BT_Delete(CButton5); });
     connect(Add1, &QAction::triggered, this, [this] { AddFolders(Add1); });
     connect(Delete1, &QAction::triggered, this, [this] { Item_Delete(Delete1); });
     connect(ClearList1, &QAction::triggered, this, [this] { Clear_List(ClearList1); });

@@ -1,0 +1,44 @@
+// The window's own part of theming: the colours of its labels, edit boxes and list boxes.
+#include "app/MainWindow.h"
+#include "theme/ColorArithmetic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+void SetColors(QWidget *control, std::initializer_list<std::pair<QPalette::ColorRole, TColor>> colors)
+{
+    QPalette palette = control->palette();
+    for (auto [role, color] : colors)
+        palette.setColor(role, toQColor(color));
+    control->setPalette(palette);
+}
+
+void ApplyToBox(QWidget *box, TColor Text, TColor Bg)
+{
+    SetColors(box, {{QPalette::Text, Text}, {QPalette::Base, ChangeColorSat(Bg, 15)}});
+}
+
+} // namespace
+
+void TForm1::ThemeChanged(QObject *, FXThemeType, bool DarkTheme, TColor)
+{
+    ApplyToControl(this, DarkTheme ? clWhite : clBlack, fromQColor(palette().color(QPalette::Window)));
+}
+
+void TForm1::ApplyToControl(QWidget *Control, TColor Text, TColor Bg)
+{
+    // Windows of their own (menus, overlays) are not controls of the container.
+    for (QWidget *child : Control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        if (qobject_cast<QLabel *>(child))
+            SetColors(child, {{QPalette::WindowText, Text}});
+        else if (qobject_cast<QLineEdit *>(child) || qobject_cast<QListWidget *>(child))
+            ApplyToBox(child, Text, Bg);
+        else if (!child->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            ApplyToControl(child, Text, Bg);
+    }
+}

@@ -1,0 +1,129 @@
+#include "../theme/HexColor.h"
+#include "WindowFixture.h"
+#include "app/ButtonPictures.h"
+#include "app/Tag.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ButtonsTest = WindowTest;
+
+HexColor Hex(TColor c)
+{
+    return {c};
+}
+
+TEST_F(ButtonsTest, EveryButtonCarriesTheCommonValues)
+{
+    for (CButton *b : {Form->CButton1, Form->CButton2, Form->CButton3, Form->CButton4, Form->CButton5}) {
+        SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + "," +
+                     std::to_string(b->y()));
+        EXPECT_EQ(b->BSegoeIcon(), QString(QChar(0xE734)));
+        EXPECT_FALSE(b->GradientOptions().Enabled);
+        EXPECT_EQ(Hex(b->GradientOptions().Enter), Hex(clFuchsia));
+        EXPECT_EQ(Hex(b->GradientOptions().Leave), Hex(clRed));
+        EXPECT_EQ(Hex(b->GradientOptions().Down), Hex(clMaroon));
+        for (auto [font, name, height] : {std::tuple(&b->Font(), "Segoe UI Semibold", -16),
+                                          std::tuple(&b->SubTextFont(), "Segoe UI", -13)}) {
+            EXPECT_EQ(font->Name(), name);
+            EXPECT_EQ(font->Height(), height);
+            EXPECT_EQ(Hex(font->Color()), Hex(0xD7821A));
+            EXPECT_EQ(font->Style(), TFontStyles());
+        }
+        EXPECT_FALSE(b->FontAutoSize().Enabled);
+        EXPECT_EQ(b->FontAutoSize().Max, -1);
+        EXPECT_EQ(b->FontAutoSize().Min, -1);
+        EXPECT_EQ(b->SubText(), "Hello World!");
+        EXPECT_EQ(b->State(), CButtonState::mbsLeave);
+        EXPECT_EQ(Hex(b->Colors().Enter), Hex(0x82B9B6));
+        EXPECT_EQ(Hex(b->Colors().Leave), Hex(0x5A918E));
+        EXPECT_EQ(Hex(b->Colors().Down), Hex(0x326966));
+        EXPECT_EQ(Hex(b->Colors().BLine), Hex(0x326966));
+        EXPECT_EQ(Hex(b->Preset().Color), Hex(clBlue));
+        EXPECT_EQ(b->Preset().Kind, CButtonPreset::cbprCustom);
+        EXPECT_TRUE(b->Preset().PenColorAuto);
+        EXPECT_FALSE(b->Preset().ApplyOnce);
+        EXPECT_FALSE(b->Preset().IgnoreGlobalSync);
+        EXPECT_TRUE(b->UnderLine().Enable());
+        EXPECT_TRUE(b->UnderLine().UnderLineRound());
+        EXPECT_EQ(b->UnderLine().UnderLineThicknes(), 6);
+        for (TColor c : {b->TextColors().Enter, b->TextColors().Leave, b->TextColors().Down})
+            EXPECT_EQ(Hex(c), Hex(clWhite));
+        EXPECT_EQ(Hex(b->TextColors().BLine), Hex(clBlack));
+        EXPECT_EQ(Hex(b->Pen().Color), Hex(0xF3F3F3));
+        EXPECT_EQ(b->Pen().Width, 0);
+        EXPECT_FALSE(b->Pen().EnableAlternativeColors);
+        EXPECT_FALSE(b->Pen().FormSyncedColor);
+        EXPECT_FALSE(b->Pen().GlobalPresetExcept);
+        EXPECT_EQ(Hex(b->Pen().AltHoverColor), Hex(clBlack));
+        EXPECT_EQ(Hex(b->Pen().AltPressColor), Hex(clBlack));
+        EXPECT_FALSE(b->Animations().PressAnimation);
+        EXPECT_EQ(b->Animations().PADelay, 2);
+        EXPECT_EQ(b->Animations().PAShrinkAmount, 6);
+        EXPECT_EQ(b->Animations().PAAnimateEngine, CButtonAnimateEngine::cbneAtDraw);
+        EXPECT_TRUE(b->Animations().FadeAnimation);
+        EXPECT_EQ(b->Animations().FASpeed, 10);
+    }
+}
+
+TEST_F(ButtonsTest, EachButtonHasItsTagTextIconPictureAndFlatness)
+{
+    const CButton fresh;
+    struct Row
+    {
+        const char *name;
+        CButton *button;
+        int tag;
+        QString text;
+        CButtonIcon icon;
+        QString picture; // "plus", "delete" or empty
+        bool flat;
+    };
+    const Row rows[] = {
+        {"CButton1", Form->CButton1, 0, "Replace", CButtonIcon::cicStart, {}, fresh.FlatButton()},
+        {"CButton2", Form->CButton2, 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
+        {"CButton3", Form->CButton3, 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
+        {"CButton4", Form->CButton4, 1, {}, fresh.ButtonIcon(), "delete", true},
+        {"CButton5", Form->CButton5, 2, {}, fresh.ButtonIcon(), "delete", true},
+    };
+    const QImage plus = PlusPicture().Image(), remove = DeletePicture().Image();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Tag(row.button), row.tag);
+        EXPECT_EQ(row.button->Text(), row.text);
+        EXPECT_EQ(row.button->ButtonIcon(), row.icon);
+        EXPECT_EQ(row.button->FlatButton(), row.flat);
+        const TPicture &picture = row.button->BPicture();
+        if (row.picture.isEmpty()) {
+            EXPECT_TRUE(picture.Empty());
+            continue;
+        }
+        const auto *bitmap = dynamic_cast<const TBitmap *>(picture.Graphic());
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(bitmap->PixelFormat(), TPixelFormat::pf32bit);
+        EXPECT_EQ(bitmap->AlphaFormat(), TAlphaFormat::afPremultiplied);
+        EXPECT_EQ(bitmap->Image(), row.picture == "plus" ? plus : remove);
+    }
+}
+
+// The pictures are 40 x 40 with alpha: a green plus on a clear ground, and a white page under a red
+// round mark.
+TEST(ButtonPictures, PlusIsGreenOnClearAndDeleteIsAWhitePageWithARedMark)
+{
+    const TBitmap plus = PlusPicture(), remove = DeletePicture();
+    for (const TBitmap *b : {&plus, &remove}) {
+        EXPECT_EQ(b->Width(), 40);
+        EXPECT_EQ(b->Height(), 40);
+        EXPECT_EQ(b->Image().pixel(0, 0), 0u) << std::hex << b->Image().pixel(0, 0);
+    }
+    const QColor green = plus.Image().pixelColor(20, 20), page = remove.Image().pixelColor(12, 8),
+                 mark = remove.Image().pixelColor(22, 28);
+    EXPECT_EQ(green.alpha(), 255);
+    EXPECT_GT(green.green(), 2 * green.red()) << std::hex << green.rgba();
+    EXPECT_EQ(page, QColor(Qt::white)) << std::hex << page.rgba();
+    EXPECT_EQ(mark.alpha(), 255);
+    EXPECT_GT(mark.red(), 2 * mark.green()) << std::hex << mark.rgba();
+}
+
+} // namespace
