@@ -23,9 +23,16 @@ QStringList Items(const QListWidget *list)
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs) : FDialogs(std::move(dialogs))
+TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs) : TForm1(std::move(dialogs), TForm1Controls()) {}
+
+// The Fluent form's set-up runs between the layout and FormCreate, before TForm1 itself exists, so
+// the layout fills a set of controls of its own that the window then takes over.
+TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design)
+    : FXForm(nullptr, [&design](FXForm &form) { design.CreateControls(form); }), TForm1Controls(design),
+      FDialogs(std::move(dialogs))
 {
-    CreateControls();
+    ConnectHandlers();
+    FormCreate(this);
 }
 
 QListWidget *TForm1::ListOf(const QObject *Sender) const
@@ -45,7 +52,8 @@ void TForm1::AddFiles(QObject *)
 {
     QStringList files = Items(List_Files);
     for (const QString &file : FDialogs->OpenFiles(this)) {
-        if (std::none_of(files.cbegin(), files.cend(), [&](const QString &listed) { return samePath(listed, file); })) {
+        if (std::none_of(files.cbegin(), files.cend(),
+                         [&](const QString &listed) { return samePath(listed, file); })) {
             files << file;
             List_Files->addItem(file);
         }
@@ -74,7 +82,8 @@ void TForm1::Clear_List(QObject *Sender)
 void TForm1::CButton1Click(QObject *)
 {
     FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
-    const ReplaceResult result = FJob.StartReplaceFiles({R_From->text(), R_To->text(), ENB_Case->isChecked()});
+    const ReplaceResult result =
+        FJob.StartReplaceFiles({R_From->text(), R_To->text(), ENB_Case->isChecked()});
     if (!result.error.isEmpty())
         ShowErrorBox(result.error);
 }

@@ -3,10 +3,11 @@
 #include "app/FileDialogs.h"
 #include "app/core/ReplaceJob.h"
 #include "button/Button.h"
+#include "fluent/Form.h"
 #include "platform/Colors.h"
+#include "platform/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
-#include <QWidget>
 #include <memory>
 
 class CheckBoxCaption;
@@ -17,45 +18,52 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 
+// The window's controls, all owned by the window. Made by its stored layout while the Fluent form
+// is being set up, which takes TitleBarPanel1 as its title bar.
+struct TForm1Controls
+{
+    QLabel *Label1 = nullptr;
+    QLineEdit *Box_Ext = nullptr;
+    QListWidget *List_Folders = nullptr;
+    TitleBarPanel *TitleBarPanel1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QListWidget *List_Files = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *R_From = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *R_To = nullptr;
+    CButton *CButton1 = nullptr;
+    QMenu *FolderPopup = nullptr;
+    QMenu *FilePopup = nullptr;
+    QAction *Add1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Delete1 = nullptr;
+    QAction *ClearList1 = nullptr;
+    QAction *Add2 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *Delete2 = nullptr;
+    QAction *ClearList2 = nullptr;
+    CButton *CButton2 = nullptr;
+    CButton *CButton3 = nullptr;
+    CButton *CButton4 = nullptr;
+    CButton *CButton5 = nullptr;
+    QCheckBox *ENB_Case = nullptr;
+    CheckBoxCaption *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QCheckBox *RecursiveFolders = nullptr;
+    CheckBoxCaption *Label8 = nullptr;
+
+    // The stored layout: every control with its place, texts, fonts, tab order and Tag, on Form.
+    void CreateControls(FXForm &Form);
+};
+
 // The program's only window: the folder and file lists with their commands, the mask, search and
 // replacement boxes, the two check boxes and the Replace command.
-class TForm1 : public QWidget
+class TForm1 : public FXForm, public TForm1Controls
 {
 public:
     explicit TForm1(std::unique_ptr<FileDialogs> dialogs = std::make_unique<QtFileDialogs>());
-
-    // The controls, all owned by the window (created by CreateControls).
-    QLabel *Label1;
-    QLineEdit *Box_Ext;
-    QListWidget *List_Folders;
-    QWidget *TitleBarPanel1;
-    QLabel *Label2;
-    QListWidget *List_Files;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLineEdit *R_From;
-    QLabel *Label5;
-    QLineEdit *R_To;
-    CButton *CButton1;
-    QMenu *FolderPopup;
-    QMenu *FilePopup;
-    QAction *Add1;
-    QAction *N1;
-    QAction *Delete1;
-    QAction *ClearList1;
-    QAction *Add2;
-    QAction *N2;
-    QAction *Delete2;
-    QAction *ClearList2;
-    CButton *CButton2;
-    CButton *CButton3;
-    CButton *CButton4;
-    CButton *CButton5;
-    QCheckBox *ENB_Case;
-    CheckBoxCaption *Label6;
-    QLabel *Label7;
-    QCheckBox *RecursiveFolders;
-    CheckBoxCaption *Label8;
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -64,6 +72,8 @@ public:
     void Item_Delete(QObject *Sender);
     void Clear_List(QObject *Sender);
     void CButton1Click(QObject *Sender);
+    // Runs once the window is built: hooks OnThemeChange and applies the theme again.
+    void FormCreate(QObject *Sender);
     // The window's OnThemeChange: text white on a dark theme, black otherwise, over boxes a shade
     // lighter than the window's colour at that moment.
     void ThemeChanged(QObject *Sender, FXThemeType ThemeChange, bool DarkTheme, TColor Accent);
@@ -72,8 +82,9 @@ public:
     static void ApplyToControl(QWidget *Control, TColor Text, TColor Bg);
 
 private:
-    // Builds every control with its place, texts, fonts, tab order and Tag, and wires the handlers.
-    void CreateControls();
+    TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design);
+    // Wires the controls' and menu items' events to the handlers.
+    void ConnectHandlers();
     // The list that a list command acts on: Tag 1 is the folder list, any other the file list.
     QListWidget *ListOf(const QObject *Sender) const;
 

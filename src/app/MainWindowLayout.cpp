@@ -1,5 +1,5 @@
 // The window's stored layout: every control with its place and size in 96-dpi client pixels,
-// texts, fonts, tab order, Tag and handler. This is the one place that knows the controls' types.
+// texts, fonts, tab order, Tag and handler.
 #include "app/ButtonPictures.h"
 #include "app/CheckBoxCaption.h"
 #include "app/MainWindow.h"
@@ -169,25 +169,23 @@ QAction *MakeItem(QMenu *menu, const QString &caption, int tag)
 
 } // namespace
 
-void TForm1::CreateControls()
+void TForm1Controls::CreateControls(FXForm &Form)
 {
-    setWindowTitle("Quorvel - Text Replacement Tool");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(594, 421);
-    setFont(PixelFont("Segoe UI", 11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(clBtnFace));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    Form.setWindowTitle("Quorvel - Text Replacement Tool");
+    Form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Form.setFixedSize(594, 421);
+    Form.SetBorderStyle(TFormBorderStyle::bsSingle);
+    Form.setFont(PixelFont("Segoe UI", 11));
+    Form.SetColor(clBtnFace);
 
     // The menus come first: the lists open them.
-    FolderPopup = new QMenu(this);
+    FolderPopup = new QMenu(&Form);
     Add1 = MakeItem(FolderPopup, "Add", 0);
     N1 = FolderPopup->addSeparator();
     Delete1 = MakeItem(FolderPopup, "Delete", 1);
     ClearList1 = MakeItem(FolderPopup, "Clear List", 1);
-    FilePopup = new QMenu(this);
+    FilePopup = new QMenu(&Form);
     Add2 = MakeItem(FilePopup, "Add", 0);
     N2 = FilePopup->addSeparator();
     Delete2 = MakeItem(FilePopup, "Delete", 2);
@@ -199,35 +197,35 @@ void TForm1::CreateControls()
         add->setFont(bold);
     }
 
-    TitleBarPanel1 = Place(new QWidget(this), 0, 0, 594, 22);
+    TitleBarPanel1 = Place(new TitleBarPanel(&Form), 0, 0, 594, 22);
 
-    Label1 = Place(MakeLabel(this, "Folders to check", 16), 32, 56, 112, 21);
-    Label2 = Place(MakeLabel(this, "Files to check", 16), 32, 224, 92, 21);
-    Label3 = Place(MakeLabel(this, "File Extensions", 16), 360, 56, 101, 21);
-    Label4 = Place(MakeLabel(this, "Replace Text:", 16), 360, 144, 87, 21);
-    Label5 = Place(MakeLabel(this, "Replace With:", 16), 360, 216, 94, 21);
+    Label1 = Place(MakeLabel(&Form, "Folders to check", 16), 32, 56, 112, 21);
+    Label2 = Place(MakeLabel(&Form, "Files to check", 16), 32, 224, 92, 21);
+    Label3 = Place(MakeLabel(&Form, "File Extensions", 16), 360, 56, 101, 21);
+    Label4 = Place(MakeLabel(&Form, "Replace Text:", 16), 360, 144, 87, 21);
+    Label5 = Place(MakeLabel(&Form, "Replace With:", 16), 360, 216, 94, 21);
 
-    Box_Ext = Place(MakeEdit(this, "*.txt,*.text", "Extensions"), 360, 96, 121, 24);
-    List_Folders = Place(MakeList(this, FolderPopup), 32, 81, 225, 129);
-    List_Files = Place(MakeList(this, FilePopup), 32, 249, 225, 129);
-    R_From = Place(MakeEdit(this, {}, "Text Here"), 360, 169, 121, 24);
-    R_To = Place(MakeEdit(this, {}, "Text Here"), 360, 249, 121, 24);
+    Box_Ext = Place(MakeEdit(&Form, "*.txt,*.text", "Extensions"), 360, 96, 121, 24);
+    List_Folders = Place(MakeList(&Form, FolderPopup), 32, 81, 225, 129);
+    List_Files = Place(MakeList(&Form, FilePopup), 32, 249, 225, 129);
+    R_From = Place(MakeEdit(&Form, {}, "Text Here"), 360, 169, 121, 24);
+    R_To = Place(MakeEdit(&Form, {}, "Text Here"), 360, 249, 121, 24);
 
-    CButton1 = Place(MakeButton(this, 0, "Replace"), 359, 314, 121, 40);
+    CButton1 = Place(MakeButton(&Form, 0, "Replace"), 359, 314, 121, 40);
     CButton1->SetIcon(CButtonIcon::cicStart);
     const TBitmap plus = PlusPicture(), remove = DeletePicture();
-    CButton2 = Place(MakePictureButton(this, 0, plus), 263, 81, 26, 26);
-    CButton3 = Place(MakePictureButton(this, 0, plus), 263, 249, 26, 26);
-    CButton4 = Place(MakePictureButton(this, 1, remove), 263, 113, 26, 26);
-    CButton5 = Place(MakePictureButton(this, 2, remove), 263, 281, 26, 26);
+    CButton2 = Place(MakePictureButton(&Form, 0, plus), 263, 81, 26, 26);
+    CButton3 = Place(MakePictureButton(&Form, 0, plus), 263, 249, 26, 26);
+    CButton4 = Place(MakePictureButton(&Form, 1, remove), 263, 113, 26, 26);
+    CButton5 = Place(MakePictureButton(&Form, 2, remove), 263, 281, 26, 26);
     CButton4->SetFlatnes(true);
     CButton5->SetFlatnes(true);
 
     // The check boxes have no caption of their own; the labels over them stand in for it.
-    ENB_Case = Place(new QCheckBox(this), 359, 360, 122, 17);
-    RecursiveFolders = Place(new QCheckBox(this), 32, 384, 122, 17);
-    Label6 = Place(new CheckBoxCaption("Case Sensitive", ENB_Case, this), 383, 358, 82, 17);
-    Label8 = Place(new CheckBoxCaption("Recursive Folders", RecursiveFolders, this), 56, 382, 102, 17);
+    ENB_Case = Place(new QCheckBox(&Form), 359, 360, 122, 17);
+    RecursiveFolders = Place(new QCheckBox(&Form), 32, 384, 122, 17);
+    Label6 = Place(new CheckBoxCaption("Case Sensitive", ENB_Case, &Form), 383, 358, 82, 17);
+    Label8 = Place(new CheckBoxCaption("Recursive Folders", RecursiveFolders, &Form), 56, 382, 102, 17);
     for (QLabel *caption : {static_cast<QLabel *>(Label6), static_cast<QLabel *>(Label8)})
         caption->setFont(PixelFont("Segoe UI", 13));
 
@@ -236,7 +234,7 @@ void TForm1::CreateControls()
         FitText(label);
 
     // The notice label keeps its size and aligns its text to the right.
-    Label7 = Place(MakeLabel(this, "Masks: *.txt;*.log (case counts)", 12), 359, 398, 227, 18);
+    Label7 = Place(MakeLabel(&Form, "Masks: *.txt;*.log (case counts)", 12), 359, 398, 227, 18);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setToolTip("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
                        "extension matches a mask exactly; listed files are always processed.");
@@ -244,8 +242,15 @@ void TForm1::CreateControls()
     QWidget *tabOrder[] = {Box_Ext,  List_Folders, List_Files, R_From,   R_To,     CButton1,
                            CButton2, CButton3,     CButton4,   CButton5, ENB_Case, RecursiveFolders};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    // Centred on the screen when first shown.
+    Form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form.size(),
+                                         Form.screen()->availableGeometry()));
+}
+
+void TForm1::ConnectHandlers()
+{
     connect(CButton1, &CButton::OnClick, this, [this] { CButton1Click(CButton1); });
     connect(CButton2, &CButton::OnClick, this, [this] { AddFolders(CButton2); });
     connect(CButton3, &CButton::OnClick, this, [this] { AddFiles(CButton3); });
@@ -257,7 +262,4 @@ void TForm1::CreateControls()
     connect(Add2, &QAction::triggered, this, [this] { AddFiles(Add2); });
     connect(Delete2, &QAction::triggered, this, [this] { Item_Delete(Delete2); });
     connect(ClearList2, &QAction::triggered, this, [this] { Clear_List(ClearList2); });
-
-    // Centred on the screen when first shown.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }

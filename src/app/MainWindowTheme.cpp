@@ -1,6 +1,7 @@
 // The window's own part of theming: the colours of its labels, edit boxes and list boxes.
 #include "app/MainWindow.h"
 #include "theme/ColorArithmetic.h"
+#include "theme/ThemeManager.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,15 @@ void SetColors(QWidget *control, std::initializer_list<std::pair<QPalette::Color
     control->setPalette(palette);
 }
 
+// The colour the form is taking on. The form raises OnThemeChange before it changes its colour, so
+// after a switch its own colour is still the old theme's, and boxes of that colour under text of the
+// new theme would be unreadable (white on white, black on dark grey). At start-up both are the same.
+TColor TargetBackground(FXForm &form)
+{
+    return form.CustomColors().Enabled ? ExtractColor(form.CustomColors(), FXColorType::fctBackGround)
+                                       : ThemeManager()->ControlColors.BackGround;
+}
+
 void ApplyToBox(QWidget *box, TColor Text, TColor Bg)
 {
     SetColors(box, {{QPalette::Text, Text}, {QPalette::Base, ChangeColorSat(Bg, 15)}});
@@ -23,9 +33,17 @@ void ApplyToBox(QWidget *box, TColor Text, TColor Bg)
 
 } // namespace
 
+void TForm1::FormCreate(QObject *)
+{
+    OnThemeChange = [this](QObject *Sender, FXThemeType ThemeChange, bool DarkTheme, TColor Accent) {
+        ThemeChanged(Sender, ThemeChange, DarkTheme, Accent);
+    };
+    UpdateTheme(true);
+}
+
 void TForm1::ThemeChanged(QObject *, FXThemeType, bool DarkTheme, TColor)
 {
-    ApplyToControl(this, DarkTheme ? clWhite : clBlack, fromQColor(palette().color(QPalette::Window)));
+    ApplyToControl(this, DarkTheme ? clWhite : clBlack, TargetBackground(*this));
 }
 
 void TForm1::ApplyToControl(QWidget *Control, TColor Text, TColor Bg)

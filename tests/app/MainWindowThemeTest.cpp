@@ -1,12 +1,17 @@
 #include "../theme/HexColor.h"
 #include "WindowFixture.h"
+#include "app/CheckBoxCaption.h"
 
+#include "platform/MemoryRegistry.h"
+#include "theme/ThemeManager.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +74,114 @@ TEST(ApplyToControl, BoxBackgroundIsRaisedBy15AndClamped)
     ExpectBox(edit, 0x000000, 0xFFFFFF);
     TForm1::ApplyToControl(&host, clBlack, 0x10F805);
     ExpectBox(edit, 0x000000, 0x1FFF14);
+}
+
+// A window started under a system theme that the test sets.
+class ThemedWindow : public ::testing::Test
+{
+protected:
+    ~ThemedWindow() override { SetSystemTheme(false); }
+
+    void SetSystemTheme(bool dark)
+    {
+        Registry.Set("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", "AppsUseLightTheme",
+                     dark ? 0 : 1);
+        ThemeManager()->RegMonitorProc();
+    }
+
+    static std::unique_ptr<TForm1> Start()
+    {
+        return std::make_unique<TForm1>(std::make_unique<FakeDialogs>());
+    }
+
+    static QList<QWidget *> Labels(TForm1 &f)
+    {
+        return {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8};
+    }
+    static QList<QWidget *> Boxes(TForm1 &f)
+    {
+        return {f.Box_Ext, f.R_From, f.R_To, f.List_Folders, f.List_Files};
+    }
+
+    static void ExpectThemed(TForm1 &f, TColor text, TColor box)
+    {
+        for (QWidget *label : Labels(f))
+            ExpectLabel(label, text);
+        for (QWidget *b : Boxes(f))
+            ExpectBox(b, text, box);
+    }
+
+    MemoryRegistry Registry;
+    ScopedRegistryReader Reader{Registry};
+};
+
+TEST_F(ThemedWindow, StartsInTheSystemsThemeWithLabelsAndBoxesToMatch)
+{
+    struct Case
+    {
+        bool dark;
+        TColor window, text, box;
+    };
+    for (const Case &c :
+         {Case{false, 0xF3F3F3, 0x000000, 0xFFFFFF}, Case{true, 0x202020, 0xFFFFFF, 0x2F2F2F}}) {
+        SCOPED_TRACE(c.dark ? "dark" : "light");
+        SetSystemTheme(c.dark);
+        const std::unique_ptr<TForm1> form = Start();
+        EXPECT_EQ(HexColor{form->Color()}, HexColor{c.window});
+        ExpectThemed(*form, c.text, c.box);
+    }
+}
+
+TEST_F(ThemedWindow, LeavesCheckBoxesButtonsAndTheTitleBarPanelAlone)
+{
+    SetSystemTheme(true);
+    const std::unique_ptr<TForm1> form = Start();
+    EXPECT_EQ(form->TitleBarControl(), form->TitleBarPanel1);
+    const QList<QWidget *> untouched = {form->ENB_Case, form->RecursiveFolders, form->TitleBarPanel1,
+                                        form->CButton1, form->CButton2,         form->CButton3,
+                                        form->CButton4, form->CButton5};
+    for (QWidget *control : untouched)
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base})
+            EXPECT_FALSE(control->palette().isBrushSet(QPalette::Active, role))
+                << control->metaObject()->className() << " at " << control->x() << "," << control->y()
+                << " role " << role;
+    for (CButton *b : {form->CButton1, form->CButton2, form->CButton3, form->CButton4, form->CButton5}) {
+        EXPECT_EQ(HexColor{b->Font().Color()}, HexColor{0xD7821A});
+        EXPECT_EQ(HexColor{b->Colors().Leave}, HexColor{0x5A918E});
+    }
+}
+
+TEST_F(ThemedWindow, ApplyingTheThemeReachesControlsInsideContainersAtAnyDepth)
+{
+    SetSystemTheme(true);
+    const std::unique_ptr<TForm1> form = Start();
+    auto *panel = Named<QFrame>(form.get(), "panel");
+    auto *inner = Named<QWidget>(panel, "inner");
+    auto *label = Named<QLabel>(panel, "label");
+    auto *edit = Named<QLineEdit>(inner, "edit");
+    auto *list = Named<QListWidget>(inner, "list");
+    form->UpdateTheme(true);
+    ExpectLabel(label, 0xFFFFFF);
+    ExpectBox(edit, 0xFFFFFF, 0x2F2F2F);
+    ExpectBox(list, 0xFFFFFF, 0x2F2F2F);
+}
+
+// A switch while the window is shown: the text follows at once, the boxes take the new theme's shade
+// (not the old window colour under the new text), and the window blends over to the new colour.
+TEST_F(ThemedWindow, FollowsASwitchOfTheSystemThemeWhileShown)
+{
+    SetSystemTheme(false);
+    const std::unique_ptr<TForm1> form = Start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    SetSystemTheme(true);
+    ExpectThemed(*form, 0xFFFFFF, 0x2F2F2F);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Color() == 0x202020; }, 5000)) << HexColor{form->Color()};
+
+    SetSystemTheme(false);
+    ExpectThemed(*form, 0x000000, 0xFFFFFF);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Color() == 0xF3F3F3; }, 5000)) << HexColor{form->Color()};
 }
 
 } // namespace
