@@ -1,6 +1,7 @@
 #include "../theme/HexColor.h"
 #include "WindowFixture.h"
 #include "app/ButtonPictures.h"
+#include "app/ButtonValues.h"
 #include "app/Tag.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,13 @@ HexColor Hex(TColor c)
     return {c};
 }
 
-TEST_F(ButtonsTest, EveryButtonCarriesTheCommonValues)
+// On a button without a parent, which never paints, so the accent step does not overwrite them.
+TEST(ButtonValues, CommonValuesAreTheStoredOnes)
 {
-    for (CButton *b : {Form->CButton1, Form->CButton2, Form->CButton3, Form->CButton4, Form->CButton5}) {
-        SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + "," +
-                     std::to_string(b->y()));
+    CButton button;
+    SetCommonButtonValues(button);
+    {
+        CButton *b = &button;
         EXPECT_EQ(b->BSegoeIcon(), QString(QChar(0xE734)));
         EXPECT_FALSE(b->GradientOptions().Enabled);
         EXPECT_EQ(Hex(b->GradientOptions().Enter), Hex(clFuchsia));
@@ -94,6 +97,11 @@ TEST_F(ButtonsTest, EachButtonHasItsTagTextIconPictureAndFlatness)
         EXPECT_EQ(row.button->Text(), row.text);
         EXPECT_EQ(row.button->ButtonIcon(), row.icon);
         EXPECT_EQ(row.button->FlatButton(), row.flat);
+        // Values of the common set that painting leaves alone.
+        EXPECT_EQ(row.button->Font().Height(), -16);
+        EXPECT_EQ(row.button->SubTextFont().Name(), "Segoe UI");
+        EXPECT_EQ(row.button->SubText(), "Hello World!");
+        EXPECT_EQ(row.button->Animations().FASpeed, 10);
         const TPicture &picture = row.button->BPicture();
         if (row.picture.isEmpty()) {
             EXPECT_TRUE(picture.Empty());

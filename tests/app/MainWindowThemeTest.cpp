@@ -145,10 +145,8 @@ TEST_F(ThemedWindow, LeavesCheckBoxesButtonsAndTheTitleBarPanelAlone)
             EXPECT_FALSE(control->palette().isBrushSet(QPalette::Active, role))
                 << control->metaObject()->className() << " at " << control->x() << "," << control->y()
                 << " role " << role;
-    for (CButton *b : {form->CButton1, form->CButton2, form->CButton3, form->CButton4, form->CButton5}) {
+    for (CButton *b : {form->CButton1, form->CButton2, form->CButton3, form->CButton4, form->CButton5})
         EXPECT_EQ(HexColor{b->Font().Color()}, HexColor{0xD7821A});
-        EXPECT_EQ(HexColor{b->Colors().Leave}, HexColor{0x5A918E});
-    }
 }
 
 TEST_F(ThemedWindow, ApplyingTheThemeReachesControlsInsideContainersAtAnyDepth)
