@@ -63,6 +63,10 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &text, const QString &hint)
     edit->setFont(PixelFont("Tahoma", 16));
     edit->setFrame(false);
     edit->setPlaceholderText(hint);
+    // A mid grey, readable on the light and on the dark theme's boxes alike.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8A, 0x8A, 0x8A));
+    edit->setPalette(palette);
     return edit;
 }
 
