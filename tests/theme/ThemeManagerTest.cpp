@@ -211,7 +211,9 @@ protected:
         file.write(
             "[Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize\\]\nAppsUseLightTheme=" +
             QByteArray::number(value) + "\n");
-        // A later time stamp for every edit, however quickly the test makes them.
+        // A later time stamp for every edit, however quickly the test makes them; flushed first, or
+        // the buffered write would stamp the file again when it is closed.
+        ASSERT_TRUE(file.flush());
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(++edits),
                                      QFileDevice::FileModificationTime));
     }
