@@ -4,6 +4,7 @@
 Profiles:
   tree  about 20,000 files of 1-64 KiB (log-uniform, ~300 MB) in a four-level folder tree
   big   40 files of about 25 MB in one folder
+  smoke 200 files shaped like the tree, so that CI can run the benchmark script in seconds
 Text is CR LF lines of words. About 5% of the files hold the search word a few times, always once
 in lower case and otherwise in mixed letter case; a few % of the files have another extension.
 """
@@ -75,12 +76,12 @@ def write(path, data):
         f.write(data)
 
 
-def make_tree(rng, root):
+def make_tree(rng, root, count=20000):
     block = text_block(rng, 4 << 20)
     places = folders(root)
     for folder in places:
         os.makedirs(folder, exist_ok=True)
-    for n in range(20000):
+    for n in range(count):
         size = int(1024 * 64 ** rng.random())
         name = os.path.join(rng.choice(places), "f%05d%s" % (n, extension(rng)))
         write(name, content(rng, block, size, rng.random() < 0.05))
@@ -96,11 +97,15 @@ def make_big(rng, root):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("profile", choices=["tree", "big"])
+    makers = {
+        "tree": make_tree,
+        "big": make_big,
+        "smoke": lambda rng, root: make_tree(rng, root, 200),
+    }
+    parser.add_argument("profile", choices=makers)
     parser.add_argument("folder")
     args = parser.parse_args()
-    rng = random.Random(20251215)
-    (make_tree if args.profile == "tree" else make_big)(rng, args.folder)
+    makers[args.profile](random.Random(20251215), args.folder)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `quorvel replace` against the tools people use for the same job, side by side in one
 # hyperfine run per scenario, each run on a fresh copy of a generated corpus (warm page cache).
-#   bench/run.sh [tree|big ...]        profiles to run (default: tree big)
+#   bench/run.sh [tree|big|smoke ...]  profiles to run (default: tree big); smoke is a tiny tree
+#                                      run once per command, to check that the script still works
 # The corpus and results go to $QUORVEL_BENCH_DIR (default build/bench), never into the repository.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,11 +10,12 @@ out=${QUORVEL_BENCH_DIR:-$root/build/bench}
 profiles=("$@")
 [[ $# -gt 0 ]] || profiles=(tree big)
 
-# The peers and the measuring tools; installed here only, when missing.
-"$root/scripts/setup.sh" hyperfine ripgrep sd sed findutils python3 time
+"$root/scripts/setup.sh" # the peers and the measuring tools among the rest
 
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
+# QUORVEL_RELEASE_BUILD names a release build tree to use instead of build/release (CI's own).
+build=${QUORVEL_RELEASE_BUILD:-$root/build/release}
+[[ -n ${QUORVEL_RELEASE_BUILD:-} ]] ||
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
 cmake --build "$build" --target quorvel >&2
 quorvel="$build/src/app/quorvel"
 
@@ -30,7 +32,7 @@ for profile in "${profiles[@]}"; do
     mv "$corpus.partial" "$corpus"
   fi
   fresh="rm -rf $work && cp -a $corpus $work"
-  runs=$([[ $profile == tree ]] && echo 5 || echo 3)
+  case $profile in tree) runs=5 rewrites=3 ;; smoke) runs=1 rewrites=1 ;; *) runs=3 rewrites=3 ;; esac
   bench() { hyperfine --style basic --ignore-failure --prepare "$fresh" --export-markdown "$out/$profile-$1.md" "${@:2}"; }
 
   bench absent --runs "$runs" \
@@ -39,14 +41,14 @@ for profile in "${profiles[@]}"; do
        "$quorvel replace --recursive --folder $work --find absentword --with x --case-sensitive" \
     -n "rg -c" "rg -c absentword $globs $work"
 
-  bench case-sensitive --runs 3 \
+  bench case-sensitive --runs "$rewrites" \
     -n "quorvel --case-sensitive" \
        "$quorvel replace --recursive --folder $work --find zephyrine --with sapphire --case-sensitive" \
     -n "rg -l | xargs sed -i" "rg -l0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/g" \
     -n "sed -i (every file)" "$every | xargs -0 sed -i s/zephyrine/sapphire/g" \
     -n "sd (every file)" "$every | xargs -0 sd zephyrine sapphire"
 
-  bench ignore-case --runs 3 \
+  bench ignore-case --runs "$rewrites" \
     -n "quorvel" "$quorvel replace --recursive --folder $work --find zephyrine --with sapphire" \
     -n "rg -il | xargs sed -i" "rg -il0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/gI"
 

@@ -18,12 +18,23 @@ function(quorvel_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# One test executable per folder, run by ctest with the offscreen Qt platform.
+# One test executable per folder, run by ctest with the offscreen Qt platform:
+#   quorvel_test(NAME TIMEOUT SECONDS [PRIVATE_MOUNTS] LIBRARY...)
+# TIMEOUT ends a hung test with its name (pick it well above a run on a loaded machine under the
+# sanitizers); PRIVATE_MOUNTS runs the tests as root in a mount namespace of their own.
 function(quorvel_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PRIVATE_MOUNTS" "TIMEOUT" "")
+  if(NOT arg_TIMEOUT)
+    message(FATAL_ERROR "quorvel_test(${name}) needs a TIMEOUT")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   quorvel_platform_filter(sources)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quorvel_test_main ${ARGN})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  target_link_libraries(${name} PRIVATE quorvel_test_support ${arg_UNPARSED_ARGUMENTS})
+  set(command ${name})
+  if(arg_PRIVATE_MOUNTS)
+    set(command ${PROJECT_SOURCE_DIR}/tests/support/private-mounts.sh $<TARGET_FILE:${name}>)
+  endif()
+  add_test(NAME ${name} COMMAND ${command})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT})
 endfunction()

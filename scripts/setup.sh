@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, runs and tests with; only the missing
-# ones, so on a prepared machine this costs a dpkg query.
+# Installs the Debian packages the project builds, runs, tests and benchmarks with; only the
+# missing ones, so on a prepared machine this costs a dpkg query.
+#   setup.sh          everything
+#   setup.sh --run    only what building and running the program needs
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-noto-core
+  # building
+  cmake ninja-build g++ pkg-config ccache qt6-base-dev libpng-dev libx11-dev
+  # running: the fonts closest to the ones the window is drawn for
+  fonts-noto-core
 )
-packages+=("$@")
-
+[[ ${1:-} == --run ]] || packages+=(
+  # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users
+  # (unshare, setpriv), and the formatter CI checks with
+  libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux coreutils clang-format
+  # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
+  libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
+)
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

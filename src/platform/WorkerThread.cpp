@@ -16,6 +16,7 @@ struct HandOffRegistry
     std::mutex mutex;
     std::condition_variable wake;
     std::set<WorkerThread *> threads;
+    PauseObserver pauseObserver;
     bool closeHookInstalled = false;
 
     static HandOffRegistry &instance()
@@ -121,5 +122,26 @@ bool WorkerThread::pause(unsigned long ms)
 {
     HandOffRegistry &r = HandOffRegistry::instance();
     std::unique_lock lock(r.mutex);
+    if (r.pauseObserver) {
+        const PauseObserver observer = r.pauseObserver;
+        lock.unlock();
+        observer(ms);
+        lock.lock();
+        return !FCancelled;
+    }
     return !r.wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return FCancelled; });
+}
+
+void WorkerThread::SetPauseObserver(PauseObserver observer)
+{
+    HandOffRegistry &r = HandOffRegistry::instance();
+    std::lock_guard lock(r.mutex);
+    r.pauseObserver = std::move(observer);
+}
+
+int WorkerThread::Count()
+{
+    HandOffRegistry &r = HandOffRegistry::instance();
+    std::lock_guard lock(r.mutex);
+    return static_cast<int>(r.threads.size());
 }

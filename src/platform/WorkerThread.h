@@ -3,6 +3,9 @@
 #include <QThread>
 #include <functional>
 
+// Called with the length of every pause instead of waiting it out; see SetPauseObserver.
+using PauseObserver = std::function<void(unsigned long ms)>;
+
 // A worker thread whose body hands work to the user-interface thread and waits for it, the way
 // animation runs deliver their values.
 //
@@ -18,6 +21,16 @@ class WorkerThread : public QThread
 public:
     explicit WorkerThread(bool freeOnFinish);
     ~WorkerThread() override;
+
+    // The clock seam for tests: while an observer is set, every pause of every worker thread hands
+    // its length to the observer (on that worker thread) and returns at once, so a test runs the
+    // whole sequence of steps without waiting and can check each pause that was asked for. Set and
+    // clear it on the user-interface thread while no run is active; an empty observer restores the
+    // wall clock.
+    static void SetPauseObserver(PauseObserver observer);
+
+    // How many worker thread objects exist; runs that free themselves count until they are deleted.
+    static int Count();
 
 protected:
     // Runs fn on the user-interface thread and waits until it returns. Returns false when fn did not

@@ -1,8 +1,8 @@
 #include "animation/IntAni.h"
 #include "animation/IntAniCollection.h"
+#include "support/InstantPauses.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProcess>
@@ -68,9 +68,18 @@ Values upTo(std::int32_t first, std::int32_t last, std::int32_t by)
     return values;
 }
 
+// Every run takes no wall-clock time: pauses return at once and are recorded.
+class IntAni : public testing::Test
+{
+protected:
+    InstantPauses pauses;
+};
+
+using Pauses = std::vector<unsigned long>;
+
 } // namespace
 
-TEST(IntAni, ConstructorSetsDefaultsAndSelectsTheCurve)
+TEST_F(IntAni, ConstructorSetsDefaultsAndSelectsTheCurve)
 {
     Recorder recorder;
     TIntAni ani(false, TAniKind::akOut, TAniFunctionKind::afkCubic, 7, -3, recorder.sync(), recorder.done());
@@ -90,7 +99,7 @@ TEST(IntAni, ConstructorSetsDefaultsAndSelectsTheCurve)
     EXPECT_TRUE(recorder.doneAfter.empty());
 }
 
-TEST(IntAni, UpdateFunctionSelectsByKindAndFamily)
+TEST_F(IntAni, UpdateFunctionSelectsByKindAndFamily)
 {
     using Curve = float (*)(float);
     const Curve expected[][3] = {
@@ -133,7 +142,8 @@ struct RunCase
     std::int32_t delta;
     std::optional<std::uint32_t> duration;
     std::optional<std::uint8_t> step;
-    Values expected; // the deliveries; the done callback must follow the last one
+    unsigned long stepPause; // the pause after each step; 0 when the run has no steps
+    Values expected;         // the deliveries; the done callback must follow the last one
 };
 
 Values withRepeatedLast(Values values)
@@ -149,24 +159,30 @@ const Values ThemeBlend = {4,  8,  11, 15, 19, 22, 26, 30, 34, 38, 41, 45, 49,
 
 } // namespace
 
-TEST(IntAni, LinearRunsDeliverEveryStepTheLastAgainThenDone)
+TEST_F(IntAni, LinearRunsDeliverEveryStepTheLastAgainThenDone)
 {
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
     const RunCase cases[] = {
-        {"smoke fade: 150 to 0 over 100 ms", 150, -150, 100, {}, withRepeatedLast(upTo(144, 0, -6))},
-        {"theme blend: 0 to 100 over 80 ms ends at P = 0.9375", 0, 100, 80, {}, ThemeBlend},
-        {"defaults: 400 ms, 25 steps", 0, 100, {}, {}, withRepeatedLast(upTo(4, 100, 4))},
-        {"one step", 0, 100, 40, 1, {100, 100}},
-        {"halves round to the even neighbour", 0, 10, 8, 4, {2, 5, 8, 10, 10}},
-        {"110 ms over 20 steps rounds 5.5 up and overshoots", 0, 100, 110, 20,
+        {"smoke fade: 150 to 0 over 100 ms", 150, -150, 100, {}, 4, withRepeatedLast(upTo(144, 0, -6))},
+        {"theme blend: 0 to 100 over 80 ms ends at P = 0.9375", 0, 100, 80, {}, 3, ThemeBlend},
+        {"defaults: 400 ms, 25 steps", 0, 100, {}, {}, 16, withRepeatedLast(upTo(4, 100, 4))},
+        {"one step", 0, 100, 40, 1, 40, {100, 100}},
+        {"halves round to the even neighbour", 0, 10, 8, 4, 2, {2, 5, 8, 10, 10}},
+        {"110 ms over 20 steps rounds 5.5 up and overshoots", 0, 100, 110, 20, 6,
          withRepeatedLast({5, 11, 16, 22, 27, 33, 38, 44, 49, 55, 60, 65, 71, 76, 82, 87, 93, 98, 104, 109})},
-        {"90 ms over 20 steps rounds 4.5 down", 0, 100, 90, 20,
+        {"90 ms over 20 steps rounds 4.5 down", 0, 100, 90, 20, 4,
          withRepeatedLast({4, 9, 13, 18, 22, 27, 31, 36, 40, 44, 49, 53, 58, 62, 67, 71, 76, 80, 84, 89})},
         // 0.4f x 1090519045 is 436207624.5 plus 2^-25: a double product rounds to the tie and then down.
-        {"the product is rounded as formed exactly", 0, 1090519045, 5, 2, {436207625, 872415249, 872415249}},
-        {"the sum saturates", max - 100, 150, 4, 2, {max - 25, max, max}},
-        {"no steps: the end value once", 5, 100, 40, 0, {105}},
-        {"no duration: the end value once", 5, -100, 0, 25, {-95}},
+        {"the product is rounded as formed exactly",
+         0,
+         1090519045,
+         5,
+         2,
+         2,
+         {436207625, 872415249, 872415249}},
+        {"the sum saturates", max - 100, 150, 4, 2, 2, {max - 25, max, max}},
+        {"no steps: the end value once", 5, 100, 40, 0, 0, {105}},
+        {"no duration: the end value once", 5, -100, 0, 25, 0, {-95}},
     };
     for (const RunCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,10 +198,16 @@ TEST(IntAni, LinearRunsDeliverEveryStepTheLastAgainThenDone)
         EXPECT_EQ(recorder.doneAfter, std::vector<std::size_t>{c.expected.size()});
         EXPECT_FALSE(recorder.offUiThread);
         EXPECT_EQ(ani.CurrentValue, c.expected.back());
+        // The start delay (0), then one pause after each step.
+        Pauses expectedPauses{0};
+        if (c.stepPause > 0)
+            expectedPauses.resize(c.expected.size(), c.stepPause);
+        EXPECT_EQ(pauses.Taken(), expectedPauses);
+        pauses.Clear();
     }
 }
 
-TEST(IntAni, KindsChangedBeforeStartChooseTheCurveOfTheRun)
+TEST_F(IntAni, KindsChangedBeforeStartChooseTheCurveOfTheRun)
 {
     Recorder recorder;
     TIntAni ani(false, TAniKind::akIn, TAniFunctionKind::afkLinear, 0, 1000, recorder.sync(),
@@ -199,7 +221,7 @@ TEST(IntAni, KindsChangedBeforeStartChooseTheCurveOfTheRun)
     EXPECT_EQ(recorder.values, (Values{438, 750, 938, 1000, 1000}));
 }
 
-TEST(IntAni, KindsOutsideTheirEnumerationsRunNothing)
+TEST_F(IntAni, KindsOutsideTheirEnumerationsRunNothing)
 {
     Recorder recorder;
     TIntAni ani(false, TAniKind::akIn, static_cast<TAniFunctionKind>(42), 0, 100, recorder.sync(),
@@ -211,26 +233,20 @@ TEST(IntAni, KindsOutsideTheirEnumerationsRunNothing)
     EXPECT_TRUE(recorder.doneAfter.empty());
 }
 
-TEST(IntAni, FirstDeliveryWaitsForTheStartDelay)
+TEST_F(IntAni, FirstDeliveryWaitsForTheStartDelay)
 {
-    qint64 firstAfter = -1;
-    QElapsedTimer clock;
+    std::vector<Pauses> pausedBeforeDelivery;
     TIntAni ani(
         false, TAniKind::akIn, TAniFunctionKind::afkLinear, 0, 1,
-        [&](std::int32_t) {
-            if (firstAfter < 0)
-                firstAfter = clock.elapsed();
-        },
-        nullptr);
+        [&](std::int32_t) { pausedBeforeDelivery.push_back(pauses.Taken()); }, nullptr);
     ani.SetDelayStartTime(60);
-    ani.SetStep(1);
-    ani.SetDuration(1);
-    clock.start();
+    ani.SetStep(2);
+    ani.SetDuration(10);
     ASSERT_TRUE(runToEnd(ani));
-    EXPECT_GE(firstAfter, 60);
+    EXPECT_EQ(pausedBeforeDelivery, (std::vector<Pauses>{{60}, {60, 5}, {60, 5, 5}}));
 }
 
-TEST(IntAni, FreeOnFinishDestroysTheObjectAfterItsDoneCallback)
+TEST_F(IntAni, FreeOnFinishDestroysTheObjectAfterItsDoneCallback)
 {
     Recorder recorder;
     auto *ani = new TIntAni(true, TAniKind::akIn, TAniFunctionKind::afkLinear, 0, 10, recorder.sync(),
@@ -246,7 +262,7 @@ TEST(IntAni, FreeOnFinishDestroysTheObjectAfterItsDoneCallback)
 
 // The way callers animate an object that may go away: capture a QPointer and test it. Here the
 // target is deleted between two deliveries; later steps and the done callback leave it alone.
-TEST(IntAni, CallbacksGuardingTheirTargetSurviveItsDestruction)
+TEST_F(IntAni, CallbacksGuardingTheirTargetSurviveItsDestruction)
 {
     auto *target = new QObject;
     const QPointer<QObject> guard(target);
@@ -273,7 +289,7 @@ TEST(IntAni, CallbacksGuardingTheirTargetSurviveItsDestruction)
     EXPECT_FALSE(doneTouched);
 }
 
-TEST(IntAni, ThrowingCallbackEndsTheRunAndTheProgramGoesOn)
+TEST_F(IntAni, ThrowingCallbackEndsTheRunAndTheProgramGoesOn)
 {
     Recorder recorder;
     auto record = recorder.sync();
@@ -294,7 +310,7 @@ TEST(IntAni, ThrowingCallbackEndsTheRunAndTheProgramGoesOn)
 
 // An owner may destroy a run that does not free itself at any time, even from its own callback:
 // the run ends there, without a hang or any further delivery.
-TEST(IntAni, DestroyingARunningAnimationEndsItsRun)
+TEST_F(IntAni, DestroyingARunningAnimationEndsItsRun)
 {
     Recorder recorder;
     auto record = recorder.sync();
@@ -315,7 +331,7 @@ TEST(IntAni, DestroyingARunningAnimationEndsItsRun)
     EXPECT_TRUE(recorder.doneAfter.empty());
 }
 
-TEST(IntAni, RunsInProgressAtOnceStayIndependent)
+TEST_F(IntAni, RunsInProgressAtOnceStayIndependent)
 {
     Recorder fade, blend;
     TIntAni fadeAni(false, TAniKind::akIn, TAniFunctionKind::afkLinear, 150, -150, fade.sync(), fade.done());
@@ -342,7 +358,7 @@ TEST(IntAni, RunsInProgressAtOnceStayIndependent)
 
 // A program that quits while a run is delivering ends without a hang, an abort, a leak (under the
 // sanitizers) or a callback after its application object is gone.
-TEST(IntAni, ClosingTheProgramMidRunEndsCleanly)
+TEST_F(IntAni, ClosingTheProgramMidRunEndsCleanly)
 {
     for (const QStringList &arguments : {QStringList{}, QStringList{"--while-handing-off"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -1,19 +1,14 @@
-#include "../theme/HexColor.h"
-#include "WindowFixture.h"
 #include "app/ButtonPictures.h"
 #include "app/ButtonValues.h"
 #include "app/Tag.h"
+#include "support/Hex.h"
+#include "support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using ButtonsTest = WindowTest;
-
-HexColor Hex(TColor c)
-{
-    return {c};
-}
 
 // On a button without a parent, which never paints, so the accent step does not overwrite them.
 TEST(ButtonValues, CommonValuesAreTheStoredOnes)
@@ -24,14 +19,14 @@ TEST(ButtonValues, CommonValuesAreTheStoredOnes)
         CButton *b = &button;
         EXPECT_EQ(b->BSegoeIcon(), QString(QChar(0xE734)));
         EXPECT_FALSE(b->GradientOptions().Enabled);
-        EXPECT_EQ(Hex(b->GradientOptions().Enter), Hex(clFuchsia));
-        EXPECT_EQ(Hex(b->GradientOptions().Leave), Hex(clRed));
-        EXPECT_EQ(Hex(b->GradientOptions().Down), Hex(clMaroon));
+        EXPECT_EQ(HexColor{b->GradientOptions().Enter}, HexColor{clFuchsia});
+        EXPECT_EQ(HexColor{b->GradientOptions().Leave}, HexColor{clRed});
+        EXPECT_EQ(HexColor{b->GradientOptions().Down}, HexColor{clMaroon});
         for (auto [font, name, height] : {std::tuple(&b->Font(), "Segoe UI Semibold", -16),
                                           std::tuple(&b->SubTextFont(), "Segoe UI", -13)}) {
             EXPECT_EQ(font->Name(), name);
             EXPECT_EQ(font->Height(), height);
-            EXPECT_EQ(Hex(font->Color()), Hex(0xD7821A));
+            EXPECT_EQ(HexColor{font->Color()}, HexColor{0xD7821A});
             EXPECT_EQ(font->Style(), TFontStyles());
         }
         EXPECT_FALSE(b->FontAutoSize().Enabled);
@@ -39,11 +34,11 @@ TEST(ButtonValues, CommonValuesAreTheStoredOnes)
         EXPECT_EQ(b->FontAutoSize().Min, -1);
         EXPECT_EQ(b->SubText(), "Hello World!");
         EXPECT_EQ(b->State(), CButtonState::mbsLeave);
-        EXPECT_EQ(Hex(b->Colors().Enter), Hex(0x82B9B6));
-        EXPECT_EQ(Hex(b->Colors().Leave), Hex(0x5A918E));
-        EXPECT_EQ(Hex(b->Colors().Down), Hex(0x326966));
-        EXPECT_EQ(Hex(b->Colors().BLine), Hex(0x326966));
-        EXPECT_EQ(Hex(b->Preset().Color), Hex(clBlue));
+        EXPECT_EQ(HexColor{b->Colors().Enter}, HexColor{0x82B9B6});
+        EXPECT_EQ(HexColor{b->Colors().Leave}, HexColor{0x5A918E});
+        EXPECT_EQ(HexColor{b->Colors().Down}, HexColor{0x326966});
+        EXPECT_EQ(HexColor{b->Colors().BLine}, HexColor{0x326966});
+        EXPECT_EQ(HexColor{b->Preset().Color}, HexColor{clBlue});
         EXPECT_EQ(b->Preset().Kind, CButtonPreset::cbprCustom);
         EXPECT_TRUE(b->Preset().PenColorAuto);
         EXPECT_FALSE(b->Preset().ApplyOnce);
@@ -52,15 +47,15 @@ TEST(ButtonValues, CommonValuesAreTheStoredOnes)
         EXPECT_TRUE(b->UnderLine().UnderLineRound());
         EXPECT_EQ(b->UnderLine().UnderLineThicknes(), 6);
         for (TColor c : {b->TextColors().Enter, b->TextColors().Leave, b->TextColors().Down})
-            EXPECT_EQ(Hex(c), Hex(clWhite));
-        EXPECT_EQ(Hex(b->TextColors().BLine), Hex(clBlack));
-        EXPECT_EQ(Hex(b->Pen().Color), Hex(0xF3F3F3));
+            EXPECT_EQ(HexColor{c}, HexColor{clWhite});
+        EXPECT_EQ(HexColor{b->TextColors().BLine}, HexColor{clBlack});
+        EXPECT_EQ(HexColor{b->Pen().Color}, HexColor{0xF3F3F3});
         EXPECT_EQ(b->Pen().Width, 0);
         EXPECT_FALSE(b->Pen().EnableAlternativeColors);
         EXPECT_FALSE(b->Pen().FormSyncedColor);
         EXPECT_FALSE(b->Pen().GlobalPresetExcept);
-        EXPECT_EQ(Hex(b->Pen().AltHoverColor), Hex(clBlack));
-        EXPECT_EQ(Hex(b->Pen().AltPressColor), Hex(clBlack));
+        EXPECT_EQ(HexColor{b->Pen().AltHoverColor}, HexColor{clBlack});
+        EXPECT_EQ(HexColor{b->Pen().AltPressColor}, HexColor{clBlack});
         EXPECT_FALSE(b->Animations().PressAnimation);
         EXPECT_EQ(b->Animations().PADelay, 2);
         EXPECT_EQ(b->Animations().PAShrinkAmount, 6);

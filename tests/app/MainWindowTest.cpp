@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
 #include "app/CheckBoxCaption.h"
 #include "app/Tag.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,9 @@
-#include "../theme/HexColor.h"
-#include "WindowFixture.h"
 #include "app/CheckBoxCaption.h"
+#include "support/Hex.h"
+#include "support/WindowFixture.h"
 
 #include "platform/MemoryRegistry.h"
+#include "support/InstantPauses.h"
 #include "theme/ThemeManager.h"
 #include <QCheckBox>
 #include <QFrame>
@@ -113,6 +114,7 @@ protected:
 
     MemoryRegistry Registry;
     ScopedRegistryReader Reader{Registry};
+    InstantPauses Pauses; // the window's blend runs without waiting
 };
 
 TEST_F(ThemedWindow, StartsInTheSystemsThemeWithLabelsAndBoxesToMatch)
@@ -175,11 +177,13 @@ TEST_F(ThemedWindow, FollowsASwitchOfTheSystemThemeWhileShown)
 
     SetSystemTheme(true);
     ExpectThemed(*form, 0xFFFFFF, 0x2F2F2F);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Color() == 0x202020; }, 5000)) << HexColor{form->Color()};
+    ASSERT_TRUE(InstantPauses::Drain());
+    EXPECT_EQ(HexColor{form->Color()}, HexColor{0x202020});
 
     SetSystemTheme(false);
     ExpectThemed(*form, 0x000000, 0xFFFFFF);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Color() == 0xF3F3F3; }, 5000)) << HexColor{form->Color()};
+    ASSERT_TRUE(InstantPauses::Drain());
+    EXPECT_EQ(HexColor{form->Color()}, HexColor{0xF3F3F3});
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-#include "WindowFixture.h"
 #include "platform/ErrorBox.h"
+#include "support/Hex.h"
+#include "support/TempTree.h"
+#include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -22,31 +23,15 @@ public:
     QStringList Messages;
 };
 
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-// Bytes as hex, so that a failed comparison shows them.
-std::string Hex(const QByteArray &bytes)
-{
-    return bytes.toHex(' ').toStdString();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 // A folder holding one file that this process may not replace. Root ignores permission bits, so as
-// root the folder is a tmpfs mount made read-only once the file is in it.
+// root the folder is a tmpfs mount made read-only once the file is in it; that needs the private
+// mount namespace the test runner gives root (tests/support/private-mounts.sh), so nothing is ever
+// mounted on the host.
 class ReadOnlyFile
 {
 public:
+    static bool Possible() { return geteuid() != 0 || qEnvironmentVariableIsSet("QUORVEL_PRIVATE_MOUNTS"); }
+
     ReadOnlyFile(const QString &folder, const QByteArray &bytes) : FFolder(folder)
     {
         QDir().mkpath(folder);
@@ -55,7 +40,9 @@ public:
             ADD_FAILURE() << "cannot mount a tmpfs on " << folder.toStdString();
             FMounted = false;
         }
-        Write(Path(), bytes);
+        QFile file(Path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
         if (FMounted)
             EXPECT_EQ(mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         else
@@ -76,7 +63,7 @@ private:
 class ReplaceRunTest : public WindowTest
 {
 protected:
-    QString File(const QString &relative) const { return QDir(Root.path()).filePath(relative); }
+    QString File(const QString &relative) const { return Root.path(relative); }
 
     void Type(const QString &find, const QString &with)
     {
@@ -84,7 +71,7 @@ protected:
         Form->R_To->setText(with);
     }
 
-    QTemporaryDir Root;
+    TempTree Root;
     CapturedErrors Errors;
 };
 
@@ -92,8 +79,6 @@ protected:
 // whose extension matches a mask exactly, no sub-folder files, and untouched files without a match.
 TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
 {
-    const QDir dir(Root.path());
-    ASSERT_TRUE(dir.mkpath("docs/sub"));
     const struct
     {
         const char *path;
@@ -113,7 +98,7 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
          "a Earth away\r\n"},
     };
     for (const auto &file : files)
-        Write(File(file.path), file.before);
+        Root.write(File(file.path), file.before);
 
     Dialogs->Folders = {{File("docs")}};
     Dialogs->Files = {{File("notes.md")}};
@@ -124,36 +109,39 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
 
     for (const auto &file : files) {
         SCOPED_TRACE(file.path);
-        EXPECT_EQ(Hex(Read(File(file.path))), Hex(file.after.isEmpty() ? file.before : file.after));
+        EXPECT_EQ(hexBytes(Root.read(File(file.path))),
+                  hexBytes(file.after.isEmpty() ? file.before : file.after));
     }
     EXPECT_EQ(Errors.Messages, QStringList());
 }
 
 TEST_F(ReplaceRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
 {
-    Write(File("a.txt"), "World world WORLD\r\n");
+    Root.write(File("a.txt"), "World world WORLD\r\n");
     Form->List_Files->addItem(File("a.txt"));
     Type("World", "Earth");
     Form->ENB_Case->setChecked(true);
     QTest::mouseClick(Form->CButton1, Qt::LeftButton);
-    EXPECT_EQ(Hex(Read(File("a.txt"))), Hex(QByteArray("\xEF\xBB\xBF"
-                                                       "Earth world WORLD\r\n")));
+    EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes(QByteArray("\xEF\xBB\xBF"
+                                                                      "Earth world WORLD\r\n")));
 }
 
 // The run stops at the file it may not replace: the files before it are written, it and the later
 // ones keep their bytes, and the error box says which file and why.
 TEST_F(ReplaceRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
 {
+    if (!ReadOnlyFile::Possible())
+        GTEST_SKIP() << "as root this needs a private mount namespace, which could not be made here";
     const ReadOnlyFile locked(File("locked"), "old\r\n");
-    Write(File("first.txt"), "old\r\n");
-    Write(File("last.txt"), "old\r\n");
+    Root.write(File("first.txt"), "old\r\n");
+    Root.write(File("last.txt"), "old\r\n");
     Form->List_Files->addItems({File("first.txt"), locked.Path(), File("last.txt")});
     Type("old", "new");
     QTest::mouseClick(Form->CButton1, Qt::LeftButton);
 
-    EXPECT_EQ(Hex(Read(File("first.txt"))), Hex(QByteArray("\xEF\xBB\xBFnew\r\n")));
-    EXPECT_EQ(Hex(Read(locked.Path())), Hex(QByteArray("old\r\n")));
-    EXPECT_EQ(Hex(Read(File("last.txt"))), Hex(QByteArray("old\r\n")));
+    EXPECT_EQ(hexBytes(Root.read(File("first.txt"))), hexBytes(QByteArray("\xEF\xBB\xBFnew\r\n")));
+    EXPECT_EQ(hexBytes(Root.read(locked.Path())), hexBytes(QByteArray("old\r\n")));
+    EXPECT_EQ(hexBytes(Root.read(File("last.txt"))), hexBytes(QByteArray("old\r\n")));
     ASSERT_EQ(Errors.Messages.size(), 1);
     const QString prefix = QString("Cannot create file \"%1\". ").arg(locked.Path());
     EXPECT_TRUE(Errors.Messages[0].startsWith(prefix)) << Errors.Messages[0].toStdString();

@@ -3,6 +3,7 @@
 #include "button/Button.h"
 #include "platform/ApplicationState.h"
 #include "platform/MemoryRegistry.h"
+#include "support/Hex.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -71,10 +72,3 @@ protected:
         return false;
     }
 };
-
-// Colours in failure messages, as hex.
-inline std::string hex(TColor color)
-{
-    return QStringLiteral("0x%1").arg(static_cast<quint32>(color), 6, 16, QLatin1Char('0')).toStdString();
-}
-#define EXPECT_COLOR(actual, expected) EXPECT_EQ(hex(actual), hex(expected))

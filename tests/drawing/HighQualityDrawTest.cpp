@@ -1,6 +1,7 @@
 #include "drawing/HighQualityDraw.h"
 #include "PngFixture.h"
 #include "drawing/PNGObject.h"
+#include "support/Pixels.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@ TBitmap premultiplied(int width, int height, std::initializer_list<std::uint8_t>
         for (int i = 0; i < 4 * width; ++i)
             bitmap.ScanLine(y)[i] = *byte++;
     return bitmap;
-}
-
-std::string hexRow(TBitmap &bitmap, int y)
-{
-    QString text;
-    for (int x = 0; x < bitmap.Width(); ++x)
-        text += QString::number(bitmap.Image().pixel(x, y), 16).rightJustified(8, '0') + ' ';
-    return text.trimmed().toStdString();
 }
 
 struct OpacityCase
@@ -45,7 +38,7 @@ TEST_P(DrawOpacity, ScalesEveryChannelOfEveryPixel)
     TBitmap target = premultiplied(2, 1);
     DrawBitmapHighQuality(target.Canvas(), {0, 0, 2, 1}, source, std::uint8_t(c.opacity), c.highQuality,
                           false);
-    EXPECT_EQ(hexRow(target, 0), c.row);
+    EXPECT_EQ(hexRow(target.Image(), 0), c.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawOpacity,
@@ -61,14 +54,14 @@ TEST(DrawBitmapHighQuality, ScalesTheWholeBitmapIntoTheRectangleOnly)
     DrawBitmapHighQuality(target.Canvas(), {1, 1, 5, 3}, source, 255, false, true);
     // Bilinear with pixel centres matched: a quarter of the way in, then three quarters.
     const std::string row = "00000000 ffff0000 ffbf0040 ff4000bf ff0000ff 00000000";
-    EXPECT_EQ(hexRow(target, 0), "00000000 00000000 00000000 00000000 00000000 00000000");
-    EXPECT_EQ(hexRow(target, 1), row);
-    EXPECT_EQ(hexRow(target, 2), row);
-    EXPECT_EQ(hexRow(target, 3), "00000000 00000000 00000000 00000000 00000000 00000000");
+    EXPECT_EQ(hexRow(target.Image(), 0), "00000000 00000000 00000000 00000000 00000000 00000000");
+    EXPECT_EQ(hexRow(target.Image(), 1), row);
+    EXPECT_EQ(hexRow(target.Image(), 2), row);
+    EXPECT_EQ(hexRow(target.Image(), 3), "00000000 00000000 00000000 00000000 00000000 00000000");
 
     TBitmap small = premultiplied(1, 1);
     DrawBitmapHighQuality(small.Canvas(), {0, 0, 1, 1}, source, 255, false, true);
-    EXPECT_EQ(hexRow(small, 0), "ff800080");
+    EXPECT_EQ(hexRow(small.Image(), 0), "ff800080");
 }
 
 TEST(DrawBitmapHighQuality, MirroredEdgesStaySolidWhereClampedEdgesFade)
@@ -79,7 +72,7 @@ TEST(DrawBitmapHighQuality, MirroredEdgesStaySolidWhereClampedEdgesFade)
         DrawBitmapHighQuality(mirrored.Canvas(), {0, 0, 8, 8}, red, 255, highQuality, true);
         DrawBitmapHighQuality(clamped.Canvas(), {0, 0, 8, 8}, red, 255, highQuality, false);
         for (int y : {0, 3, 7})
-            EXPECT_EQ(hexRow(mirrored, y),
+            EXPECT_EQ(hexRow(mirrored.Image(), y),
                       "ffff0000 ffff0000 ffff0000 ffff0000 ffff0000 ffff0000 ffff0000 ffff0000");
         EXPECT_LT(qAlpha(clamped.Image().pixel(0, 0)), 160) << highQuality;
         EXPECT_LT(qAlpha(clamped.Image().pixel(7, 4)), 255) << highQuality;
@@ -94,8 +87,8 @@ TEST(DrawBitmapHighQuality, ZeroAlphaDrawsNothingWhateverTheColourBytes)
     target.Canvas().Brush.Color = clLime;
     target.Canvas().FillRect({0, 0, 3, 2});
     DrawBitmapHighQuality(target.Canvas(), {0, 0, 3, 2}, clear, 255, true, true);
-    EXPECT_EQ(hexRow(target, 0), "ff00ff00 ff00ff00 ff00ff00");
-    EXPECT_EQ(hexRow(target, 1), "ff00ff00 ff00ff00 ff00ff00");
+    EXPECT_EQ(hexRow(target.Image(), 0), "ff00ff00 ff00ff00 ff00ff00");
+    EXPECT_EQ(hexRow(target.Image(), 1), "ff00ff00 ff00ff00 ff00ff00");
 }
 
 TEST(DrawBitmapHighQuality, BlendsOverTheTargetAndReadsTwentyFourBitBitmapsAsOpaque)
@@ -109,7 +102,7 @@ TEST(DrawBitmapHighQuality, BlendsOverTheTargetAndReadsTwentyFourBitBitmapsAsOpa
     target.Canvas().FillRect({0, 0, 2, 1});
     DrawBitmapHighQuality(target.Canvas(), {0, 0, 1, 1}, opaque, 255, false, false);
     DrawBitmapHighQuality(target.Canvas(), {1, 0, 2, 1}, halfBlue, 255, false, false);
-    EXPECT_EQ(hexRow(target, 0), "ffff0000 ff7f7fff");
+    EXPECT_EQ(hexRow(target.Image(), 0), "ffff0000 ff7f7fff");
 }
 
 TEST(DrawBitmapHighQuality, NothingHappensForEmptyBitmapsOrRectanglesAndOffCanvasPartsAreCut)
@@ -119,9 +112,9 @@ TEST(DrawBitmapHighQuality, NothingHappensForEmptyBitmapsOrRectanglesAndOffCanva
     DrawBitmapHighQuality(target.Canvas(), {0, 0, 2, 2}, TBitmap(), 255, false, false);
     DrawBitmapHighQuality(target.Canvas(), {1, 1, 1, 2}, dot, 255, false, false);
     DrawBitmapHighQuality(target.Canvas(), {2, 0, 0, 2}, dot, 255, false, false);
-    EXPECT_EQ(hexRow(target, 0), "00000000 00000000");
+    EXPECT_EQ(hexRow(target.Image(), 0), "00000000 00000000");
     DrawBitmapHighQuality(target.Canvas(), {1, 1, 40, 40}, dot, 255, false, true);
-    EXPECT_EQ(hexRow(target, 1), "00000000 ffff0000");
+    EXPECT_EQ(hexRow(target.Image(), 1), "00000000 ffff0000");
     TBitmap empty;
     DrawBitmapHighQuality(empty.Canvas(), {0, 0, 2, 2}, dot, 255, false, false);
 }
@@ -136,7 +129,7 @@ TEST(DrawHighQuality, PicturesAreConvertedPremultipliedAndBitmapsDrawnAsTheyAre)
     DrawHighQuality(target.Canvas(), {0, 0, 1, 1}, static_cast<const TGraphic &>(png), 255, false);
     const TGraphic &bitmap = premultiplied(1, 1, {0, 0, 255, 255});
     DrawHighQuality(target.Canvas(), {1, 0, 2, 1}, bitmap, 100, false);
-    EXPECT_EQ(hexRow(target, 0), "80643219 64640000");
+    EXPECT_EQ(hexRow(target.Image(), 0), "80643219 64640000");
 }
 
 } // namespace

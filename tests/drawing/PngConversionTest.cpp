@@ -2,13 +2,12 @@
 #include "PngFixture.h"
 #include "drawing/PNGObject.h"
 #include "platform/Picture.h"
+#include "support/Hex.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace {
-
-using Bytes = std::vector<int>;
 
 TPngImage load(const PngFixture &fixture)
 {
@@ -18,20 +17,17 @@ TPngImage load(const PngFixture &fixture)
 }
 
 // The bitmap's bytes, blue, green, red, alpha per pixel, row after row.
-Bytes pixels(TBitmap &bitmap)
+QByteArrayView bytesOf(const std::uint8_t *bytes, int count)
 {
-    Bytes result;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        result.insert(result.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + 4 * bitmap.Width());
-    return result;
+    return {reinterpret_cast<const char *>(bytes), count};
 }
 
-std::string hex(const Bytes &bytes)
+QByteArray pixels(TBitmap &bitmap)
 {
-    QString text;
-    for (int b : bytes)
-        text += QString::asprintf("%02x ", b);
-    return text.trimmed().toStdString();
+    QByteArray result;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        result += bytesOf(bitmap.ScanLine(y), 4 * bitmap.Width());
+    return result;
 }
 
 // One row of pixels.
@@ -77,7 +73,7 @@ TEST(PngImage, ReadsTheHeaderTheRowsAndTheTransparencyMode)
     EXPECT_EQ(rgba.ColorType(), TPngColorType::RGBAlpha);
     EXPECT_EQ(rgba.BitDepth(), 8);
     EXPECT_EQ(rgba.TransparencyMode(), TPNGTransparencyMode::ptmPartial);
-    EXPECT_EQ(hex(Bytes(rgba.Scanline(0), rgba.Scanline(0) + 3)), "c8 64 32");
+    EXPECT_EQ(hexBytes(bytesOf(rgba.Scanline(0), 3)), "c8 64 32");
     EXPECT_EQ(rgba.AlphaScanline(0)[0], 128);
 
     const TPngImage indexed = load(palette());
@@ -126,7 +122,7 @@ TEST_P(PngDirectConversion, WritesBlueGreenRedAlpha)
     EXPECT_EQ(bitmap.AlphaFormat(),
               c.premultiplied ? TAlphaFormat::afPremultiplied : TAlphaFormat::afDefined);
     EXPECT_EQ(bitmap.Width(), c.fixture.width);
-    EXPECT_EQ(hex(pixels(bitmap)), c.bytes);
+    EXPECT_EQ(hexBytes(pixels(bitmap)), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +155,7 @@ TEST_P(PngGenericConversion, TakesTheSizeAndPixelsWithAlpha)
     PngImageAssignToBitmap(bitmap, &image, false);
     EXPECT_EQ(bitmap.Width(), c.fixture.width);
     EXPECT_EQ(bitmap.Height(), c.fixture.height);
-    EXPECT_EQ(hex(pixels(bitmap)), c.bytes);
+    EXPECT_EQ(hexBytes(pixels(bitmap)), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,14 +190,14 @@ TEST(PngConversion, GraphicAssignPremultipliesPngsAndCopiesOtherPictures)
     }();
     TBitmap bitmap;
     GraphicAssignToBitmap(bitmap, png);
-    EXPECT_EQ(hex(pixels(bitmap)), "64 32 19 80");
+    EXPECT_EQ(hexBytes(pixels(bitmap)), "64 32 19 80");
 
     TBitmap source(1, 1, TPixelFormat::pf32bit);
     source.SetAlphaFormat(TAlphaFormat::afDefined);
     std::fill_n(source.ScanLine(0), 4, 7);
     GraphicAssignToBitmap(bitmap, source);
     EXPECT_EQ(bitmap.AlphaFormat(), TAlphaFormat::afDefined);
-    EXPECT_EQ(hex(pixels(bitmap)), "07 07 07 07");
+    EXPECT_EQ(hexBytes(pixels(bitmap)), "07 07 07 07");
 }
 
 TEST(PNGObject, StoredPicturesOfTheClassLoadOnlyWhileItIsRegistered)

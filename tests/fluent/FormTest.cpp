@@ -1,8 +1,9 @@
 #include "fluent/Form.h"
 
-#include "Hex.h"
 #include "fluent/Tooltip.h"
 #include "platform/MemoryRegistry.h"
+#include "support/Hex.h"
+#include "support/InstantPauses.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/ThemeManager.h"
 
@@ -70,6 +71,8 @@ protected:
     {
         ThemeManager()->SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
     }
+
+    InstantPauses pauses; // blends and fades run without waiting
 };
 
 } // namespace
@@ -82,13 +85,13 @@ TEST_F(FluentForm, ValuesAfterConstruction)
     EXPECT_EQ(form.AlphaBlendValue(), 251);
     EXPECT_FALSE(form.SmokeEffect());
     EXPECT_FALSE(form.CustomColors().Enabled);
-    EXPECT_EQ(hex(form.CustomColors().LightBackGround), hex(0xF3F3F3));
+    EXPECT_EQ(HexColor{form.CustomColors().LightBackGround}, HexColor{0xF3F3F3});
     EXPECT_TRUE(form.AllowThemeChangeAnimation());
     EXPECT_FALSE(form.FullScreen());
     EXPECT_FALSE(form.OnThemeChange);
     EXPECT_EQ(form.font().family(), "Segoe UI");
     EXPECT_EQ(form.font().pointSizeF(), 12);
-    EXPECT_EQ(hex(form.Color()), hex(LightBack));
+    EXPECT_EQ(HexColor{form.Color()}, HexColor{LightBack});
 
     const TTitleBar &bar = form.CustomTitleBar();
     EXPECT_TRUE(bar.Enabled());
@@ -97,8 +100,8 @@ TEST_F(FluentForm, ValuesAfterConstruction)
     EXPECT_FALSE(bar.SystemHeight());
     ASSERT_NE(form.TitleBarControl(), nullptr);
     EXPECT_EQ(bar.Control(), form.TitleBarControl());
-    EXPECT_EQ(hex(bar.BackgroundColor()), hex(LightBack));
-    EXPECT_EQ(hex(bar.ForegroundColor()), hex(LightFore));
+    EXPECT_EQ(HexColor{bar.BackgroundColor()}, HexColor{LightBack});
+    EXPECT_EQ(HexColor{bar.ForegroundColor()}, HexColor{LightFore});
     EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXLightTooltip>);
 
     const TForm &smoke = form.SmokeOverlay();
@@ -141,9 +144,9 @@ TEST_F(FluentForm, HiddenFormTakesTheThemeAtOnceAndAnnouncesItFirst)
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced[0], std::make_pair(FXThemeType::fttRedraw, LightBack));
     EXPECT_EQ(announced[1], std::make_pair(FXThemeType::fttAppTheme, LightBack));
-    EXPECT_EQ(hex(form.Color()), hex(DarkBack));
-    EXPECT_EQ(hex(form.CustomTitleBar().ButtonHoverBackgroundColor()), hex(0x2F2F2F));
-    EXPECT_EQ(hex(form.CustomTitleBar().ForegroundColor()), hex(DarkFore));
+    EXPECT_EQ(HexColor{form.Color()}, HexColor{DarkBack});
+    EXPECT_EQ(HexColor{form.CustomTitleBar().ButtonHoverBackgroundColor()}, HexColor{0x2F2F2F});
+    EXPECT_EQ(HexColor{form.CustomTitleBar().ForegroundColor()}, HexColor{DarkFore});
     EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXDarkTooltip>);
 }
 
@@ -153,8 +156,11 @@ TEST_F(FluentForm, VisibleFormBlendsTheNewColourIn)
     form.show();
     ColorLog log(form);
     setDark(true);
-    ASSERT_TRUE(waitUntil([&] { return !log.colors.empty() && log.colors.back() == DarkBack; }));
+    ASSERT_TRUE(InstantPauses::Drain());
     // Steps of 3 ms over 80 ms: 4 %, 8 %, ..., 94 % (delivered twice), then the new colour itself.
+    std::vector<unsigned long> stepPauses(26, 3);
+    stepPauses.front() = 0; // no start delay
+    EXPECT_EQ(pauses.Taken(), stepPauses);
     std::vector<TColor> expected;
     for (int percent :
          {4, 8, 11, 15, 19, 22, 26, 30, 34, 38, 41, 45, 49, 52, 56, 60, 64, 68, 71, 75, 79, 82, 86, 90, 94})
@@ -162,8 +168,8 @@ TEST_F(FluentForm, VisibleFormBlendsTheNewColourIn)
     expected.push_back(DarkBack);
     ASSERT_EQ(log.colors.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(hex(log.colors[i]), hex(expected[i])) << "change " << i;
-    EXPECT_EQ(hex(form.CustomTitleBar().BackgroundColor()), hex(DarkBack));
+        EXPECT_EQ(HexColor{log.colors[i]}, HexColor{expected[i]}) << "change " << i;
+    EXPECT_EQ(HexColor{form.CustomTitleBar().BackgroundColor()}, HexColor{DarkBack});
 }
 
 TEST_F(FluentForm, WithoutAnimationAVisibleFormChangesAtOnce)
@@ -172,7 +178,7 @@ TEST_F(FluentForm, WithoutAnimationAVisibleFormChangesAtOnce)
     form.show();
     form.SetAllowThemeChangeAnimation(false);
     setDark(true);
-    EXPECT_EQ(hex(form.Color()), hex(DarkBack));
+    EXPECT_EQ(HexColor{form.Color()}, HexColor{DarkBack});
 }
 
 TEST_F(FluentForm, CustomColorsReplaceTheManagersButNotItsTooltipChoice)
@@ -183,10 +189,10 @@ TEST_F(FluentForm, CustomColorsReplaceTheManagersButNotItsTooltipChoice)
     form.CustomColors().LightForeGround = 0xFFFFFF;
     form.CustomColors().DarkBackGround = 0x112233;
     form.UpdateTheme(false);
-    EXPECT_EQ(hex(form.Color()), hex(0x3366CC));
-    EXPECT_EQ(hex(form.CustomTitleBar().ForegroundColor()), hex(0xFFFFFF));
+    EXPECT_EQ(HexColor{form.Color()}, HexColor{0x3366CC});
+    EXPECT_EQ(HexColor{form.CustomTitleBar().ForegroundColor()}, HexColor{0xFFFFFF});
     setDark(true);
-    EXPECT_EQ(hex(form.Color()), hex(0x112233));
+    EXPECT_EQ(HexColor{form.Color()}, HexColor{0x112233});
     EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXDarkTooltip>);
 }
 
@@ -251,7 +257,8 @@ TEST_F(FluentForm, SmokeCoversTheFormAndRefusesToCloseWhileOn)
         << "activating the form focuses the overlay";
 
     form.SetSmokeEffect(false);
-    ASSERT_TRUE(waitUntil([&] { return !smoke.isVisible(); }));
+    ASSERT_TRUE(InstantPauses::Drain());
+    EXPECT_FALSE(smoke.isVisible());
     EXPECT_EQ(smoke.AlphaBlendValue(), 0);
     EXPECT_TRUE(smoke.close());
 }
@@ -261,7 +268,8 @@ TEST_F(FluentForm, SmokeOffWhenNeverOnFadesTheHiddenOverlay)
     FXForm form(nullptr);
     TForm &smoke = form.SmokeOverlay();
     form.SetSmokeEffect(false);
-    ASSERT_TRUE(waitUntil([&] { return smoke.AlphaBlendValue() == 0; }));
+    ASSERT_TRUE(InstantPauses::Drain());
+    EXPECT_EQ(smoke.AlphaBlendValue(), 0);
     EXPECT_FALSE(smoke.isVisible());
 }
 
@@ -275,7 +283,7 @@ TEST_F(FluentForm, DestroyedFormIsNotTouchedByItsRunningAnimations)
     setDark(true);
     form->SetSmokeEffect(false);
     delete form;
-    QTest::qWait(150); // the 100 ms fade and the 80 ms blend run out
+    EXPECT_TRUE(InstantPauses::Drain()) << "the fade and the blend run out";
 }
 
 TEST_F(FluentForm, MicaIsAlpha251AndFullScreenIsIgnored)

@@ -1,6 +1,6 @@
 #include "fluent/TitleBarColors.h"
-#include "Hex.h"
 #include "platform/Form.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +55,8 @@ TEST(PrepareCustomTitleBar, DerivesTheTwelveColours)
                                                  c.hoverFore,  c.shiftedFore, c.shiftedFore, c.shiftedFore};
         const std::array<TColor, 12> actual = titleBarColors(form.CustomTitleBar());
         for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(actual[i], expected[i])
-                << "colour " << i + 1 << ": " << hex(actual[i]) << ", expected " << hex(expected[i]);
+            EXPECT_EQ(actual[i], expected[i]) << "colour " << i + 1 << ": " << HexColor{actual[i]}
+                                              << ", expected " << HexColor{expected[i]};
     }
 }
 

@@ -1,7 +1,8 @@
 #include "fluent/Tooltip.h"
 
-#include "Hex.h"
 #include "platform/DrawText.h"
+#include "support/Hex.h"
+#include "support/Pixels.h"
 #include "theme/ThemeManager.h"
 
 #include <QApplication>
@@ -100,11 +101,11 @@ TEST(DrawBorder, LiesAlongTheEdgesForEveryThickness)
         }
         for (int x = 0; x < 20; ++x) {
             const bool band = x < c.outer || x >= 20 - c.outerRight;
-            EXPECT_EQ(hex(pixelAt(image, x, 6)), hex(band ? clBlack : clWhite)) << "at x " << x;
+            EXPECT_EQ(HexColor{pixelAt(image, x, 6)}, HexColor{band ? clBlack : clWhite}) << "at x " << x;
         }
         for (int y = 0; y < 12; ++y) {
             const bool band = y < c.outer || y >= 12 - c.outerRight;
-            EXPECT_EQ(hex(pixelAt(image, 10, y)), hex(band ? clBlack : clWhite)) << "at y " << y;
+            EXPECT_EQ(HexColor{pixelAt(image, 10, y)}, HexColor{band ? clBlack : clWhite}) << "at y " << y;
         }
     }
 }
@@ -118,11 +119,11 @@ TEST(DrawBorder, RoundnessRoundsTheCornersOnly)
         canvas.Brush.Style = TBrushStyle::bsClear;
         DrawBorder(canvas, TRect{0, 0, 20, 12}, clBlack, 2, 5);
     }
-    EXPECT_EQ(hex(pixelAt(image, 0, 0)), hex(clWhite));
-    EXPECT_EQ(hex(pixelAt(image, 10, 0)), hex(clBlack));
-    EXPECT_EQ(hex(pixelAt(image, 0, 6)), hex(clBlack));
-    EXPECT_EQ(hex(pixelAt(image, 19, 6)), hex(clBlack));
-    EXPECT_EQ(hex(pixelAt(image, 10, 6)), hex(clWhite));
+    EXPECT_EQ(HexColor{pixelAt(image, 0, 0)}, HexColor{clWhite});
+    EXPECT_EQ(HexColor{pixelAt(image, 10, 0)}, HexColor{clBlack});
+    EXPECT_EQ(HexColor{pixelAt(image, 0, 6)}, HexColor{clBlack});
+    EXPECT_EQ(HexColor{pixelAt(image, 19, 6)}, HexColor{clBlack});
+    EXPECT_EQ(HexColor{pixelAt(image, 10, 6)}, HexColor{clWhite});
 }
 
 class ThemedTooltip : public testing::Test
@@ -145,16 +146,16 @@ TEST_F(ThemedTooltip, LightAndDarkPaintBackgroundBorderAndText)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hex(c.tooltip->BackColor()), hex(c.back));
-        EXPECT_EQ(hex(c.tooltip->BorderColor()), hex(c.border));
+        EXPECT_EQ(HexColor{c.tooltip->BackColor()}, HexColor{c.back});
+        EXPECT_EQ(HexColor{c.tooltip->BorderColor()}, HexColor{c.border});
         const QImage image = painted(*c.tooltip, "IIII IIII");
         const int w = image.width(), h = image.height();
         for (const QPoint p : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w - 1, h / 2),
                                QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
-            EXPECT_EQ(hex(pixelAt(image, p.x(), p.y())), hex(c.border))
+            EXPECT_EQ(HexColor{pixelAt(image, p.x(), p.y())}, HexColor{c.border})
                 << "border at " << p.x() << "," << p.y();
-        EXPECT_EQ(hex(pixelAt(image, 2, h / 2)), hex(c.back));
-        EXPECT_EQ(hex(pixelAt(image, w - 3, 2)), hex(c.back));
+        EXPECT_EQ(HexColor{pixelAt(image, 2, h / 2)}, HexColor{c.back});
+        EXPECT_EQ(HexColor{pixelAt(image, w - 3, 2)}, HexColor{c.back});
         // The text sits 9 pixels in from the sides; its strongest pixels are near the text colour.
         int closest = 255;
         for (int x = 9; x < w - 9; ++x)

@@ -1,5 +1,5 @@
 #include "platform/Bitmap.h"
-#include "PixelText.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(Bitmap, AlphaFormatRelabelsTheBytesWithoutChangingThem)
         EXPECT_EQ(bytes(bitmap.ScanLine(0), 4), (std::vector<int>{200, 100, 50, 128}));
     }
     bitmap.SetAlphaFormat(TAlphaFormat::afDefined);
-    EXPECT_EQ(hexPixel(bitmap, 0, 0), "803264c8");
+    EXPECT_EQ(hexPixel(bitmap.Image(), 0, 0), "803264c8");
 }
 
 TEST(Bitmap, ResizingKeepsThePixelsInsideAndZeroesTheNewOnes)
@@ -58,8 +58,8 @@ TEST(Bitmap, ResizingKeepsThePixelsInsideAndZeroesTheNewOnes)
     bitmap.Canvas().FillRect({0, 0, 2, 2});
     bitmap.SetSize(3, 1);
     EXPECT_EQ(bitmap.Height(), 1);
-    EXPECT_EQ(hexPixel(bitmap, 1, 0), "ffff0000");
-    EXPECT_EQ(hexPixel(bitmap, 2, 0), "00000000");
+    EXPECT_EQ(hexPixel(bitmap.Image(), 1, 0), "ffff0000");
+    EXPECT_EQ(hexPixel(bitmap.Image(), 2, 0), "00000000");
 }
 
 TEST(Bitmap, CopiesAreIndependentAndDrawOnTheirOwnCanvas)
@@ -68,8 +68,8 @@ TEST(Bitmap, CopiesAreIndependentAndDrawOnTheirOwnCanvas)
     TBitmap copy = original;
     copy.Canvas().Brush.Color = clWhite;
     copy.Canvas().FillRect({0, 0, 2, 2});
-    EXPECT_EQ(hexPixel(copy, 0, 0), "ffffffff");
-    EXPECT_EQ(hexPixel(original, 0, 0), "ff000000");
+    EXPECT_EQ(hexPixel(copy.Image(), 0, 0), "ffffffff");
+    EXPECT_EQ(hexPixel(original.Image(), 0, 0), "ff000000");
 }
 
 TEST(Bitmap, AssignTakesAnyPicturesSizeAndPixelsWithAlpha)
@@ -96,7 +96,7 @@ TEST(Bitmap, SavedDataLoadsBackWithItsAlpha)
     ASSERT_TRUE(loaded.LoadFromData(source.SaveToData()));
     EXPECT_EQ(loaded.PixelFormat(), TPixelFormat::pf32bit);
     EXPECT_EQ(loaded.AlphaFormat(), TAlphaFormat::afPremultiplied);
-    EXPECT_EQ(hexPixel(loaded, 0, 0), "80800000");
+    EXPECT_EQ(hexPixel(loaded.Image(), 0, 0), "80800000");
     EXPECT_FALSE(loaded.LoadFromData("not a picture"));
     EXPECT_EQ(loaded.Width(), 1);
 }

@@ -1,11 +1,22 @@
-#include "PixelText.h"
 #include "platform/Bitmap.h"
+#include "support/Pixels.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+// One row: '#' for the pen colour, 'o' for the brush colour, '.' for anything else.
+std::string rowText(const TBitmap &bitmap, int y, TColor pen, TColor brush)
+{
+    std::string row;
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        const TColor pixel = pixelAt(bitmap.Image(), x, y);
+        row += pixel == fromQColor(toQColor(pen)) ? '#' : pixel == fromQColor(toQColor(brush)) ? 'o' : '.';
+    }
+    return row;
+}
 
 // A white 12 x 10 bitmap whose canvas draws in blue on lime.
 struct CanvasTest : ::testing::Test
@@ -116,13 +127,13 @@ TEST_F(CanvasTest, TextOutFillsItsBoxUnlessTheBrushIsClearAndMovesThePen)
     c.TextOut(2, 3, "Hi");
     const QSize extent = c.TextExtent("Hi");
     EXPECT_EQ(c.PenPos(), QPoint(2 + extent.width(), 3));
-    EXPECT_EQ(hexPixel(big, 2, 3), "ff00ff00");
-    EXPECT_EQ(hexPixel(big, 2 + extent.width() - 1, 3 + extent.height() - 1), "ff00ff00");
-    EXPECT_EQ(hexPixel(big, 2 + extent.width(), 3), "ff000000");
+    EXPECT_EQ(hexPixel(big.Image(), 2, 3), "ff00ff00");
+    EXPECT_EQ(hexPixel(big.Image(), 2 + extent.width() - 1, 3 + extent.height() - 1), "ff00ff00");
+    EXPECT_EQ(hexPixel(big.Image(), 2 + extent.width(), 3), "ff000000");
 
     c.Brush.Style = TBrushStyle::bsClear;
     c.TextOut(40, 3, "Hi");
-    EXPECT_EQ(hexPixel(big, 40, 3), "ff000000");
+    EXPECT_EQ(hexPixel(big.Image(), 40, 3), "ff000000");
     bool inked = false;
     for (int y = 3; y < 3 + extent.height(); ++y)
         for (int x = 40; x < 40 + extent.width(); ++x)
@@ -142,11 +153,11 @@ TEST_F(CanvasTest, CopyRectReplacesPixelsAlphaIncludedAndWorksWithinOneCanvas)
     target.Canvas().Brush.Color = clBlue;
     target.Canvas().FillRect({0, 0, 4, 4});
     target.Canvas().CopyRect({0, 0, 4, 4}, source.Canvas(), {0, 0, 4, 4});
-    EXPECT_EQ(hexPixel(target, 1, 1), "ffff0000");
-    EXPECT_EQ(hexPixel(target, 3, 3), "00000000");
+    EXPECT_EQ(hexPixel(target.Image(), 1, 1), "ffff0000");
+    EXPECT_EQ(hexPixel(target.Image(), 3, 3), "00000000");
 
     target.Canvas().CopyRect({2, 2, 4, 4}, target.Canvas(), {0, 0, 2, 2});
-    EXPECT_EQ(hexPixel(target, 3, 3), "ffff0000");
+    EXPECT_EQ(hexPixel(target.Image(), 3, 3), "ffff0000");
 }
 
 TEST_F(CanvasTest, CopyRectFromAWidgetIsRefused)
@@ -165,8 +176,8 @@ TEST_F(CanvasTest, DrawBlendsAPictureByItsAlpha)
     const std::uint8_t pixels[] = {0, 0, 128, 128, 0, 0, 0, 0}; // half red, then nothing
     std::copy(std::begin(pixels), std::end(pixels), row);
     canvas.Draw(3, 3, picture);
-    EXPECT_EQ(hexPixel(bitmap, 3, 3), "ffff7f7f");
-    EXPECT_EQ(hexPixel(bitmap, 4, 3), "ffffffff");
+    EXPECT_EQ(hexPixel(bitmap.Image(), 3, 3), "ffff7f7f");
+    EXPECT_EQ(hexPixel(bitmap.Image(), 4, 3), "ffffffff");
 }
 
 TEST(Canvas, DrawingOnAnEmptyBitmapDoesNothing)

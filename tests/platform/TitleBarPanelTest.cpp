@@ -1,5 +1,7 @@
 #include "platform/TitleBarPanel.h"
 #include "platform/Form.h"
+#include "support/Hex.h"
+#include "support/Pixels.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,13 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string hex(QRgb rgb)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%06X", rgb & 0xFFFFFFu);
-    return text;
-}
 
 // A frameless form whose title bar has a distinct colour in each of its twelve roles.
 class TitleBarPanelTest : public ::testing::Test
@@ -81,9 +76,8 @@ protected:
 };
 
 #define EXPECT_PIXEL(image, point, color)                                                                    \
-    EXPECT_EQ((image).pixel(point) & 0xFFFFFFu, toQColor(color).rgb() & 0xFFFFFFu)                           \
-        << "at " << (point).x() << "," << (point).y() << ": " << hex((image).pixel(point)) << ", expected "  \
-        << hex(toQColor(color).rgb())
+    EXPECT_EQ(HexColor{pixelAt(image, (point).x(), (point).y())}, HexColor{fromQColor(toQColor(color))})     \
+        << "at " << (point).x() << "," << (point).y()
 
 using Button = TitleBarPanel::Button;
 

@@ -1,9 +1,14 @@
-// Finds and closes a top-level window on an X server, as a user (or a window manager) would:
+// Finds, looks at and closes a top-level window on an X server, as a user (or a window manager) would:
 //   x11window wait TITLE SECONDS   prints "ID WIDTHxHEIGHT" once a window with that title is mapped
+//   x11window pixel ID X Y         prints the colour shown at (X, Y) of the window as #RRGGBB
+//   x11window shot ID FILE         saves what the window shows as a PNG picture
 //   x11window close ID             asks the window to close (WM_DELETE_WINDOW)
 // Waiting is driven by the server's map notifications, so it returns as soon as the window is up.
+#include <QImage>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +87,53 @@ int Wait(Display *display, const char *title, int seconds)
     return 1;
 }
 
+// What the window shows, read back from the server; a null image when it cannot be read.
+QImage Grab(Display *display, Window window, int x, int y, int width, int height)
+{
+    XImage *shown = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (!shown)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        const int shift = std::countr_zero(mask);
+        const unsigned long max = mask >> shift;
+        return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
+    };
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const unsigned long pixel = XGetPixel(shown, column, row);
+            image.setPixel(column, row,
+                           qRgb(channel(pixel, shown->red_mask), channel(pixel, shown->green_mask),
+                                channel(pixel, shown->blue_mask)));
+        }
+    XDestroyImage(shown);
+    return image;
+}
+
+int Pixel(Display *display, Window window, int x, int y)
+{
+    const QImage image = Grab(display, window, x, y, 1, 1);
+    if (image.isNull()) {
+        std::fprintf(stderr, "cannot read the window's pixel at %d, %d\n", x, y);
+        return 1;
+    }
+    std::printf("#%06X\n", image.pixel(0, 0) & 0xFFFFFFu);
+    return 0;
+}
+
+int Shot(Display *display, Window window, const char *file)
+{
+    XWindowAttributes attributes;
+    const QImage image = XGetWindowAttributes(display, window, &attributes)
+                             ? Grab(display, window, 0, 0, attributes.width, attributes.height)
+                             : QImage();
+    if (image.isNull() || !image.save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "cannot save the window's picture as %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
 int Close(Display *display, Window window)
 {
     XEvent event{};
@@ -108,10 +160,15 @@ int main(int argc, char **argv)
     int code = 2;
     if (argc == 4 && std::strcmp(argv[1], "wait") == 0)
         code = Wait(display, argv[2], std::atoi(argv[3]));
+    else if (argc == 5 && std::strcmp(argv[1], "pixel") == 0)
+        code = Pixel(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]));
+    else if (argc == 4 && std::strcmp(argv[1], "shot") == 0)
+        code = Shot(display, std::strtoul(argv[2], nullptr, 0), argv[3]);
     else if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         code = Close(display, std::strtoul(argv[2], nullptr, 0));
     else
-        std::fprintf(stderr, "usage: x11window wait TITLE SECONDS | x11window close ID\n");
+        std::fprintf(stderr,
+                     "usage: x11window wait TITLE SECONDS | pixel ID X Y | shot ID FILE | close ID\n");
     XCloseDisplay(display);
     return code;
 }

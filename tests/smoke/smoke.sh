@@ -23,7 +23,7 @@ set_theme() { # 1 light, 0 dark
 
 # The colour of the window's background beside the lists.
 pixel() {
-    import -window "$1" -crop 1x1+12+200 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+    "$x11window" pixel "$1" 12 200
 }
 
 # Waits until the background shows the colour; prints the milliseconds it took.
@@ -53,7 +53,7 @@ for start in 1 0; do
     [[ "$size" == 594x421 ]] || { echo "unexpected window size $size" >&2; status=1; }
     await_background "$id" "${background[$start]}" >/dev/null || status=1
     if [[ -n "$pictures" ]]; then
-        import -window "$id" "$pictures/main-window-${name[$start]}.png"
+        "$x11window" shot "$id" "$pictures/main-window-${name[$start]}.png"
     fi
     other=$((1 - start))
     set_theme "$other"

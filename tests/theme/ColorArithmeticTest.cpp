@@ -1,6 +1,6 @@
 #include "theme/ColorArithmetic.h"
 
-#include "HexColor.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "theme/ColorSets.h"
 
-#include "HexColor.h"
+#include "support/Hex.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

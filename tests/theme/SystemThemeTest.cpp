@@ -1,7 +1,7 @@
 #include "theme/SystemTheme.h"
 
-#include "HexColor.h"
 #include "platform/MemoryRegistry.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,10 +1,9 @@
 #include "theme/ThemeManager.h"
 
-#include "HexColor.h"
 #include "platform/MemoryRegistry.h"
+#include "support/Hex.h"
 #include "theme/SystemTheme.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -196,8 +195,8 @@ TEST_F(ThemeManagerTest, ExtractColorFollowsTheProgramWideTheme)
     }
 }
 
-// The whole path a user takes to force a theme: the file named by QUORVEL_REGISTRY, edited
-// while the program runs, is seen by the real 100 ms monitor.
+// The whole path a user takes to force a theme: the file named by QUORVEL_REGISTRY, edited while the
+// program runs, is seen at the monitor's next tick (the smoke test watches the real 100 ms timer).
 class RegistryFileSwitch : public testing::Test
 {
 protected:
@@ -218,15 +217,6 @@ protected:
                                      QFileDevice::FileModificationTime));
     }
 
-    // Milliseconds until the window has received `updates` updates; -1 if it never does. The wait is
-    // generous so that a loaded machine does not fail the test; how fast it is, is recorded.
-    qint64 MillisecondsUntil(const ThemedWindow &window, int updates)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        return QTest::qWaitFor([&] { return window.updates == updates; }, 5000) ? clock.elapsed() : -1;
-    }
-
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("registry.ini"));
     int edits = 0;
@@ -240,18 +230,17 @@ TEST_F(RegistryFileSwitch, ARunningManagerFollowsTheFile)
     ASSERT_FALSE(manager.DarkTheme());
 
     WriteLightTheme(0);
-    const qint64 toDark = MillisecondsUntil(window, 1);
+    manager.RegMonitorProc();
     EXPECT_TRUE(manager.DarkTheme());
+    EXPECT_EQ(window.updates, 1);
+
+    manager.RegMonitorProc(); // no edit, no update
+    EXPECT_EQ(window.updates, 1);
 
     WriteLightTheme(1);
-    const qint64 toLight = MillisecondsUntil(window, 2);
+    manager.RegMonitorProc();
     EXPECT_FALSE(manager.DarkTheme());
-
-    // The monitor ticks every 100 ms; the figures go to the test report, not into a timed assertion.
-    EXPECT_GE(toDark, 0);
-    EXPECT_GE(toLight, 0);
-    RecordProperty("MillisecondsToDark", int(toDark));
-    RecordProperty("MillisecondsToLight", int(toLight));
+    EXPECT_EQ(window.updates, 2);
 }
 
 } // namespace

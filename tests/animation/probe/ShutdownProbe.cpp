@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSemaphore>
 #include <QVariant>
 #include <cstdio>
 
@@ -12,6 +13,15 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const bool whileHandingOff = app.arguments().contains("--while-handing-off");
+    // There the pauses take no time, and the pause after the first step tells the main thread that
+    // the worker is on its way to the next hand-off.
+    QSemaphore pastFirstStep;
+    if (whileHandingOff)
+        WorkerThread::SetPauseObserver([&pastFirstStep](unsigned long ms) {
+            if (ms > 0)
+                pastFirstStep.release();
+        });
     auto *target = new QObject;
     const QPointer<QObject> guard(target);
     auto *ani = new TIntAni(
@@ -28,7 +38,7 @@ int main(int argc, char **argv)
     ani->start();
     const int result = app.exec();
     delete target;
-    if (app.arguments().contains("--while-handing-off"))
-        QThread::msleep(150);
+    if (whileHandingOff)
+        pastFirstStep.acquire();
     return result;
 }

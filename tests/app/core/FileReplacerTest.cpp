@@ -1,4 +1,5 @@
 #include "app/core/FileReplacer.h"
+#include "support/Hex.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -50,11 +51,6 @@ QByteArray randomFile(QRandomGenerator &random)
     return file;
 }
 
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex(' ').toStdString();
-}
-
 TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
 {
     const QString finds[] = {
@@ -88,12 +84,12 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
                     const FileChange fast = replacer.apply(file);
                     const FileChange plain = replacer.applyByDecoding(file);
                     const auto where = [&] {
-                        return "file " + hex(file) + " find " + hex(find.toUtf8()) + " with " +
-                               hex(with.toUtf8()) + (ignoreCase ? " ignoring case" : "");
+                        return "file " + hexBytes(file) + " find " + hexBytes(find.toUtf8()) + " with " +
+                               hexBytes(with.toUtf8()) + (ignoreCase ? " ignoring case" : "");
                     };
                     ASSERT_EQ(fast.changed, plain.changed) << where();
-                    ASSERT_EQ(fast.bytes, plain.bytes)
-                        << where() << "\n fast " << hex(fast.bytes) << "\n plain " << hex(plain.bytes);
+                    ASSERT_EQ(fast.bytes, plain.bytes) << where() << "\n fast " << hexBytes(fast.bytes)
+                                                       << "\n plain " << hexBytes(plain.bytes);
                     if (plain.changed) {
                         ASSERT_EQ(fast.count, plain.count) << where();
                     }
@@ -142,10 +138,10 @@ TEST(FileReplacer, WritesMarkTextAndCrLf)
     };
     for (const auto &c : cases) {
         const FileChange change = FileReplacer(c.find, c.with, c.ignoreCase).apply(c.before);
-        EXPECT_EQ(change.changed, !c.after.isEmpty()) << hex(c.before);
-        EXPECT_EQ(change.bytes, c.after) << hex(c.before);
+        EXPECT_EQ(change.changed, !c.after.isEmpty()) << hexBytes(c.before);
+        EXPECT_EQ(change.bytes, c.after) << hexBytes(c.before);
         if (change.changed) {
-            EXPECT_EQ(change.count, c.count) << hex(c.before);
+            EXPECT_EQ(change.count, c.count) << hexBytes(c.before);
         }
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/WorkerThread.h"
+
+#include <QTest>
+#include <mutex>
+#include <vector>
+
+// While it lives, worker threads do not wait out their pauses: each pause returns at once and its
+// length is recorded, so a test runs animations at full speed and checks the exact sequence.
+class InstantPauses
+{
+public:
+    InstantPauses()
+    {
+        WorkerThread::SetPauseObserver([this](unsigned long ms) {
+            std::lock_guard lock(mutex);
+            pauses.push_back(ms);
+        });
+    }
+    ~InstantPauses() { WorkerThread::SetPauseObserver({}); }
+    InstantPauses(const InstantPauses &) = delete;
+    InstantPauses &operator=(const InstantPauses &) = delete;
+
+    // The pauses asked for so far, in order.
+    std::vector<unsigned long> Taken() const
+    {
+        std::lock_guard lock(mutex);
+        return pauses;
+    }
+
+    void Clear()
+    {
+        std::lock_guard lock(mutex);
+        pauses.clear();
+    }
+
+    // Delivers the hand-offs of every run until all worker threads have ended and been deleted.
+    // Runs take no time, so this returns as soon as they are through; the limit only ends a hang.
+    static bool Drain()
+    {
+        return QTest::qWaitFor([] { return WorkerThread::Count() == 0; }, 10000);
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::vector<unsigned long> pauses;
+};
