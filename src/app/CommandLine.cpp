@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/UnifiedDiff.h"
 #include "app/core/ReplaceJob.h"
 
 #include <QCommandLineParser>
@@ -105,7 +106,11 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
                                        QStringLiteral("Add every sub-folder of each --folder first."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("List the files that would change; write nothing."));
-    parser.addOptions({help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun});
+    const QCommandLineOption diff(
+        QStringLiteral("diff"),
+        QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing."));
+    parser.addOptions(
+        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff});
 
     if (!parser.parse(arguments))
         return usageError(io, parser.errorText());
@@ -137,8 +142,15 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
 
     ProgressLine progress(io);
     ReplaceOptions options{parser.value(find), parser.value(with), parser.isSet(caseSensitive),
-                           parser.isSet(dryRun)};
+                           parser.isSet(dryRun) || parser.isSet(diff)};
     options.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
+    if (parser.isSet(diff)) {
+        options.preview = [&](const QString &path, const QString &before, const QString &after) {
+            progress.clear(); // both may share one terminal
+            WriteUnifiedDiff(io.out, path, before, after, io.colourOut);
+            io.out.flush();
+        };
+    }
     const ReplaceResult result = job.StartReplaceFiles(options);
     progress.clear();
 
@@ -146,7 +158,7 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
         io.err << result.error << '\n' << Qt::flush;
         return ExitStopped;
     }
-    if (options.dryRun) {
+    if (options.dryRun && !options.preview) {
         for (const QString &changed : result.changedFiles)
             io.out << changed << '\n';
     }
@@ -161,6 +173,11 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
 
 } // namespace
 
+bool IsCommand(const QString &firstArgument)
+{
+    return firstArgument == QLatin1String("replace") || firstArgument.startsWith(u'-');
+}
+
 int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
 {
     const QString command = arguments.value(1);
@@ -170,8 +187,9 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         return runReplace(rest, io);
     }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        io.out << "Usage: quorvel               open the window\n"
+        io.out << "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
                   "       quorvel replace [options]   replace without a window (see quorvel replace --help)\n"
+                  "       quorvel --version           show the version\n"
                << Qt::flush;
         return ExitSuccess;
     }

@@ -13,6 +13,7 @@ struct CommandLineIo
     QTextStream &err;
     bool errIsTerminal = false;           // a progress line may be redrawn on err
     std::function<qint64()> clockMs = {}; // milliseconds from any fixed point
+    bool colourOut = false;               // out is a terminal that shows colour codes
 };
 
 enum CommandLineExit : int
@@ -21,6 +22,10 @@ enum CommandLineExit : int
     ExitStopped = 1, // the run stopped on a file; the error was printed
     ExitUsage = 2,   // the arguments were wrong
 };
+
+// Whether the program's first argument asks for the command line (replace, or an option such as
+// --help) rather than naming a folder or file to open the window on.
+bool IsCommand(const QString &firstArgument);
 
 // arguments as QCoreApplication::arguments() gives them, the program first.
 int RunCommandLine(const QStringList &arguments, const CommandLineIo &io);

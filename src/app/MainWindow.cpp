@@ -1,13 +1,13 @@
 #include "app/MainWindow.h"
 
+#include "app/PathDrop.h"
 #include "app/Tag.h"
 #include "platform/ErrorBox.h"
-#include "platform/Paths.h"
+#include "platform/FileSystem.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -32,6 +32,8 @@ TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design)
       FDialogs(std::move(dialogs))
 {
     ConnectHandlers();
+    for (QListWidget *list : {List_Folders, List_Files})
+        AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     FormCreate(this);
 }
 
@@ -42,22 +44,41 @@ QListWidget *TForm1::ListOf(const QObject *Sender) const
 
 void TForm1::AddFolders(QObject *)
 {
-    QStringList folders = Items(List_Folders);
-    const qsizetype listed = folders.size();
-    ReplaceJob::AppendFolders(folders, FDialogs->OpenFolders(this), RecursiveFolders->isChecked());
-    List_Folders->addItems(folders.mid(listed));
+    ListFolders(FDialogs->OpenFolders(this));
 }
 
 void TForm1::AddFiles(QObject *)
 {
-    QStringList files = Items(List_Files);
-    for (const QString &file : FDialogs->OpenFiles(this)) {
-        if (std::none_of(files.cbegin(), files.cend(),
-                         [&](const QString &listed) { return samePath(listed, file); })) {
-            files << file;
-            List_Files->addItem(file);
-        }
+    ListFiles(FDialogs->OpenFiles(this));
+}
+
+void TForm1::AddPaths(const QStringList &paths)
+{
+    QStringList folders, files;
+    for (const QString &path : paths) {
+        if (folderExists(path))
+            folders << path;
+        else if (fileExists(path))
+            files << path;
     }
+    ListFolders(folders);
+    ListFiles(files);
+}
+
+void TForm1::ListFolders(const QStringList &picked)
+{
+    QStringList folders = Items(List_Folders);
+    const qsizetype listed = folders.size();
+    ReplaceJob::AppendFolders(folders, picked, RecursiveFolders->isChecked());
+    List_Folders->addItems(folders.mid(listed));
+}
+
+void TForm1::ListFiles(const QStringList &picked)
+{
+    QStringList files = Items(List_Files);
+    const qsizetype listed = files.size();
+    ReplaceJob::AppendFiles(files, picked);
+    List_Files->addItems(files.mid(listed));
 }
 
 void TForm1::Item_BT_Delete(QObject *Sender)

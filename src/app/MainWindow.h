@@ -72,6 +72,10 @@ public:
     void Item_Delete(QObject *Sender);
     void Clear_List(QObject *Sender);
     void CButton1Click(QObject *Sender);
+    // Folders and files named on the command line or dropped on a list: the folders go to List_Folders
+    // as AddFolders adds them (sub-folders too when RecursiveFolders is ticked), the files to List_Files
+    // as AddFiles does. Paths that are neither are passed over.
+    void AddPaths(const QStringList &paths);
     // Runs once the window is built: hooks OnThemeChange and applies the theme again.
     void FormCreate(QObject *Sender);
     // The window's OnThemeChange: text white on a dark theme, black otherwise, over boxes a shade
@@ -85,6 +89,9 @@ private:
     TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design);
     // Wires the controls' and menu items' events to the handlers.
     void ConnectHandlers();
+    // The Add rules, for picked or dropped folders and files.
+    void ListFolders(const QStringList &picked);
+    void ListFiles(const QStringList &picked);
     // The list that a list command acts on: Tag 1 is the folder list, any other the file list.
     QListWidget *ListOf(const QObject *Sender) const;
 

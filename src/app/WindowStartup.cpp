@@ -1,18 +1,85 @@
 #include "app/WindowStartup.h"
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Version.h"
+#include "platform/FileSystem.h"
 #include "platform/FontSubstitutions.h"
+#include "platform/GraphicalSession.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char *const commandLineHint = "To replace without a window, see 'quorvel replace --help'.\n";
+
+int noGraphicalSession()
+{
+    std::fprintf(stderr,
+                 "quorvel: the window needs a graphical session, and none was found (DISPLAY and "
+                 "WAYLAND_DISPLAY are not set).\n%s",
+                 commandLineHint);
+    return ExitUsage;
+}
+
+// A display that is named but cannot be reached ends Qt's start with a fatal message, after its own
+// warnings have said why; the program then ends with the hint instead of Qt's advice to reinstall.
+QtMessageHandler defaultHandler = nullptr;
+
+void stopOnFatalStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        defaultHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "quorvel: the window could not be opened: no graphical session could be reached.\n%s",
+                 commandLineHint);
+    std::_Exit(ExitUsage);
+}
+
+} // namespace
+
+std::optional<QStringList> StartPaths(const QStringList &arguments, QTextStream &err)
+{
+    QStringList paths;
+    for (const QString &argument : arguments.mid(1)) {
+        const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+        if (!folderExists(path) && !fileExists(path)) {
+            err << "quorvel: no command, folder or file named \"" << argument
+                << "\"\nTry 'quorvel --help' for more information.\n"
+                << Qt::flush;
+            return std::nullopt;
+        }
+        paths << path;
+    }
+    return paths;
+}
 
 int RunWindow(int &argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    QTextStream err(stderr);
+    const std::optional<QStringList> paths = StartPaths(arguments, err);
+    if (!paths)
+        return ExitUsage;
+    if (!graphicalSessionAvailable())
+        return noGraphicalSession();
+    defaultHandler = qInstallMessageHandler(stopOnFatalStart);
     QApplication app(argc, argv);
+    qInstallMessageHandler(defaultHandler);
     QApplication::setApplicationName(ProgramName);
+    QApplication::setApplicationVersion(QUORVEL_VERSION);
     InstallFontSubstitutions();
     TForm1 window;
     Form1 = &window;
+    window.AddPaths(*paths);
     window.show();
     const int code = QApplication::exec();
     Form1 = nullptr;

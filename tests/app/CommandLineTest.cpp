@@ -184,7 +184,8 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
         {{"replace", "--find", "x", "--with", "y", "--colour"}, "quorvel replace: Unknown option 'colour'."},
         {{"replace", "--find", "x", "--with", "y", "stray"}, "quorvel replace: unexpected argument 'stray'"},
         {{"replace", "--find"}, "quorvel replace: Missing value after '--find'."},
-        {{"frobnicate"}, "quorvel: unknown command 'frobnicate'"},
+        {{"frobnicate"}, "quorvel: no command, folder or file named \"frobnicate\""},
+        {{"--frobnicate"}, "quorvel: unknown command '--frobnicate'"},
     };
     for (const auto &c : cases) {
         const Outcome result = quorvel(c.arguments);
@@ -200,7 +201,7 @@ TEST_F(CommandLineTest, HelpAndVersion)
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: quorvel replace [options]\n", 0), 0u) << help.out;
     for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
-                               "--recursive", "--dry-run", "--version"})
+                               "--recursive", "--dry-run", "--diff", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const Outcome version = quorvel({"replace", "--version"});
     EXPECT_EQ(version.code, 0);
@@ -281,6 +282,63 @@ ls -A "$disk"
                           " 357 273 277 b a r \\r \\n\n"
                           " f o o \\r \\n\n"
                           "a.txt\nb.txt\nc.txt\n");
+}
+
+TEST_F(CommandLineTest, DiffShowsTheDecodedTextAndWritesNothing)
+{
+    const auto utf16 = [](QStringView text, bool bigEndian) {
+        QByteArray bytes;
+        for (QChar c : text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+        }
+        return bytes;
+    };
+    const std::string changed = "@@ -1,2 +1,2 @@\n-café foo\n+café bär\n €\n";
+    const struct
+    {
+        const char *encoding;
+        QByteArray bytes;
+        std::string hunks; // empty: the file does not change
+    } cases[] = {
+        {"UTF-8", "caf\xC3\xA9 foo\n\xE2\x82\xAC\n", changed},
+        {"UTF-8 with mark", bom + "caf\xC3\xA9 foo\r\n\xE2\x82\xAC", changed},
+        {"UTF-16 LE", "\xFF\xFE" + utf16(u"café foo\r\n€\r\n", false), changed},
+        {"UTF-16 BE", "\xFE\xFF" + utf16(u"café foo\n€", true), changed},
+        {"Windows-1252", "caf\xE9 foo\r\x80\r", changed},
+        {"unchanged", "caf\xC3\xA9\n", ""},
+    };
+    for (const auto &c : cases) {
+        write("a.txt", c.bytes);
+        const QStringList replace{"replace", "--file", "a.txt", "--find", "FOO", "--with", "bär"};
+        const Outcome diff = quorvel(replace + QStringList{"--diff"});
+        EXPECT_EQ(diff.code, 0) << c.encoding << diff.err;
+        EXPECT_EQ(diff.err, "") << c.encoding;
+        const bool changes = !c.hunks.empty();
+        EXPECT_EQ(diff.out, (changes ? "--- <dir>/a.txt\n+++ <dir>/a.txt\n" + c.hunks : std::string()) +
+                                "1 files checked, " + (changes ? "1 would change, 1" : "0 would change, 0") +
+                                " replacements\n")
+            << c.encoding;
+        EXPECT_EQ(read("a.txt"), c.bytes) << c.encoding;
+        // What the diff showed is what a run writes.
+        EXPECT_EQ(quorvel(replace).code, 0);
+        EXPECT_EQ(read("a.txt"), changes ? bom + "caf\xC3\xA9 b\xC3\xA4r\r\n\xE2\x82\xAC\r\n" : c.bytes)
+            << c.encoding;
+    }
+}
+
+TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)
+{
+    writeThree();
+    QFile::setPermissions(path("b.txt"),
+                          QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    const Outcome result = quorvel({"replace", "--file", "a.txt", "--file", "b.txt", "--file", "c.txt",
+                                    "--find", "foo", "--with", "bar", "--diff"},
+                                   As::Unprivileged);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "--- <dir>/a.txt\n+++ <dir>/a.txt\n@@ -1 +1 @@\n-foo\n+bar\n");
+    EXPECT_EQ(result.err, "Cannot open file \"<dir>/b.txt\". Permission denied.\n");
+    EXPECT_EQ(read("a.txt"), "foo\r\n");
 }
 
 } // namespace

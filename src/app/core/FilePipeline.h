@@ -14,8 +14,9 @@
 struct PreparedFile
 {
     ReadStatus status = ReadStatus::Missing;
-    QString reason;    // why it could not be read (Failed)
-    FileChange change; // what it becomes (Read)
+    QString reason;      // why it could not be read (Failed)
+    FileChange change;   // what it becomes (Read)
+    QByteArray original; // the bytes read, kept only when the run previews its changes
 };
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands

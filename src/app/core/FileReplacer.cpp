@@ -127,6 +127,11 @@ FileChange FileReplacer::apply(const QByteArray &bytes) const
     return applyByDecoding(bytes);
 }
 
+QString FileReplacer::decodeText(const QByteArray &bytes)
+{
+    return decode(bytes);
+}
+
 FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
 {
     const QString text = NormalizeLineBreaks(decode(bytes));

@@ -28,6 +28,9 @@ public:
     // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode.
     FileChange applyByDecoding(const QByteArray &bytes) const;
 
+    // A file's bytes as text, decoded the way applyByDecoding decodes them.
+    static QString decodeText(const QByteArray &bytes);
+
 private:
     std::optional<FileChange> applyToUtf8(QByteArrayView body) const;
     // Position of the first occurrence of findBytes at or after from, or -1.

@@ -115,6 +115,8 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
             file.status = readFile(files[index], bytes, file.reason, sizeLimit);
         if (file.status == ReadStatus::Read)
             file.change = replacer.apply(bytes);
+        if (file.change.changed && options.preview)
+            file.original = bytes;
         return file;
     });
 
@@ -129,6 +131,9 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
         if (file.status == ReadStatus::Read) {
             ++result.checked;
             if (file.change.changed) {
+                if (options.preview)
+                    options.preview(path, FileReplacer::decodeText(file.original),
+                                    FileReplacer::decodeText(file.change.bytes));
                 if (!options.dryRun) {
                     const WriteResult written = writeFileSafely(path, file.change.bytes);
                     if (written.status == WriteStatus::CannotCreate) {

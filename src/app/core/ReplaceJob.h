@@ -22,6 +22,9 @@ struct ReplaceOptions
     bool dryRun = false; // decide and count as usual, but write nothing
     // Called after each entry of FilesList with the number of entries done; on the calling thread.
     std::function<void(qsizetype done, qsizetype total)> progress = {};
+    // Called for each file whose text changes, in order, before it would be written: its text as read
+    // and the text written, both decoded as the job decodes files. On the calling thread.
+    std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};
 };
 
 struct ReplaceResult

@@ -1,0 +1,108 @@
+#include "app/UnifiedDiff.h"
+
+#include "app/LineDiff.h"
+#include "app/core/TextReplace.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype context = 3;
+
+// The colours a terminal shows diffs in.
+const char *const bold = "\x1b[1m";
+const char *const cyan = "\x1b[36m";
+const char *const red = "\x1b[31m";
+const char *const green = "\x1b[32m";
+const char *const plain = "\x1b[m";
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines = NormalizeLineBreaks(text).split(QStringLiteral("\r\n"));
+    lines.removeLast(); // what follows the final break
+    return lines;
+}
+
+// "start,count" of a hunk, 1-based; an empty stretch is named by the line before it.
+QString range(qsizetype start, qsizetype count)
+{
+    if (count == 1)
+        return QString::number(start + 1);
+    return QStringLiteral("%1,%2").arg(count == 0 ? start : start + 1).arg(count);
+}
+
+} // namespace
+
+void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &before, const QString &after,
+                      bool colour)
+{
+    const QStringList a = splitLines(before), b = splitLines(after);
+    const std::vector<LineEdit> edits = DiffLines(a, b);
+    const qsizetype n = qsizetype(edits.size());
+    // Lines of a and of b that the edits before index k go through.
+    std::vector<qsizetype> aAt(size_t(n + 1), 0), bAt(size_t(n + 1), 0);
+    for (qsizetype k = 0; k < n; ++k) {
+        aAt[k + 1] = aAt[k] + (edits[k] != LineEdit::Add);
+        bAt[k + 1] = bAt[k] + (edits[k] != LineEdit::Remove);
+    }
+    const auto keep = [&](qsizetype k) { return edits[k] == LineEdit::Keep; };
+
+    // One line, in the colour code on a terminal.
+    const auto line = [&](const char *code, QStringView lead, const QString &text) {
+        const bool coloured = colour && code;
+        if (coloured)
+            out << code;
+        out << lead << text;
+        if (coloured)
+            out << plain;
+        out << '\n';
+    };
+    bool headed = false;
+    for (qsizetype k = 0; k < n;) {
+        if (keep(k)) {
+            ++k;
+            continue;
+        }
+        // A hunk takes every change with no more than twice the context between it and the next.
+        const qsizetype first = k;
+        qsizetype end = k;
+        for (;;) {
+            while (end < n && !keep(end))
+                ++end;
+            qsizetype next = end;
+            while (next < n && keep(next))
+                ++next;
+            if (next == n || next - end > 2 * context)
+                break;
+            end = next;
+        }
+        const qsizetype start = std::max<qsizetype>(first - context, 0);
+        const qsizetype stop = std::min(end + context, n);
+
+        if (!headed) {
+            line(bold, u"--- ", path);
+            line(bold, u"+++ ", path);
+            headed = true;
+        }
+        line(cyan, u"@@ ",
+             QStringLiteral("-%1 +%2 @@")
+                 .arg(range(aAt[start], aAt[stop] - aAt[start]), range(bAt[start], bAt[stop] - bAt[start])));
+        for (qsizetype e = start, i = aAt[start], j = bAt[start]; e < stop; ++e) {
+            switch (edits[e]) {
+            case LineEdit::Keep:
+                line(nullptr, u" ", a[i++]);
+                ++j;
+                break;
+            case LineEdit::Remove:
+                line(red, u"-", a[i++]);
+                break;
+            case LineEdit::Add:
+                line(green, u"+", b[j++]);
+                break;
+            }
+        }
+        k = stop;
+    }
+}

@@ -1,0 +1,167 @@
+#include "app/WindowStartup.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window and a folder tree: f/sub/deep, g, x.txt, y.log.
+class WindowPathsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *folder : {"f/sub/deep", "g"})
+            QDir(dir.path()).mkpath(folder);
+        for (const char *file : {"x.txt", "y.log"}) {
+            QFile out(path(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QStringList paths(const QStringList &relative) const
+    {
+        QStringList absolute;
+        for (const QString &name : relative)
+            absolute << path(name);
+        return absolute;
+    }
+
+    // Drags the paths over target and drops them there, offering the actions, as a file manager does.
+    // Whether the drop was taken as a copy.
+    static bool Drop(QWidget *target, const QList<QUrl> &urls,
+                     Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+    }
+
+    QList<QUrl> urls(const QStringList &relative) const
+    {
+        QList<QUrl> list;
+        for (const QString &name : relative)
+            list << QUrl::fromLocalFile(path(name));
+        return list;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowPathsTest, NamedFoldersAndFilesFillTheLists)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QString err;
+    QTextStream errStream(&err);
+    const std::optional<QStringList> named =
+        StartPaths({"quorvel", "f", path("x.txt"), "f/./", "./g/../y.log", path("g")}, errStream);
+    QDir::setCurrent(previous);
+
+    ASSERT_TRUE(named);
+    EXPECT_EQ(*named, paths({"f", "x.txt", "f", "y.log", "g"}));
+    Form->AddPaths(*named);
+    // The Add rules: no repeats, and no sub-folders while Recursive Folders is not ticked.
+    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "g"}));
+    EXPECT_EQ(Items(Form->List_Files), paths({"x.txt", "y.log"}));
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(WindowPathsTest, AMissingNameListsNothing)
+{
+    QString err;
+    QTextStream errStream(&err);
+    EXPECT_FALSE(StartPaths({"quorvel", path("f"), "gone.txt"}, errStream));
+    EXPECT_EQ(err, "quorvel: no command, folder or file named \"gone.txt\"\n"
+                   "Try 'quorvel --help' for more information.\n");
+}
+
+TEST_F(WindowPathsTest, DropsOnEitherListGoWhereAddPutsThem)
+{
+    Form->RecursiveFolders->setChecked(true);
+    ASSERT_TRUE(Drop(Form->List_Files->viewport(), urls({"y.log", "f"})));
+    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "f/sub", "f/sub/deep"}));
+    EXPECT_EQ(Items(Form->List_Files), paths({"y.log"}));
+
+    Form->RecursiveFolders->setChecked(false);
+    ASSERT_TRUE(Drop(Form->List_Folders->viewport(), urls({"g", "f/sub", "x.txt", "y.log"})));
+    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "f/sub", "f/sub/deep", "g"}));
+    EXPECT_EQ(Items(Form->List_Files), paths({"y.log", "x.txt"}));
+}
+
+TEST_F(WindowPathsTest, DropsWithoutLocalPathsOrACopyAreRefused)
+{
+    EXPECT_FALSE(Drop(Form->List_Folders->viewport(), {QUrl("https://host/f")}));
+    // Taking a move would let the file manager delete what it dragged.
+    EXPECT_FALSE(Drop(Form->List_Files->viewport(), urls({"x.txt"}), Qt::MoveAction));
+    EXPECT_EQ(Form->List_Folders->count(), 0);
+    EXPECT_EQ(Form->List_Files->count(), 0);
+}
+
+// The real program, without any display to open its window on.
+struct Started
+{
+    int code;
+    std::string out, err;
+};
+
+Started StartWithoutDisplay(const QStringList &arguments, const QString &display = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QUORVEL_BINARY, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+const std::string hint = "To replace without a window, see 'quorvel replace --help'.\n";
+
+TEST(NoDisplayTest, TheWindowPointsAtTheCommandLine)
+{
+    for (const QStringList &arguments : {QStringList(), QStringList{QDir::tempPath()}}) {
+        const Started started = StartWithoutDisplay(arguments);
+        EXPECT_EQ(started.code, 2);
+        EXPECT_EQ(started.out, "");
+        EXPECT_EQ(started.err, "quorvel: the window needs a graphical session, and none was found (DISPLAY "
+                               "and WAYLAND_DISPLAY are not set).\n" +
+                                   hint);
+    }
+    EXPECT_EQ(StartWithoutDisplay({"replace", "--help"}).code, 0);
+}
+
+TEST(NoDisplayTest, ADisplayThatCannotBeReached)
+{
+    // Qt's own warnings say why; the program then ends with the hint instead of aborting.
+    const Started started = StartWithoutDisplay({}, ":64999");
+    EXPECT_EQ(started.code, 2);
+    const std::string end =
+        "quorvel: the window could not be opened: no graphical session could be reached.\n" + hint;
+    ASSERT_GE(started.err.size(), end.size()) << started.err;
+    EXPECT_EQ(started.err.substr(started.err.size() - end.size()), end) << started.err;
+}
+
+} // namespace
