@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   # building
   cmake ninja-build g++ pkg-config ccache qt6-base-dev libpng-dev libx11-dev
+  # building the icon's renderings
+  librsvg2-bin
   # running: the fonts closest to the ones the window is drawn for
   fonts-noto-core
 )
@@ -17,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux coreutils clang-format
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
   libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
+  # package-check.sh: the Debian package and the checks of its desktop entry, metainfo and manual page
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,6 +77,9 @@ int RunWindow(int &argc, char **argv)
     qInstallMessageHandler(defaultHandler);
     QApplication::setApplicationName(ProgramName);
     QApplication::setApplicationVersion(QUORVEL_VERSION);
+    // Desktops match the window to its desktop entry by this name, and show the installed icon.
+    QGuiApplication::setDesktopFileName(QUORVEL_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(QUORVEL_APP_ID));
     InstallFontSubstitutions();
     TForm1 window;
     Form1 = &window;
