@@ -1,14 +1,13 @@
 #include "app/WindowStartup.h"
-#include "WindowFixture.h"
+#include "support/TempTree.h"
+#include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -20,16 +19,11 @@ class WindowPathsTest : public WindowTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        for (const char *folder : {"f/sub/deep", "g"})
-            QDir(dir.path()).mkpath(folder);
-        for (const char *file : {"x.txt", "y.log"}) {
-            QFile out(path(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        }
+        for (const char *file : {"f/sub/deep/z.txt", "g/z.txt", "x.txt", "y.log"})
+            tree.write(file, {});
     }
 
-    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QString path(const QString &relative) const { return tree.path(relative); }
     QStringList paths(const QStringList &relative) const
     {
         QStringList absolute;
@@ -63,13 +57,13 @@ protected:
         return list;
     }
 
-    QTemporaryDir dir;
+    TempTree tree;
 };
 
 TEST_F(WindowPathsTest, NamedFoldersAndFilesFillTheLists)
 {
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    QDir::setCurrent(tree.path());
     QString err;
     QTextStream errStream(&err);
     const std::optional<QStringList> named =
