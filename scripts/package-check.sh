@@ -36,7 +36,10 @@ check() {
 # Succeeds when the command succeeds and prints nothing.
 silent() {
     local output
-    output=$("$@" 2>&1) && [[ -z "$output" ]] || { echo "$output" >&2; return 1; }
+    if ! output=$("$@" 2>&1) || [[ -n "$output" ]]; then
+        echo "$output" >&2
+        return 1
+    fi
 }
 # Succeeds when the first argument contains the second.
 contains() {
@@ -58,6 +61,9 @@ done
 check "installed program: replace --help" \
     contains "$("$quorvel" replace --help)" "Usage: quorvel replace [options]"
 check "installed program: --version" contains "$("$quorvel" --version)" "quorvel $version"
+check "installed program without a display points at replace" contains \
+    "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorvel" 2>&1; echo "exit $?")" \
+    "see 'quorvel replace --help'."$'\n'"exit 2"
 page=$share/man/man1/quorvel.1.gz
 # Formats the page as a terminal would show it; warnings go to standard error.
 show_page() { MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
