@@ -52,6 +52,7 @@ check "desktop entry is valid" silent desktop-file-validate "$share/applications
 check "desktop entry starts the installed program on files" \
     contains "$(grep '^Exec=' "$share/applications/$id.desktop")" "Exec=quorvel %F"
 check "metainfo is valid" appstreamcli validate --no-net --strict "$share/metainfo/$id.metainfo.xml"
+check "metainfo fits the installed tree" appstreamcli validate-tree --no-net --strict "$scratch"
 check "metainfo names this version" contains "$(cat "$share/metainfo/$id.metainfo.xml")" "version=\"$version\""
 check "scalable icon" test -s "$share/icons/hicolor/scalable/apps/$id.svg"
 for size in 48 128 256; do
