@@ -2,7 +2,9 @@
 
 #include "platform/WorkerThread.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <mutex>
 #include <vector>
 
@@ -36,10 +38,18 @@ public:
     }
 
     // Delivers the hand-offs of every run until all worker threads have ended and been deleted.
-    // Runs take no time, so this returns as soon as they are through; the limit only ends a hang.
+    // The loop wakes for each hand-off, so this returns as soon as the runs are through; the
+    // deadline only ends a hang.
     static bool Drain()
     {
-        return QTest::qWaitFor([] { return WorkerThread::Count() == 0; }, 10000);
+        const QDeadlineTimer deadline(10000);
+        QTimer wake; // lets the loop see the deadline even when nothing else happens
+        wake.start(100);
+        while (WorkerThread::Count() > 0 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // finished runs
+        }
+        return WorkerThread::Count() == 0;
     }
 
 private:
