@@ -147,6 +147,7 @@ TEST_F(ButtonPaintTest, WhilePressedTheImageShrinksOverTheButtonsColour)
     a.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
     a.PAShrinkAmount = 2;
     a.PADelay = 0;
+    pointAt(*b);
     QTest::mousePress(b.get(), Qt::LeftButton);
     // Two steps of round(110 / 50) = 2 and round(40 / 50) = 1 pixels: a margin of 2 and 1.
     const QImage pressed = image();
