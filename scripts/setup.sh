@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-noto-core
+  xvfb xauth x11-utils fonts-noto-core dbus-daemon
 )
 packages+=("$@")
 
