@@ -111,7 +111,7 @@ void TForm1::CButton1Click(QObject *)
     QGuiApplication::restoreOverrideCursor();
 
     FLastRun = DescribeRun(result, gaps, options.findText);
-    Label7->SetNotice(FLastRun.Summary(), FLastRun.FullText() + QStringLiteral("\nClick for the details."),
+    Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
                       true);
     if (!result.error.isEmpty())
         ShowErrorBox(result.error);

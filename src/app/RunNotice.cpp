@@ -1,5 +1,6 @@
 #include "app/RunNotice.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -42,6 +43,22 @@ QString Outcome(const ReplaceResult &result, const QString &findText)
              Count(result.replacements, QStringLiteral("replacement"), QStringLiteral("replacements")));
 }
 
+// The same as Outcome in a few words, to leave room for a warning beside it.
+QString BriefOutcome(const ReplaceResult &result)
+{
+    if (!result.error.isEmpty())
+        return QStringLiteral("stopped by an error");
+    if (result.checked == 0)
+        return QStringLiteral("nothing checked");
+    return QStringLiteral("%1 of %2 changed")
+        .arg(result.changed == 0 ? QStringLiteral("none") : Number(result.changed), Number(result.checked));
+}
+
+QString FileName(const QString &path)
+{
+    return u'"' + QFileInfo(path).fileName() + u'"';
+}
+
 QStringList Warnings(const FileListGaps &gaps)
 {
     QStringList warnings;
@@ -58,6 +75,14 @@ QStringList Warnings(const FileListGaps &gaps)
     return warnings << warning;
 }
 
+// The first of Warnings in a few words, naming what is missing by its name alone.
+QString BriefWarning(const FileListGaps &gaps)
+{
+    if (!gaps.missingFiles.isEmpty())
+        return QStringLiteral("file %1 missing").arg(FileName(gaps.missingFiles.first()));
+    return QStringLiteral("folder %1 missing").arg(FileName(gaps.missingFolder));
+}
+
 } // namespace
 
 QString RestingNotice()
@@ -71,16 +96,6 @@ QString ProgressNotice(qsizetype done, qsizetype total)
         .arg(Number(done), Count(total, QStringLiteral("file"), QStringLiteral("files")));
 }
 
-QString RunNotice::Summary() const
-{
-    if (Warnings.isEmpty())
-        return Outcome;
-    QString summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(Outcome, Warnings.first());
-    if (Warnings.size() > 1)
-        summary += QStringLiteral(" (+%1 more)").arg(Number(Warnings.size() - 1));
-    return summary;
-}
-
 QString RunNotice::FullText() const
 {
     return (QStringList{Outcome} + Warnings).join(u'\n');
@@ -88,5 +103,12 @@ QString RunNotice::FullText() const
 
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText)
 {
-    return {Outcome(result, findText), Warnings(gaps), result.changedFiles};
+    RunNotice notice{Outcome(result, findText), Warnings(gaps), result.changedFiles, {}};
+    notice.Summary = notice.Outcome;
+    if (!notice.Warnings.isEmpty()) {
+        notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), BriefWarning(gaps));
+        if (notice.Warnings.size() > 1)
+            notice.Summary += QStringLiteral(" (+%1)").arg(Number(notice.Warnings.size() - 1));
+    }
+    return notice;
 }

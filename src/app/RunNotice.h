@@ -24,9 +24,10 @@ struct RunNotice
     QStringList Warnings;
     // The files written, in processing order.
     QStringList ChangedFiles;
+    // What the label's one short line holds: the outcome, or with warnings a mark, the outcome in
+    // brief and the first warning in brief: "⚠ 2 of 3 changed · folder "old" missing (+1)".
+    QString Summary;
 
-    // The outcome, marked and followed by the first warning when there are any.
-    QString Summary() const;
     // The outcome and every warning, one a line.
     QString FullText() const;
 };

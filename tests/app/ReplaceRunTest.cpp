@@ -224,7 +224,7 @@ TEST_F(ReplaceRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
     Write(File("first/a.txt"), "cat\r\n");
     Write(File("later/b.txt"), "cat\r\n");
     Form->List_Files->addItem(File("gone.txt"));
-    Form->List_Folders->addItems({File("first"), File("missing"), File("later")});
+    Form->List_Folders->addItems({File("first"), File("old"), File("later")});
     Type("cat", "dog");
     QTest::mouseClick(Form->CButton1, Qt::LeftButton);
 
@@ -232,12 +232,14 @@ TEST_F(ReplaceRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
                                                   "dog\r\n"));
     EXPECT_EQ(Hex(Read(File("later/b.txt"))), Hex("cat\r\n"));
     const QString fileGone = "File not found: " + File("gone.txt");
-    const QString folderGone =
-        "Folder not found: " + File("missing") + "; the folder after it was not searched";
-    EXPECT_EQ(Form->Label7->Notice(),
-              "\u26A0 1 of 1 file changed, 1 replacement \u00B7 " + fileGone + " (+1 more)");
+    const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 1 of 1 changed \u00B7 file \"gone.txt\" missing (+1)");
     EXPECT_EQ(Form->Label7->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" + folderGone +
                                            "\nClick for the details.");
+
+    delete Form->List_Files->takeItem(0);
+    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 none of 1 changed \u00B7 folder \"old\" missing");
 }
 
 TEST_F(ReplaceRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
