@@ -79,8 +79,8 @@ QStringList Warnings(const FileListGaps &gaps)
 QString BriefWarning(const FileListGaps &gaps)
 {
     if (!gaps.missingFiles.isEmpty())
-        return QStringLiteral("file %1 missing").arg(FileName(gaps.missingFiles.first()));
-    return QStringLiteral("folder %1 missing").arg(FileName(gaps.missingFolder));
+        return QStringLiteral("no file %1").arg(FileName(gaps.missingFiles.first()));
+    return QStringLiteral("no folder %1").arg(FileName(gaps.missingFolder));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct RunNotice
     // The files written, in processing order.
     QStringList ChangedFiles;
     // What the label's one short line holds: the outcome, or with warnings a mark, the outcome in
-    // brief and the first warning in brief: "⚠ 2 of 3 changed · folder "old" missing (+1)".
+    // brief and the first warning in brief: "⚠ 2 of 3 changed · no folder "old" (+1)".
     QString Summary;
 
     // The outcome and every warning, one a line.

@@ -233,13 +233,13 @@ TEST_F(ReplaceRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
     EXPECT_EQ(Hex(Read(File("later/b.txt"))), Hex("cat\r\n"));
     const QString fileGone = "File not found: " + File("gone.txt");
     const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
-    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 1 of 1 changed \u00B7 file \"gone.txt\" missing (+1)");
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
     EXPECT_EQ(Form->Label7->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" + folderGone +
                                            "\nClick for the details.");
 
     delete Form->List_Files->takeItem(0);
     QTest::mouseClick(Form->CButton1, Qt::LeftButton);
-    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 none of 1 changed \u00B7 folder \"old\" missing");
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
 }
 
 TEST_F(ReplaceRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)

@@ -79,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Run(0, 0, 0),
                    {{}, "/data/old", {"/data/a", "/data/b"}},
                    "cat",
-                   "\u26A0 nothing checked \u00B7 folder \"old\" missing",
+                   "\u26A0 nothing checked \u00B7 no folder \"old\"",
                    "No file to check\nFolder not found: /data/old; the 2 folders after it were not searched"},
         NoticeCase{"the last folder",
                    Run(4, 2, 2),
                    {{}, "/data/old", {}},
                    "cat",
-                   "\u26A0 2 of 4 changed \u00B7 folder \"old\" missing",
+                   "\u26A0 2 of 4 changed \u00B7 no folder \"old\"",
                    "2 of 4 files changed, 2 replacements\nFolder not found: /data/old"}));
 
 TEST(RestingAndProgressNotices, SayHowMasksAreWrittenAndHowFarTheRunIs)
