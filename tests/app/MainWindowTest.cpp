@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -376,6 +379,55 @@ TEST_F(ListHabitsTest, ACheckBoxTogglesWhenTheGapBeforeItsCaptionIsClicked)
         QTest::mouseClick(box, Qt::LeftButton, {}, gap);
         EXPECT_FALSE(box->isChecked());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Folder and file dialogs that are modal windows of their own, during which the pointer moves to
+// `PointerAtClose`; they pick nothing.
+class PointerMovingDialogs : public FileDialogs
+{
+public:
+    QPoint PointerAtClose;
+    QStringList OpenFolders(QWidget *parent) override { return Open(parent); }
+    QStringList OpenFiles(QWidget *parent) override { return Open(parent); }
+
+private:
+    QStringList Open(QWidget *parent)
+    {
+        QDialog dialog(parent);
+        QTimer::singleShot(0, &dialog, [&] {
+            QCursor::setPos(PointerAtClose);
+            QCoreApplication::processEvents();
+            dialog.reject();
+        });
+        dialog.exec();
+        return {};
+    }
+};
+
+// After a plus button's dialog closes, the button is hovered only if the pointer is over it.
+TEST(MainWindowDialogs, APlusButtonIsNotLeftHoveredByItsDialog)
+{
+    auto dialogs = std::make_unique<PointerMovingDialogs>();
+    PointerMovingDialogs &moving = *dialogs;
+    TForm1 form(std::move(dialogs));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (CButton *plus : {form.CButton2, form.CButton3}) {
+        for (bool away : {true, false}) {
+            SCOPED_TRACE(away ? "pointer moved away" : "pointer stayed");
+            const QPoint over = plus->mapToGlobal(plus->rect().center());
+            moving.PointerAtClose = away ? form.mapToGlobal(QPoint(150, 40)) : over;
+            QCursor::setPos(over);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(plus, Qt::LeftButton);
+            EXPECT_EQ(plus->State(), away ? CButtonState::mbsLeave : CButtonState::mbsEnter);
+        }
+    }
+    QCursor::setPos(0, 0);
 }
 
 } // namespace
