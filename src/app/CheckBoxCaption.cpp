@@ -1,7 +1,13 @@
 #include "app/CheckBoxCaption.h"
 
-#include <QCheckBox>
 #include <QMouseEvent>
+
+CaptionlessCheckBox::CaptionlessCheckBox(QWidget *parent) : QCheckBox(parent) {}
+
+bool CaptionlessCheckBox::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
 
 CheckBoxCaption::CheckBoxCaption(const QString &text, QCheckBox *box, QWidget *parent)
     : QLabel(text, parent), FBox(box)

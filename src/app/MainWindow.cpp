@@ -1,13 +1,17 @@
 #include "app/MainWindow.h"
 
 #include "app/PathDrop.h"
+#include "app/RunDetails.h"
 #include "app/Tag.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileSystem.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
+#include <chrono>
 
 TForm1 *Form1 = nullptr;
 
@@ -21,6 +25,15 @@ QStringList Items(const QListWidget *list)
     return items;
 }
 
+qint64 SteadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The progress of a run is painted at most this often; painting costs the run its time.
+constexpr qint64 progressIntervalMs = 100;
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs) : TForm1(std::move(dialogs), TForm1Controls()) {}
@@ -29,7 +42,7 @@ TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs) : TForm1(std::move(dialogs)
 // the layout fills a set of controls of its own that the window then takes over.
 TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design)
     : FXForm(nullptr, [&design](FXForm &form) { design.CreateControls(form); }), TForm1Controls(design),
-      FDialogs(std::move(dialogs))
+      FDialogs(std::move(dialogs)), FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
     for (QListWidget *list : {List_Folders, List_Files})
@@ -102,9 +115,31 @@ void TForm1::Clear_List(QObject *Sender)
 
 void TForm1::CButton1Click(QObject *)
 {
-    FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
-    const ReplaceResult result =
-        FJob.StartReplaceFiles({R_From->text(), R_To->text(), ENB_Case->isChecked()});
+    const FileListGaps gaps = FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
+    ReplaceOptions options{R_From->text(), R_To->text(), ENB_Case->isChecked()};
+    // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
+    // show that it lives.
+    qint64 lastShown = FClock();
+    options.progress = [&](qsizetype done, qsizetype total) {
+        const qint64 now = FClock();
+        if (now - lastShown < progressIntervalMs)
+            return;
+        lastShown = now;
+        Label7->SetNotice(ProgressNotice(done, total), {}, false);
+        Label7->repaint();
+    };
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReplaceResult result = FJob.StartReplaceFiles(options);
+    QGuiApplication::restoreOverrideCursor();
+
+    FLastRun = DescribeRun(result, gaps, options.findText);
+    Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
+                      true);
     if (!result.error.isEmpty())
         ShowErrorBox(result.error);
+}
+
+QDialog *TForm1::ShowRunDetails()
+{
+    return Label7->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
 }

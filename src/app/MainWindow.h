@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/FileDialogs.h"
+#include "app/NoticeLabel.h"
+#include "app/RunNotice.h"
 #include "app/core/ReplaceJob.h"
 #include "button/Button.h"
 #include "fluent/Form.h"
@@ -8,10 +10,12 @@
 #include "platform/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
+#include <functional>
 #include <memory>
 
 class CheckBoxCaption;
 class QAction;
+class QDialog;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -50,7 +54,7 @@ struct TForm1Controls
     CButton *CButton5 = nullptr;
     QCheckBox *ENB_Case = nullptr;
     CheckBoxCaption *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
+    NoticeLabel *Label7 = nullptr;
     QCheckBox *RecursiveFolders = nullptr;
     CheckBoxCaption *Label8 = nullptr;
 
@@ -85,6 +89,11 @@ public:
     // Text; the boxes get Bg raised by 15 in each channel. Nothing else changes.
     static void ApplyToControl(QWidget *Control, TColor Text, TColor Bg);
 
+    // Opens the list of what the last run did (Label7 opens it when clicked); null before a run.
+    QDialog *ShowRunDetails();
+    // The milliseconds clock that paces the progress shown during a run; tests set their own.
+    void SetClock(std::function<qint64()> clock) { FClock = std::move(clock); }
+
 private:
     TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design);
     // Wires the controls' and menu items' events to the handlers.
@@ -99,6 +108,9 @@ private:
     std::unique_ptr<FileDialogs> FDialogs;
     // The replacement job, whose Extensions and FilesList keep the last run's values.
     ReplaceJob FJob;
+    // What the last run did, as Label7 tells it.
+    RunNotice FLastRun;
+    std::function<qint64()> FClock;
 };
 
 // The program-wide reference to the one window.

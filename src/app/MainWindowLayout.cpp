@@ -3,6 +3,7 @@
 #include "app/ButtonPictures.h"
 #include "app/ButtonValues.h"
 #include "app/CheckBoxCaption.h"
+#include "app/ListHabits.h"
 #include "app/MainWindow.h"
 #include "app/Tag.h"
 #include "platform/Colors.h"
@@ -70,7 +71,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &text, const QString &hint)
     return edit;
 }
 
-QListWidget *MakeList(QWidget *parent, QMenu *popup)
+QListWidget *MakeList(QWidget *parent, QMenu *popup, QAction *deleteItem)
 {
     auto *list = new QListWidget(parent);
     list->setFont(PixelFont("Segoe UI", 13));
@@ -83,6 +84,7 @@ QListWidget *MakeList(QWidget *parent, QMenu *popup)
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(list, &QWidget::customContextMenuRequested, popup,
                      [list, popup](const QPoint &pos) { popup->popup(list->viewport()->mapToGlobal(pos)); });
+    AddListHabits(list, popup, deleteItem);
     return list;
 }
 
@@ -149,8 +151,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label5 = Place(MakeLabel(&Form, "Replace With:", 16), 360, 216, 94, 21);
 
     Box_Ext = Place(MakeEdit(&Form, "*.txt,*.text", "Extensions"), 360, 96, 121, 24);
-    List_Folders = Place(MakeList(&Form, FolderPopup), 32, 81, 225, 129);
-    List_Files = Place(MakeList(&Form, FilePopup), 32, 249, 225, 129);
+    List_Folders = Place(MakeList(&Form, FolderPopup, Delete1), 32, 81, 225, 129);
+    List_Files = Place(MakeList(&Form, FilePopup, Delete2), 32, 249, 225, 129);
     R_From = Place(MakeEdit(&Form, {}, "Text Here"), 360, 169, 121, 24);
     R_To = Place(MakeEdit(&Form, {}, "Text Here"), 360, 249, 121, 24);
 
@@ -165,8 +167,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
     CButton5->SetFlatnes(true);
 
     // The check boxes have no caption of their own; the labels over them stand in for it.
-    ENB_Case = Place(new QCheckBox(&Form), 359, 360, 122, 17);
-    RecursiveFolders = Place(new QCheckBox(&Form), 32, 384, 122, 17);
+    ENB_Case = Place(new CaptionlessCheckBox(&Form), 359, 360, 122, 17);
+    RecursiveFolders = Place(new CaptionlessCheckBox(&Form), 32, 384, 122, 17);
     Label6 = Place(new CheckBoxCaption("Case Sensitive", ENB_Case, &Form), 383, 358, 82, 17);
     Label8 = Place(new CheckBoxCaption("Recursive Folders", RecursiveFolders, &Form), 56, 382, 102, 17);
     for (QLabel *caption : {static_cast<QLabel *>(Label6), static_cast<QLabel *>(Label8)})
@@ -177,10 +179,12 @@ void TForm1Controls::CreateControls(FXForm &Form)
         FitText(label);
 
     // The notice label keeps its size and aligns its text to the right.
-    Label7 = Place(MakeLabel(&Form, "Masks: *.txt;*.log (case counts)", 12), 359, 398, 227, 18);
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label7->setToolTip("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
-                       "extension matches a mask exactly; listed files are always processed.");
+    Label7 = Place(new NoticeLabel(&Form), 359, 398, 227, 18);
+    Label7->setFont(PixelFont("Segoe UI", 12));
+    Label7->SetNotice(RestingNotice(),
+                      "Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
+                      "extension matches a mask exactly; listed files are always processed.",
+                      false);
 
     QWidget *tabOrder[] = {Box_Ext,  List_Folders, List_Files, R_From,   R_To,     CButton1,
                            CButton2, CButton3,     CButton4,   CButton5, ENB_Case, RecursiveFolders};
@@ -205,4 +209,5 @@ void TForm1::ConnectHandlers()
     connect(Add2, &QAction::triggered, this, [this] { AddFiles(Add2); });
     connect(Delete2, &QAction::triggered, this, [this] { Item_Delete(Delete2); });
     connect(ClearList2, &QAction::triggered, this, [this] { Clear_List(ClearList2); });
+    connect(Label7, &NoticeLabel::DetailsRequested, this, &TForm1::ShowRunDetails);
 }

@@ -318,9 +318,14 @@ public:
     TColor FadeBrushColor(CButtonState from, CButtonState towhich, int progress, bool isflat,
                           bool gradientcolor) const;
     TColor FadeFontColor(CButtonState from, CButtonState towhich, int progress) const;
-    // One tick of the fade timer: one step on, or stop at the end.
+    // One tick of the fade timer: one step on, or stop at the end. The timer calls it every
+    // FadeTickMs; tests call it to advance the fade by one tick.
     void FTimerAct();
     bool FadeRunning() const { return FadeAnim.isActive(); }
+    int FadeInterval() const { return FadeAnim.interval(); }
+    // The fade timer's period: the 64 Hz system tick (15.625 ms) for which FASpeed, a number of
+    // ticks, was chosen, so the default ten steps last about 150 ms.
+    static constexpr int FadeTickMs = 16;
     // One run of the press animation: shrink, or restore with undo.
     void Animation(bool undo);
     // Raises OnClick and hands ModalResult to a dialog the button sits on.
@@ -347,6 +352,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -363,6 +369,12 @@ private:
     // when the picture's arithmetic fails, leaving what is not yet placed as it was.
     bool DrawImageBlock(TCanvas &canvas, struct CButtonPlacement &p, const QString &IcoText);
     void FireStateChange();
+    // A mouse press; the second press of a double click presses but never clicks.
+    void Press(QMouseEvent *event, bool mayClick);
+    // Hovered while the pointer is over the button, else normal.
+    CButtonState PointerState() const;
+    // A focus change that only follows the window's activation or a pop-up.
+    static bool ComesWithTheWindow(const QFocusEvent *event);
     void StTimer();
     // `target` blended over `previous` at fade step `progress`.
     TColor Faded(TColor target, TColor previous, int progress) const;
@@ -415,4 +427,5 @@ private:
     bool FParentColor = true;
     bool FPrepared = false;     // Paint already ran the write-back steps for this repaint
     bool FClickPending = false; // a left press inside the button waits for its release
+    bool FSpacePending = false; // Space went down on the button and clicks when it comes up
 };

@@ -10,6 +10,7 @@
 #include "theme/ColorArithmetic.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -190,14 +191,26 @@ void CButton::leaveEvent(QEvent *)
     FireStateChange();
 }
 
-void CButton::mousePressEvent(QMouseEvent *event)
+void CButton::Press(QMouseEvent *event, bool mayClick)
 {
-    FClickPending = event->button() == Qt::LeftButton;
+    FClickPending = mayClick && event->button() == Qt::LeftButton;
     emit OnMouseDown(event->button(), event->position().toPoint());
     setFocus(Qt::MouseFocusReason);
     SetState(CButtonState::mbsDown);
     FireStateChange();
     Animation(false);
+}
+
+void CButton::mousePressEvent(QMouseEvent *event)
+{
+    Press(event, true);
+}
+
+// Qt hands the second press of a double click over as a double click. It presses the button like
+// any press, but it does not click it a second time.
+void CButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Press(event, false);
 }
 
 void CButton::mouseReleaseEvent(QMouseEvent *event)
@@ -209,10 +222,17 @@ void CButton::mouseReleaseEvent(QMouseEvent *event)
     emit OnMouseUp(event->button(), event->position().toPoint());
     if (!parentWidget())
         return;
-    SetState(CButtonState::mbsEnter);
+    // Asked now, not taken from the release: the click may have run a modal dialog while the
+    // pointer moved on, and no leave event reaches a window that a dialog blocks.
+    SetState(PointerState());
     FireStateChange();
     Paint();
     Animation(true);
+}
+
+CButtonState CButton::PointerState() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos())) ? CButtonState::mbsEnter : CButtonState::mbsLeave;
 }
 
 void CButton::mouseMoveEvent(QMouseEvent *event)
@@ -226,11 +246,17 @@ void CButton::keyPressEvent(QKeyEvent *event)
     if (isDialogKey(event) && OfferDialogKey(window(), event))
         return;
     emit OnKeyDown(event->key(), event->modifiers());
-    if (event->text().isEmpty()) {
-        QWidget::keyPressEvent(event);
+    if (!event->text().isEmpty())
+        emit OnKeyPress(event->text().front());
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // Space presses the button and clicks it when it comes up, as desktop buttons do.
+        if (!event->isAutoRepeat()) {
+            FSpacePending = true;
+            SetState(CButtonState::mbsDown);
+            FireStateChange();
+        }
         return;
     }
-    emit OnKeyPress(event->text().front());
     if (event->text() != QLatin1String("\r")) {
         QWidget::keyPressEvent(event);
         return;
@@ -244,19 +270,37 @@ void CButton::keyPressEvent(QKeyEvent *event)
 void CButton::keyReleaseEvent(QKeyEvent *event)
 {
     emit OnKeyUp(event->key(), event->modifiers());
-    QWidget::keyReleaseEvent(event);
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !FSpacePending) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    FSpacePending = false;
+    SetState(CButtonState::mbsEnter);
+    FireStateChange();
+    Click();
 }
 
-void CButton::focusInEvent(QFocusEvent *)
+// The button keeps its state when the focus only leaves with the window (another window was
+// activated, a modal dialog opened) or for a pop-up menu, and when it comes back with it: where the
+// pointer is decides then. Only a focus move inside the window changes it.
+bool CButton::ComesWithTheWindow(const QFocusEvent *event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+void CButton::focusInEvent(QFocusEvent *event)
 {
     emit OnEnter();
-    SetState(CButtonState::mbsEnter);
+    if (!ComesWithTheWindow(event))
+        SetState(CButtonState::mbsEnter);
 }
 
-void CButton::focusOutEvent(QFocusEvent *)
+void CButton::focusOutEvent(QFocusEvent *event)
 {
     emit OnExit();
-    SetState(CButtonState::mbsLeave);
+    FSpacePending = false;
+    if (!ComesWithTheWindow(event))
+        SetState(CButtonState::mbsLeave);
 }
 
 void CButton::Click()

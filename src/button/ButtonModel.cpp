@@ -68,7 +68,8 @@ CButton::CButton(QWidget *AOwner) : QWidget(AOwner)
     FColors.Down = 0x8E5611;
     FColors.BLine = 0x8E5611;
 
-    FadeAnim.setInterval(1);
+    FadeAnim.setInterval(FadeTickMs);
+    FadeAnim.setTimerType(Qt::PreciseTimer);
     connect(&FadeAnim, &QTimer::timeout, this, &CButton::FTimerAct);
 
     FAnimations.PressAnimation = false;

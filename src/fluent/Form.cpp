@@ -1,5 +1,6 @@
 #include "fluent/Form.h"
 #include "animation/IntAni.h"
+#include "fluent/ApplicationTheme.h"
 #include "fluent/TitleBarColors.h"
 #include "fluent/Tooltip.h"
 #include "platform/LockWindowUpdate.h"
@@ -205,6 +206,7 @@ void FXForm::UpdateTheme(bool UpdateChildren)
 
     SetHintWindowClass(manager->DarkTheme() ? &HintWindowFactory<FXDarkTooltip>
                                             : &HintWindowFactory<FXLightTooltip>);
+    ApplyApplicationTheme(manager->DarkTheme(), manager->AccentColor());
 
     if (IsContainer() && UpdateChildren) {
         LockWindowUpdate(this);

@@ -14,8 +14,8 @@
 // theme manager (or CustomColors) and a change is blended in over 80 ms while the window is
 // visible; a custom title bar coloured from the background; constant window alpha 251 (the Mica
 // effect); a black translucent overlay window that dims the form (the smoke effect); the tooltip
-// class of the theme; and every theme update passed on to child controls that are FXControl and
-// announced through OnThemeChange before the colour changes.
+// class and the application palette of the theme; and every theme update passed on to child
+// controls that are FXControl and announced through OnThemeChange before the colour changes.
 //
 // Animation runs hold the form only through a guard, so a form destroyed while a blend or fade is
 // still delivering is not touched by the remaining steps.

@@ -56,7 +56,7 @@ class AppearancePortal::Listener : public QObject
     Q_OBJECT
 
 public:
-    explicit Listener(const QDBusConnection &bus)
+    Listener(const QDBusConnection &bus, std::chrono::milliseconds firstReadTimeout)
     {
         if (!bus.isConnected())
             return;
@@ -66,11 +66,24 @@ public:
         QDBusConnection(bus).connect(portalService, portalPath, settingsInterface,
                                      QStringLiteral("SettingChanged"), this,
                                      SLOT(SettingChanged(QString, QString, QDBusVariant)));
-        QDBusMessage readAll = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                              QStringLiteral("ReadAll"));
-        readAll << QStringList{appearanceNamespace};
+        const QDBusMessage readAll =
+            QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
+                                           QStringLiteral("ReadAll"))
+            << QStringList{appearanceNamespace};
+        // Waited for, briefly, so that the first frame already has the desktop's look and accent.
+        QDBusPendingCall first = bus.asyncCall(readAll, int(firstReadTimeout.count()));
+        first.waitForFinished();
+        const QDBusError::ErrorType error = first.error().type();
+        if (error != QDBusError::NoReply && error != QDBusError::Timeout) {
+            ReadAllFinished(first);
+            return;
+        }
+        // A portal too slow for that is heard when it answers; the defaults apply until then.
         auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(readAll), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, &Listener::ReadAllFinished);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *watcher) {
+            watcher->deleteLater();
+            ReadAllFinished(*watcher);
+        });
     }
 
     RegistryDword AppsUseLightTheme;
@@ -84,10 +97,9 @@ private slots:
     }
 
 private:
-    void ReadAllFinished(QDBusPendingCallWatcher *watcher)
+    void ReadAllFinished(const QDBusPendingCall &call)
     {
-        watcher->deleteLater();
-        const QDBusPendingReply<NamespaceSettings> reply = *watcher;
+        const QDBusPendingReply<NamespaceSettings> reply = call;
         if (reply.isError())
             return; // no portal: the values stay missing and the defaults apply
         const QVariantMap settings = reply.value().value(appearanceNamespace);
@@ -111,7 +123,10 @@ private:
     bool FAccentChanged = false;
 };
 
-AppearancePortal::AppearancePortal(const QDBusConnection &bus) : FListener(std::make_unique<Listener>(bus)) {}
+AppearancePortal::AppearancePortal(const QDBusConnection &bus, std::chrono::milliseconds firstReadTimeout)
+    : FListener(std::make_unique<Listener>(bus, firstReadTimeout))
+{
+}
 
 AppearancePortal::~AppearancePortal() = default;
 

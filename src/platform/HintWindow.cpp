@@ -68,7 +68,8 @@ void THintWindow::paintEvent(QPaintEvent *)
 namespace {
 
 // Shows widgets' tool tip texts in the application's hint window: under the pointer, hidden again
-// when the pointer leaves, on a press, a key or after ten seconds.
+// when the pointer leaves, on a press, a key or after ten seconds. Every event it does not handle
+// goes on as it came.
 class HintMachinery : public QObject
 {
 public:
@@ -87,11 +88,14 @@ protected:
     {
         switch (event->type()) {
         case QEvent::ToolTip:
+            // A widget without a tooltip text of its own may still have hints to show (a list shows
+            // its items'), or its parent may: the event goes on to them.
             if (auto *widget = qobject_cast<QWidget *>(watched)) {
-                if (widget->toolTip().isEmpty())
+                if (widget->toolTip().isEmpty()) {
                     hide();
-                else
-                    show(widget->toolTip(), static_cast<QHelpEvent *>(event)->globalPos());
+                    return false;
+                }
+                show(widget->toolTip(), static_cast<QHelpEvent *>(event)->globalPos());
                 return true;
             }
             break;

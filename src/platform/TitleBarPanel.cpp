@@ -1,6 +1,7 @@
 #include "platform/TitleBarPanel.h"
 #include "platform/TitleBar.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -43,7 +44,7 @@ void TitleBarPanel::paintEvent(QPaintEvent *)
     if (!FTitleBar)
         return;
     QPainter painter(this);
-    const bool active = window()->isActiveWindow();
+    const bool active = IsWindowActive();
     painter.fillRect(rect(),
                      toQColor(active ? FTitleBar->BackgroundColor() : FTitleBar->InactiveBackgroundColor()));
 
@@ -129,9 +130,15 @@ void TitleBarPanel::leaveEvent(QEvent *)
     update();
 }
 
-void TitleBarPanel::changeEvent(QEvent *event)
+bool TitleBarPanel::IsWindowActive() const
 {
-    if (event->type() == QEvent::ActivationChange)
+    return QApplication::activeWindow() == window();
+}
+
+bool TitleBarPanel::event(QEvent *event)
+{
+    // The window passes its activation on to its children; the colours of the panel depend on it.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }

@@ -24,6 +24,10 @@ public:
     };
     QRect ButtonRect(Button button) const;
 
+    // Whether the title bar shows its active colours: exactly while its window is the application's
+    // active window, so not while a dialog of it has the activation.
+    bool IsWindowActive() const;
+
     static constexpr int ButtonWidth = 46;
 
 protected:
@@ -32,7 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     Button buttonAt(const QPoint &pos) const;

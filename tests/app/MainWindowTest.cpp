@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -292,6 +296,138 @@ TEST_F(MainWindowTest, EachCommandActsOnItsOwnList)
         EXPECT_EQ(Items(row.own), row.ownAfter);
         EXPECT_EQ(Items(other), QStringList({"/0", "/1"}));
     }
+}
+
+} // namespace
+
+namespace {
+
+class ListHabitsTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        QApplication::setActiveWindow(Form.get());
+    }
+};
+
+TEST_F(ListHabitsTest, DeleteRemovesTheSelectedItemsOfTheFocusedList)
+{
+    Fill(Form->List_Folders, {"/0", "/1", "/2"}, {0, 2});
+    Fill(Form->List_Files, {"/0", "/1", "/2"}, {1});
+    Form->List_Folders->setFocus();
+    QTest::keyClick(Form->List_Folders, Qt::Key_Delete);
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1"}));
+    EXPECT_EQ(Items(Form->List_Files), QStringList({"/0", "/1", "/2"}));
+    Form->List_Files->setFocus();
+    QTest::keyClick(Form->List_Files, Qt::Key_Delete);
+    EXPECT_EQ(Items(Form->List_Files), QStringList({"/0", "/2"}));
+    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1"}));
+}
+
+TEST_F(ListHabitsTest, ShiftF10AndTheMenuKeyOpenTheListsMenuAtTheCurrentItem)
+{
+    for (auto [list, menu] :
+         {std::pair(Form->List_Folders, Form->FolderPopup), std::pair(Form->List_Files, Form->FilePopup)}) {
+        Fill(list, {"/0", "/1", "/2"});
+        list->setCurrentRow(2);
+        list->setFocus();
+        const QRect item = list->visualItemRect(list->item(2));
+        for (auto [key, modifiers] :
+             {std::pair(Qt::Key_F10, Qt::ShiftModifier), std::pair(Qt::Key_Menu, Qt::NoModifier)}) {
+            SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+            QTest::keyClick(list, key, modifiers);
+            EXPECT_TRUE(menu->isVisible());
+            const QPoint at = list->viewport()->mapFromGlobal(menu->pos());
+            EXPECT_TRUE(item.contains(at)) << at.x() << "," << at.y();
+            menu->hide();
+        }
+        QTest::keyClick(list, Qt::Key_F10);
+        EXPECT_FALSE(menu->isVisible()) << "F10 alone opens nothing";
+    }
+}
+
+TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsTooltip)
+{
+    const QString path = "/home/someone/projects/" + QString(60, u'x') + "/notes/readme.txt";
+    Dialogs->Files = {{path}};
+    Form->Add2->trigger();
+    QListWidget *list = Form->List_Files;
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    EXPECT_EQ(list->item(0)->toolTip(), path);
+
+    // Over the item, the list shows that tooltip: the hint machinery lets the list have the event.
+    const QPoint over = list->visualItemRect(list->item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, over, list->viewport()->mapToGlobal(over));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), path);
+    QToolTip::hideText();
+}
+
+// A click anywhere on a check box toggles it, also between its box and the label over its caption.
+TEST_F(ListHabitsTest, ACheckBoxTogglesWhenTheGapBeforeItsCaptionIsClicked)
+{
+    for (auto [box, caption] : {std::pair(Form->ENB_Case, static_cast<QWidget *>(Form->Label6)),
+                                std::pair(Form->RecursiveFolders, static_cast<QWidget *>(Form->Label8))}) {
+        const QPoint gap(caption->x() - box->x() - 2, box->height() / 2);
+        ASSERT_EQ(Form->childAt(box->mapTo(Form.get(), gap)), box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, gap);
+        EXPECT_TRUE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, gap);
+        EXPECT_FALSE(box->isChecked());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Folder and file dialogs that are modal windows of their own, during which the pointer moves to
+// `PointerAtClose`; they pick nothing.
+class PointerMovingDialogs : public FileDialogs
+{
+public:
+    QPoint PointerAtClose;
+    QStringList OpenFolders(QWidget *parent) override { return Open(parent); }
+    QStringList OpenFiles(QWidget *parent) override { return Open(parent); }
+
+private:
+    QStringList Open(QWidget *parent)
+    {
+        QDialog dialog(parent);
+        QTimer::singleShot(0, &dialog, [&] {
+            QCursor::setPos(PointerAtClose);
+            QCoreApplication::processEvents();
+            dialog.reject();
+        });
+        dialog.exec();
+        return {};
+    }
+};
+
+// After a plus button's dialog closes, the button is hovered only if the pointer is over it.
+TEST(MainWindowDialogs, APlusButtonIsNotLeftHoveredByItsDialog)
+{
+    auto dialogs = std::make_unique<PointerMovingDialogs>();
+    PointerMovingDialogs &moving = *dialogs;
+    TForm1 form(std::move(dialogs));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (CButton *plus : {form.CButton2, form.CButton3}) {
+        for (bool away : {true, false}) {
+            SCOPED_TRACE(away ? "pointer moved away" : "pointer stayed");
+            const QPoint over = plus->mapToGlobal(plus->rect().center());
+            moving.PointerAtClose = away ? form.mapToGlobal(QPoint(150, 40)) : over;
+            QCursor::setPos(over);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(plus, Qt::LeftButton);
+            EXPECT_EQ(plus->State(), away ? CButtonState::mbsLeave : CButtonState::mbsEnter);
+        }
+    }
+    QCursor::setPos(0, 0);
 }
 
 } // namespace

@@ -2,15 +2,21 @@
 #include "support/Hex.h"
 #include "support/WindowFixture.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/MemoryRegistry.h"
 #include "support/InstantPauses.h"
 #include "theme/ThemeManager.h"
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -184,6 +190,79 @@ TEST_F(ThemedWindow, FollowsASwitchOfTheSystemThemeWhileShown)
     ExpectThemed(*form, 0x000000, 0xFFFFFF);
     ASSERT_TRUE(InstantPauses::Drain());
     EXPECT_EQ(HexColor{form->Color()}, HexColor{0xF3F3F3});
+}
+
+} // namespace
+
+namespace {
+
+// Lightness (0..255) of the pixel at `at` of what a widget shows.
+int Lightness(QWidget *widget, QPoint at)
+{
+    return widget->grab().toImage().pixelColor(at).lightness();
+}
+
+// Runs look on the next modal dialog once it is up, then closes it.
+void LookAtNextDialog(std::function<void(QDialog *)> look)
+{
+    QTimer::singleShot(0, [look] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        look(dialog);
+        dialog->reject();
+    });
+}
+
+// What the platform draws itself follows the theme too, switching with it: the pop-up menus, the
+// check boxes, the file dialogs and the error box.
+TEST_F(ThemedWindow, MenusCheckBoxesDialogsAndTheErrorBoxFollowTheTheme)
+{
+    SetSystemTheme(false);
+    const std::unique_ptr<TForm1> form = Start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        SetSystemTheme(dark);
+        QCoreApplication::processEvents(); // the palette reaches the widgets by posted events
+        const auto expectShade = [dark](int lightness, const char *what) {
+            if (dark)
+                EXPECT_LT(lightness, 0x50) << what;
+            else
+                EXPECT_GT(lightness, 0xD0) << what;
+        };
+
+        QMenu *menu = form->FolderPopup;
+        menu->popup(form->mapToGlobal(QPoint(40, 100)));
+        ASSERT_TRUE(menu->isVisible());
+        expectShade(Lightness(menu, QPoint(menu->width() - 4, menu->height() / 2)), "menu");
+        menu->hide();
+
+        QStyleOptionButton option;
+        option.initFrom(form->ENB_Case);
+        const QRect indicator =
+            form->ENB_Case->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, form->ENB_Case);
+        expectShade(Lightness(form->ENB_Case, indicator.center()), "check box");
+
+        QtFileDialogs dialogs;
+        LookAtNextDialog(
+            [&](QDialog *dialog) { expectShade(Lightness(dialog, QPoint(3, 3)), "folder dialog"); });
+        dialogs.OpenFolders(form.get());
+
+        LookAtNextDialog([&](QDialog *dialog) { expectShade(Lightness(dialog, QPoint(3, 3)), "error box"); });
+        ShowErrorBox("Cannot create file \"x\".");
+    }
+}
+
+// A dark desktop gets a dark window from its very first frame, before any event was handled.
+TEST_F(ThemedWindow, TheFirstFrameOnADarkDesktopIsDark)
+{
+    SetSystemTheme(true);
+    const std::unique_ptr<TForm1> form = Start();
+    form->show();
+    const QImage first = form->grab().toImage();
+    EXPECT_EQ(HexColor{fromQColor(first.pixelColor(10, 60))}, HexColor{0x202020});
+    EXPECT_EQ(HexColor{fromQColor(first.pixelColor(10, 10))}, HexColor{0x202020}) << "the title bar";
 }
 
 } // namespace

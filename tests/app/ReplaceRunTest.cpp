@@ -3,10 +3,14 @@
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -58,6 +62,27 @@ public:
 private:
     QString FFolder;
     bool FMounted;
+};
+
+// Calls paint at every paint event of a widget.
+class PaintLog : public QObject
+{
+public:
+    PaintLog(QWidget *widget, std::function<void()> paint) : FPaint(std::move(paint))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            FPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> FPaint;
 };
 
 class ReplaceRunTest : public WindowTest
@@ -147,6 +172,132 @@ TEST_F(ReplaceRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
     EXPECT_TRUE(Errors.Messages[0].startsWith(prefix)) << Errors.Messages[0].toStdString();
     EXPECT_GT(Errors.Messages[0].size(), prefix.size() + 1) << "the reason is missing";
     EXPECT_TRUE(Errors.Messages[0].endsWith('.'));
+    EXPECT_EQ(Form->Label7->Notice(), "Stopped by an error after 1 file changed");
+}
+
+TEST_F(ReplaceRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheText)
+{
+    ASSERT_TRUE(QDir(Root.path()).mkpath("docs"));
+    Root.write(File("docs/a.txt"), "cat cat\r\n");
+    Root.write(File("docs/b.txt"), "a cat\r\n");
+    Root.write(File("docs/c.txt"), "a dog\r\n");
+    Form->List_Folders->addItem(File("docs"));
+    EXPECT_EQ(Form->Label7->Notice(), "Masks: *.txt,*.text (split at , or ;)");
+    EXPECT_FALSE(Form->Label7->HasDetails());
+
+    const struct
+    {
+        const char *find;
+        QString notice;
+    } runs[] = {
+        {"cat", "2 of 3 files changed, 3 replacements"},
+        {"zebra", "No file contains \"zebra\" (3 checked)"},
+    };
+    for (const auto &run : runs) {
+        Type(run.find, "cats");
+        QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+        EXPECT_EQ(Form->Label7->Notice(), run.notice);
+        EXPECT_TRUE(Form->Label7->HasDetails());
+        EXPECT_TRUE(Form->Label7->toolTip().startsWith(run.notice)) << Form->Label7->toolTip().toStdString();
+    }
+}
+
+// A listed file that is gone is left out; a listed folder that is gone ends the folder scan. The run
+// goes on with what it has, and the label says what was left out.
+TEST_F(ReplaceRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
+{
+    const QDir dir(Root.path());
+    for (const char *folder : {"first", "later"})
+        ASSERT_TRUE(dir.mkpath(folder));
+    Root.write(File("first/a.txt"), "cat\r\n");
+    Root.write(File("later/b.txt"), "cat\r\n");
+    Form->List_Files->addItem(File("gone.txt"));
+    Form->List_Folders->addItems({File("first"), File("old"), File("later")});
+    Type("cat", "dog");
+    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+
+    EXPECT_EQ(hexBytes(Root.read(File("first/a.txt"))), hexBytes("\xEF\xBB\xBF"
+                                                                 "dog\r\n"));
+    EXPECT_EQ(hexBytes(Root.read(File("later/b.txt"))), hexBytes("cat\r\n"));
+    const QString fileGone = "File not found: " + File("gone.txt");
+    const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
+    EXPECT_EQ(Form->Label7->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" + folderGone +
+                                           "\nClick for the details.");
+
+    delete Form->List_Files->takeItem(0);
+    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
+}
+
+TEST_F(ReplaceRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
+{
+    Form->show();
+    QTest::mouseClick(Form->Label7, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing to tell before a run";
+
+    Root.write(File("a.txt"), "cat\r\n");
+    Root.write(File("b.txt"), "cat\r\n");
+    Form->List_Files->addItems({File("a.txt"), File("gone.txt"), File("b.txt")});
+    Type("cat", "dog");
+    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->Label7, Qt::LeftButton);
+
+    QPointer<QDialog> details = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(details, nullptr);
+    const QList<QListWidget *> lists = details->findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(Items(lists[0]), QStringList({"File not found: " + File("gone.txt")}));
+    EXPECT_EQ(Items(lists[1]), QStringList({File("a.txt"), File("b.txt")}));
+    EXPECT_EQ(lists[1]->item(0)->toolTip(), File("a.txt"));
+    details->reject();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(details.isNull()) << "the closed list goes";
+}
+
+// Qt makes a double click of two quick clicks; the second press of it must not run the job again.
+TEST_F(ReplaceRunTest, ADoubleClickOnReplaceRunsOnce)
+{
+    Root.write(File("a.txt"), "cat\r\n");
+    Form->List_Files->addItem(File("a.txt"));
+    Type("cat", "cats");
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    const QPoint centre = Form->CButton1->geometry().center();
+    QCursor::setPos(Form->mapToGlobal(centre));
+    QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes("\xEF\xBB\xBF"
+                                                           "cats\r\n"));
+    QCursor::setPos(0, 0);
+}
+
+// The run paints its progress on the label now and then, by the window's clock: a tenth of a second
+// apart at the most, under a busy cursor.
+TEST_F(ReplaceRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
+{
+    for (int i = 0; i < 10; ++i) {
+        Root.write(File(QString("f%1.txt").arg(i)), "cat\r\n");
+        Form->List_Files->addItem(File(QString("f%1.txt").arg(i)));
+    }
+    Type("cat", "dog");
+    qint64 now = 0;
+    Form->SetClock([&] { return now += 40; }); // 40 ms a file
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+
+    QStringList busyPaints;
+    PaintLog log(Form->Label7, [&] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        if (cursor && cursor->shape() == Qt::WaitCursor)
+            busyPaints << Form->Label7->text();
+    });
+    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+
+    EXPECT_EQ(busyPaints, QStringList({"Checking 3 of 10 files\u2026", "Checking 6 of 10 files\u2026",
+                                       "Checking 9 of 10 files\u2026"}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Form->Label7->Notice(), "10 of 10 files changed, 10 replacements");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/MemoryRegistry.h"
 #include "support/Hex.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -15,7 +16,8 @@
 
 // Every button test starts from the same world: no accent colour stored (so the default accent
 // 0xD77800 is used), a fresh accent cache on a fixed clock, an active application, no global
-// preset, and a shown parent that paints synchronously and keeps the focus in a line edit.
+// preset, a shown parent that paints synchronously and keeps the focus in a line edit, and the
+// pointer away from it.
 class ButtonTest : public ::testing::Test
 {
 protected:
@@ -35,6 +37,7 @@ protected:
         SetAccentClock({});
         LastCheck.reset();
         SetApplicationActiveOverride(std::nullopt);
+        pointAt(QPoint(0, 0));
         GlobalSync = false;
         gspreset = CButtonPreset::cbprFluent;
         gspresetcolor = clBlue;
@@ -48,6 +51,14 @@ protected:
         button->show();
         return button;
     }
+
+    // Moves the pointer as a user's mouse would: the window system tells the widgets under it.
+    static void pointAt(const QPoint &global)
+    {
+        QCursor::setPos(global);
+        QCoreApplication::processEvents();
+    }
+    static void pointAt(const QWidget &widget) { pointAt(widget.mapToGlobal(widget.rect().center())); }
 
     MemoryRegistry registry;
     ScopedRegistryReader registryInUse{registry};

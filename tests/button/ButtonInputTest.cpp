@@ -1,7 +1,9 @@
 #include "ButtonFixture.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -114,6 +116,8 @@ TEST_F(ButtonInputTest, ThePointerEnteringAndLeavingChangesStateAndTellsSo)
 TEST_F(ButtonInputTest, ALeftClickPressesTakesTheFocusClicksAndReturnsToEnter)
 {
     auto b = makePlainButton();
+    pointAt(*b);
+    stateChanges.clear();
     QTest::mousePress(b.get(), Qt::LeftButton);
     EXPECT_EQ(b->State(), mbsDown);
     EXPECT_TRUE(b->hasFocus());
@@ -127,12 +131,114 @@ TEST_F(ButtonInputTest, ALeftClickPressesTakesTheFocusClicksAndReturnsToEnter)
 TEST_F(ButtonInputTest, ARightPressAlsoPressesButDoesNotClick)
 {
     auto b = makePlainButton();
+    pointAt(*b);
+    stateChanges.clear();
     QTest::mousePress(b.get(), Qt::RightButton);
     EXPECT_EQ(b->State(), mbsDown);
     QTest::mouseRelease(b.get(), Qt::RightButton);
     EXPECT_EQ(b->State(), mbsEnter);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(stateChanges, (std::vector{mbsDown, mbsEnter}));
+}
+
+// Through the window system, as a mouse gives it: press, release, press, release in quick
+// succession, of which Qt turns the second press into a double click.
+TEST_F(ButtonInputTest, ADoubleClickPressesTwiceButClicksOnce)
+{
+    auto b = makePlainButton();
+    pointAt(*b);
+    stateChanges.clear();
+    QTest::mouseDClick(parent.windowHandle(), Qt::LeftButton, {}, b->mapTo(&parent, b->rect().center()));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->State(), mbsEnter);
+    EXPECT_EQ(stateChanges, (std::vector{mbsDown, mbsEnter, mbsDown, mbsEnter}));
+}
+
+TEST_F(ButtonInputTest, SpacePressesAndClicksWhenItComesUp)
+{
+    auto b = makePlainButton();
+    b->setFocus();
+    stateChanges.clear();
+    QTest::keyPress(b.get(), Qt::Key_Space);
+    EXPECT_EQ(b->State(), mbsDown);
+    EXPECT_EQ(clicks, 0);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(b.get(), &repeat);
+    QTest::keyRelease(b.get(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->State(), mbsEnter);
+    QTest::keyClick(b.get(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1) << "Ctrl+Space is no click";
+}
+
+// Each tick the timer gives is one fade step, and the ticks come at the granularity the step count
+// was chosen for: ten steps last about 150 ms.
+TEST_F(ButtonInputTest, ATenStepFadeTakesTenTicksOfAboutFifteenMilliseconds)
+{
+    auto b = makePlainButton();
+    ASSERT_EQ(b->Animations().FASpeed, 10);
+    b->SetState(mbsEnter);
+    int steps = 0;
+    for (; b->FadeRunning(); b->FTimerAct())
+        steps += b->Animations().TimeProg < b->Animations().FASpeed;
+    EXPECT_EQ(steps, 10);
+    EXPECT_GE(steps * b->FadeInterval(), 140);
+    EXPECT_LE(steps * b->FadeInterval(), 170);
+}
+
+// The click runs a modal dialog, as the window's plus buttons do; the pointer may move on meanwhile.
+TEST_F(ButtonInputTest, AfterTheDialogOfAClickTheStateIsWhereThePointerIs)
+{
+    auto b = makePlainButton();
+    QPoint pointerWhenClosing;
+    QObject::connect(b.get(), &CButton::OnClick, [&] {
+        QDialog dialog(&parent);
+        QTimer::singleShot(0, &dialog, [&] {
+            pointAt(pointerWhenClosing);
+            dialog.accept();
+        });
+        dialog.exec();
+    });
+    for (bool away : {true, false}) {
+        SCOPED_TRACE(away ? "pointer moved away" : "pointer stayed");
+        pointAt(*b);
+        pointerWhenClosing = away ? QPoint(5, 5) : b->mapToGlobal(b->rect().center());
+        stateChanges.clear();
+        QTest::mouseClick(b.get(), Qt::LeftButton);
+        EXPECT_EQ(clicks, away ? 1 : 2);
+        const CButtonState expected = away ? mbsLeave : mbsEnter;
+        EXPECT_EQ(b->State(), expected);
+        ASSERT_FALSE(stateChanges.empty());
+        EXPECT_EQ(stateChanges.back(), expected);
+    }
+}
+
+// Only a focus move inside the window changes the state; the window losing the focus, or a pop-up
+// menu taking it for a while, does not.
+TEST_F(ButtonInputTest, FocusLeavingWithTheWindowOrForAPopUpKeepsTheState)
+{
+    auto b = makePlainButton();
+    QApplication::setActiveWindow(&parent);
+    b->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(b->State(), mbsEnter);
+
+    QMenu menu;
+    menu.addAction("Item");
+    menu.popup(QPoint(0, 0));
+    EXPECT_EQ(b->State(), mbsEnter);
+    menu.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->State(), mbsEnter);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_NE(QApplication::activeWindow(), &parent);
+    EXPECT_EQ(b->State(), mbsEnter);
+    b->SetState(mbsLeave);
+    QApplication::setActiveWindow(&parent);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(b->State(), mbsLeave) << "the focus coming back with the window is not the pointer";
 }
 
 TEST_F(ButtonInputTest, EnterTypedWhileFocusedClicksOnce)

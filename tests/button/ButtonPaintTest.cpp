@@ -147,6 +147,7 @@ TEST_F(ButtonPaintTest, WhilePressedTheImageShrinksOverTheButtonsColour)
     a.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
     a.PAShrinkAmount = 2;
     a.PADelay = 0;
+    pointAt(*b);
     QTest::mousePress(b.get(), Qt::LeftButton);
     // Two steps of round(110 / 50) = 2 and round(40 / 50) = 1 pixels: a margin of 2 and 1.
     const QImage pressed = image();
@@ -178,6 +179,192 @@ TEST_F(ButtonPaintTest, AButtonWithoutParentDrawsAndChangesNothing)
     EXPECT_EQ(paints.count, 0);
     EXPECT_EQ(orphan.RoundAmount(), 10);
     EXPECT_COLOR(orphan.Colors().Leave, 0x123456);
+}
+
+} // namespace
+
+namespace {
+
+// What is drawn over a plain body, found by its colour: the pixels clearly off the body colour.
+// Runs are the stretches of columns (or rows) holding any; stretches less than `merge` apart are
+// one run, so the letters of a word stay together.
+class Ink
+{
+public:
+    Ink(const QImage &image, TColor body) : FImage(image), FBody(body) {}
+
+    bool At(int x, int y) const
+    {
+        const TColor c = fromQColor(FImage.pixelColor(x, y));
+        return std::abs(colorRed(c) - colorRed(FBody)) + std::abs(colorGreen(c) - colorGreen(FBody)) +
+                   std::abs(colorBlue(c) - colorBlue(FBody)) >
+               96;
+    }
+
+    QRect Box(const QRect &area) const
+    {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (At(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    std::vector<QRect> Runs(Qt::Orientation along, int merge = 4) const
+    {
+        const QRect all = FImage.rect();
+        const bool horizontal = along == Qt::Horizontal;
+        const int count = horizontal ? all.width() : all.height();
+        std::vector<QRect> runs;
+        for (int i = 0; i < count; ++i) {
+            const QRect slice = horizontal ? QRect(i, 0, 1, all.height()) : QRect(0, i, all.width(), 1);
+            const QRect box = Box(slice);
+            if (box.isEmpty())
+                continue;
+            const int gap = runs.empty()
+                                ? merge
+                                : (horizontal ? i - runs.back().right() - 1 : i - runs.back().bottom() - 1);
+            if (gap < merge)
+                runs.back() |= box;
+            else
+                runs.push_back(box);
+        }
+        return runs;
+    }
+
+    // How close the nearest pixel of area comes to color, summed over the channels.
+    int Nearest(const QRect &area, TColor color) const
+    {
+        int nearest = 3 * 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const TColor c = fromQColor(FImage.pixelColor(x, y));
+                nearest = std::min(nearest, std::abs(colorRed(c) - colorRed(color)) +
+                                                std::abs(colorGreen(c) - colorGreen(color)) +
+                                                std::abs(colorBlue(c) - colorBlue(color)));
+            }
+        return nearest;
+    }
+
+private:
+    QImage FImage;
+    TColor FBody;
+};
+
+constexpr TColor caption = 0x00FFFF;
+
+// A square-cornered 160 x 80 button of one body colour with a yellow caption, nothing else drawn.
+class ButtonTextPaintTest : public ButtonPaintTest
+{
+protected:
+    void SetUp() override
+    {
+        ButtonPaintTest::SetUp();
+        b->resize(160, 80);
+        b->SetTransparent(false);
+        b->TextColors().Leave = caption;
+        b->SetText("Replace");
+        b->SetShowCaption(true);
+    }
+
+    Ink ink() { return Ink(image(), leave); }
+};
+
+TEST_F(ButtonTextPaintTest, TheCaptionIsCentredInItsColour)
+{
+    const Ink drawn = ink();
+    const QRect box = drawn.Box(b->rect());
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LE(std::abs(box.left() - (159 - box.right())), 2) << box.left() << ".." << box.right();
+    EXPECT_LE(std::abs(box.center().y() - 40), 4) << box.top() << ".." << box.bottom();
+    EXPECT_LT(drawn.Nearest(box, caption), 0x30);
+    EXPECT_EQ(drawn.Runs(Qt::Horizontal).size(), 1u) << "one word, no icon";
+}
+
+struct IconCase
+{
+    CPosition layout;
+    Qt::Orientation along;
+    bool iconFirst; // left of, or above, the caption
+};
+
+void PrintTo(const IconCase &c, std::ostream *os)
+{
+    static const char *const names[] = {"cpLeft", "cpRight", "cpTop", "cpBottom"};
+    *os << names[static_cast<int>(c.layout)];
+}
+
+class ButtonIconPaintTest : public ButtonTextPaintTest, public ::testing::WithParamInterface<IconCase>
+{
+};
+
+TEST_P(ButtonIconPaintTest, TheIconStandsOnItsSideOfTheCaption)
+{
+    const QRect captionAlone = ink().Box(b->rect());
+    b->SetIcon(CButtonIcon::cicStart);
+    b->SetImageLayout(GetParam().layout);
+    const std::vector<QRect> runs = ink().Runs(GetParam().along);
+    ASSERT_EQ(runs.size(), 2u) << "an icon and a caption apart";
+    const QRect icon = GetParam().iconFirst ? runs[0] : runs[1];
+    const QRect text = GetParam().iconFirst ? runs[1] : runs[0];
+    if (GetParam().along == Qt::Horizontal)
+        EXPECT_LE(std::abs(text.width() - captionAlone.width()), 1);
+    else
+        EXPECT_LE(std::abs(text.height() - captionAlone.height()), 1);
+    EXPECT_GE(icon.width(), 6);
+    EXPECT_GE(icon.height(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ButtonIconPaintTest,
+                         ::testing::Values(IconCase{CPosition::cpLeft, Qt::Horizontal, true},
+                                           IconCase{CPosition::cpRight, Qt::Horizontal, false},
+                                           IconCase{CPosition::cpTop, Qt::Vertical, true},
+                                           IconCase{CPosition::cpBottom, Qt::Vertical, false}));
+
+TEST_F(ButtonTextPaintTest, ASecondLineStandsBelowTheCaptionInTheCaptionsColour)
+{
+    b->SubTextFont().SetColor(0x0000FF);
+    b->SetSubText("Hello World!");
+    b->SetEnableSubText(true);
+    const Ink drawn = ink();
+    const std::vector<QRect> rows = drawn.Runs(Qt::Vertical, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_LT(rows[0].bottom(), rows[1].top());
+    EXPECT_GT(rows[1].width(), rows[0].width()) << "the longer second line";
+    EXPECT_LT(drawn.Nearest(rows[1], caption), 0x30);
+    EXPECT_COLOR(b->SubTextFont().Color(), caption);
+}
+
+TEST_F(ButtonTextPaintTest, AGradientRunsFromTheBodyColourToTheGradientColour)
+{
+    b->SetShowCaption(false);
+    b->GradientOptions().Leave = 0x0000FF;
+    b->GradientOptions().Enabled = true;
+    const QImage img = image();
+    EXPECT_COLOR(fromQColor(img.pixelColor(0, 40)), leave);
+    const TColor last = fromQColor(img.pixelColor(159, 40));
+    EXPECT_LE(std::abs(colorRed(last) - 0xFF) + colorGreen(last) + colorBlue(last), 6) << HexColor{last};
+    for (int x = 1; x < 160; ++x) {
+        const TColor a = fromQColor(img.pixelColor(x - 1, 40)), c = fromQColor(img.pixelColor(x, 40));
+        ASSERT_GE(colorRed(c), colorRed(a)) << "at " << x;
+        ASSERT_LE(colorBlue(c), colorBlue(a)) << "at " << x;
+    }
+}
+
+TEST_F(ButtonTextPaintTest, AnAutoSizedCaptionGrowsWithTheButtonUpToItsMaximum)
+{
+    const auto captionHeight = [&](int width) {
+        b->resize(width, 80);
+        return ink().Box(b->rect()).height();
+    };
+    b->FontAutoSize().Enabled = true;
+    const int narrow = captionHeight(110), wide = captionHeight(220);
+    EXPECT_GT(wide, narrow + 4);
+    b->FontAutoSize().Max = 9;
+    EXPECT_EQ(captionHeight(220), captionHeight(110));
+    EXPECT_LT(captionHeight(220), narrow);
+    EXPECT_EQ(b->Font().Size(), 12) << "only the drawing font is sized";
 }
 
 } // namespace

@@ -195,3 +195,35 @@ TEST_F(ThemedTooltip, AThemeChangeBringsTheNextHintInTheNewClass)
     QApplication::sendEvent(&control, &leave);
     EXPECT_FALSE(dark->isVisible());
 }
+
+namespace {
+
+// Counts the tooltip events that reach it.
+class TooltipListener : public QWidget
+{
+public:
+    int events = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        events += event->type() == QEvent::ToolTip;
+        return QWidget::event(event);
+    }
+};
+
+} // namespace
+
+// A widget without a hint text of its own may still show hints (a list shows its items'), so the hint
+// machinery hands it the event instead of keeping it.
+TEST_F(ThemedTooltip, AWidgetWithoutAHintOfItsOwnStillGetsTheEvent)
+{
+    SetHintWindowClass(&HintWindowFactory<FXLightTooltip>);
+    TooltipListener control;
+    control.resize(100, 30);
+    control.show();
+    QHelpEvent event(QEvent::ToolTip, QPoint(10, 10), control.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&control, &event);
+    EXPECT_EQ(control.events, 1);
+    EXPECT_TRUE(!ApplicationHintWindow() || !ApplicationHintWindow()->isVisible());
+}

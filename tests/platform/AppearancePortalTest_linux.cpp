@@ -3,11 +3,14 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,18 +33,25 @@ QVariant rgb(double r, double g, double b)
 
 } // namespace
 
-// The settings interface of the desktop portal, answering from a map the test fills.
-class FakeSettingsPortal : public QObject
+// The settings interface of the desktop portal, answering from a map the test fills. It leaves the
+// first `Unanswered` reads without an answer, as a portal that is slow to start does.
+class FakeSettingsPortal : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
     QVariantMap Appearance;
+    std::atomic<int> Unanswered = 0;
 
 public slots:
     QMap<QString, QVariantMap> ReadAll(const QStringList &namespaces)
     {
+        if (Unanswered > 0) {
+            --Unanswered;
+            setDelayedReply(true);
+            return {};
+        }
         QMap<QString, QVariantMap> settings;
         if (namespaces.contains(appearance))
             settings.insert(appearance, Appearance);
@@ -51,7 +61,8 @@ public slots:
 
 namespace {
 
-// A private session bus, so the test neither needs nor disturbs the desktop's.
+// A private session bus, so the test neither needs nor disturbs the desktop's. The portal answers
+// from a thread of its own, as a portal in another process would, while the reader waits.
 class AppearancePortalTest : public testing::Test
 {
 protected:
@@ -66,6 +77,8 @@ protected:
 
     void TearDown() override
     {
+        portalThread.quit();
+        portalThread.wait();
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
         daemon.kill();
@@ -76,6 +89,8 @@ protected:
 
     void StartPortal()
     {
+        portal.moveToThread(&portalThread);
+        portalThread.start();
         QDBusConnection bus = Connect(QStringLiteral("portal"));
         ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                        QDBusConnection::ExportAllSlots));
@@ -101,6 +116,7 @@ protected:
     QProcess daemon;
     QString address;
     FakeSettingsPortal portal;
+    QThread portalThread;
 };
 
 TEST_F(AppearancePortalTest, AnswersFromTheFirstReadThenFollowsChanges)
@@ -110,11 +126,7 @@ TEST_F(AppearancePortalTest, AnswersFromTheFirstReadThenFollowsChanges)
     StartPortal();
     AppearancePortal reader(Connect(QStringLiteral("client")));
 
-    // The first read is asynchronous: until its answer is in, nothing is known.
-    EXPECT_EQ(reader.ReadDword(personalizeKey, QStringLiteral("AppsUseLightTheme")).status, Status::Missing);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return reader.ReadDword(personalizeKey, QStringLiteral("AppsUseLightTheme")).status == Status::Found;
-    }));
+    // The first read is waited for: the values are there at once.
     EXPECT_EQ(reader.ReadDword(personalizeKey, QStringLiteral("AppsUseLightTheme")).value, 0u);
     EXPECT_EQ(reader.ReadDword(dwmKey, QStringLiteral("AccentColor")),
               (RegistryDword{Status::Found, 0xFFFF6633}));
@@ -133,6 +145,20 @@ TEST_F(AppearancePortalTest, AnswersFromTheFirstReadThenFollowsChanges)
                Status::WrongType;
     }));
     EXPECT_EQ(reader.ReadDword(dwmKey, QStringLiteral("Other")).status, Status::Missing);
+}
+
+// A portal that does not answer within the wait leaves the defaults in force until it does answer.
+TEST_F(AppearancePortalTest, APortalTooSlowForTheFirstWaitIsHeardWhenItAnswers)
+{
+    portal.Appearance = {{QStringLiteral("color-scheme"), 1u}};
+    portal.Unanswered = 1;
+    StartPortal();
+    AppearancePortal reader(Connect(QStringLiteral("client")), std::chrono::milliseconds(1));
+    EXPECT_EQ(reader.ReadDword(personalizeKey, QStringLiteral("AppsUseLightTheme")).status, Status::Missing);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return reader.ReadDword(personalizeKey, QStringLiteral("AppsUseLightTheme")) ==
+               RegistryDword{Status::Found, 0u};
+    }));
 }
 
 TEST_F(AppearancePortalTest, WithoutAPortalEverythingStaysMissing)

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -145,4 +147,53 @@ TEST_F(TitleBarPanelTest, ReleasingAwayFromThePressedButtonDoesNothing)
     mouse(QEvent::MouseButtonRelease, QPoint(50, 10));
     EXPECT_TRUE(form->isVisible());
     EXPECT_PIXEL(image(), buttonBack(Button::Close), 0x303030);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The panel draws itself anew whenever its window gains or loses the activation: when the window
+// first becomes active after it is shown, and while a modal dialog of it is open.
+TEST_F(TitleBarPanelTest, ActivationChangesRepaintThePanelAndADialogMakesItInactive)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    PaintCounter counter(panel);
+    const auto repainted = [&] {
+        QCoreApplication::processEvents();
+        return std::exchange(counter.paints, 0) > 0;
+    };
+
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(repainted()) << "activated";
+    EXPECT_PIXEL(image(), glyph(Button::Close), 0xE0E0E0);
+
+    QWidget dialog(form.get(), Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(repainted()) << "under the dialog";
+    EXPECT_FALSE(panel->IsWindowActive());
+    const QImage shot = image();
+    EXPECT_PIXEL(shot, QPoint(4, 4), 0x202020);
+    EXPECT_PIXEL(shot, buttonBack(Button::Close), 0x505050);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xB0B0B0);
+
+    dialog.close();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(repainted()) << "back from the dialog";
+    EXPECT_PIXEL(image(), glyph(Button::Close), 0xE0E0E0);
 }

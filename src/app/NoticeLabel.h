@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+
+// The window's notice label: one line of fixed width, right-aligned, cut with an ellipsis when the
+// notice is longer, with a tooltip that holds the whole of it. While the notice has details behind
+// it, the label shows a pointing hand and a left click on it asks for them.
+class NoticeLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit NoticeLabel(QWidget *parent);
+
+    void SetNotice(const QString &notice, const QString &toolTip, bool hasDetails);
+    // The whole notice, of which the label may show only the start.
+    QString Notice() const { return FNotice; }
+    bool HasDetails() const { return FHasDetails; }
+
+signals:
+    void DetailsRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Shows as much of the notice as the width takes.
+    void Fit();
+
+    QString FNotice;
+    bool FHasDetails = false;
+};

@@ -1,0 +1,54 @@
+#include "app/RunDetails.h"
+
+#include "app/RunNotice.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QListWidget *MakeList(QWidget *parent, const QStringList &lines, const QIcon &icon)
+{
+    auto *list = new QListWidget(parent);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const QString &line : lines) {
+        auto *item = new QListWidgetItem(icon, line, list);
+        item->setToolTip(line);
+    }
+    return list;
+}
+
+} // namespace
+
+QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Last run"));
+    dialog->resize(560, 360);
+    auto *layout = new QVBoxLayout(dialog);
+
+    auto *outcome = new QLabel(notice.Outcome, dialog);
+    outcome->setTextFormat(Qt::PlainText);
+    outcome->setWordWrap(true);
+    layout->addWidget(outcome);
+    if (!notice.Warnings.isEmpty()) {
+        layout->addWidget(new QLabel(QStringLiteral("Warnings"), dialog));
+        const QIcon warning = dialog->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        layout->addWidget(MakeList(dialog, notice.Warnings, warning), 1);
+    }
+    layout->addWidget(
+        new QLabel(QStringLiteral("Changed files (%1)").arg(notice.ChangedFiles.size()), dialog));
+    layout->addWidget(MakeList(dialog, notice.ChangedFiles, QIcon()), 3);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog->open();
+    return dialog;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+struct RunNotice;
+
+// Opens, window-modal over parent, what the last run did: its outcome, every warning and every
+// changed file, so that nothing the label has to leave out is hidden. Long paths are elided in the
+// middle and whole in their tooltips. The dialog deletes itself when it is closed.
+QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice);

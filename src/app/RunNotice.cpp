@@ -1,0 +1,114 @@
+#include "app/RunNotice.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+// The window speaks English, so its numbers are grouped the English way: 1,200.
+QString Number(qsizetype n)
+{
+    return QLocale(QLocale::English).toString(qlonglong(n));
+}
+
+// "1 file", "2 files".
+QString Count(qsizetype n, const QString &one, const QString &many)
+{
+    return Number(n) + u' ' + (n == 1 ? one : many);
+}
+
+// A search text short enough for one line of the label.
+QString Quoted(const QString &text)
+{
+    constexpr qsizetype longest = 24;
+    return u'"' + (text.size() > longest ? text.left(longest - 1) + QChar(0x2026) : text) + u'"';
+}
+
+QString Outcome(const ReplaceResult &result, const QString &findText)
+{
+    if (!result.error.isEmpty())
+        return result.changed == 0
+                   ? QStringLiteral("Stopped by an error; no file changed")
+                   : QStringLiteral("Stopped by an error after %1 changed")
+                         .arg(Count(result.changed, QStringLiteral("file"), QStringLiteral("files")));
+    if (result.checked == 0)
+        return QStringLiteral("No file to check");
+    const QString checked = Number(result.checked) + QStringLiteral(" checked");
+    if (findText.isEmpty())
+        return QStringLiteral("The search text is empty (%1)").arg(checked);
+    if (result.changed == 0)
+        return QStringLiteral("No file contains %1 (%2)").arg(Quoted(findText), checked);
+    return QStringLiteral("%1 of %2 changed, %3")
+        .arg(Number(result.changed), Count(result.checked, QStringLiteral("file"), QStringLiteral("files")),
+             Count(result.replacements, QStringLiteral("replacement"), QStringLiteral("replacements")));
+}
+
+// The same as Outcome in a few words, to leave room for a warning beside it.
+QString BriefOutcome(const ReplaceResult &result)
+{
+    if (!result.error.isEmpty())
+        return QStringLiteral("stopped by an error");
+    if (result.checked == 0)
+        return QStringLiteral("nothing checked");
+    return QStringLiteral("%1 of %2 changed")
+        .arg(result.changed == 0 ? QStringLiteral("none") : Number(result.changed), Number(result.checked));
+}
+
+QString FileName(const QString &path)
+{
+    return u'"' + QFileInfo(path).fileName() + u'"';
+}
+
+QStringList Warnings(const FileListGaps &gaps)
+{
+    QStringList warnings;
+    for (const QString &file : gaps.missingFiles)
+        warnings << QStringLiteral("File not found: %1").arg(file);
+    if (gaps.missingFolder.isEmpty())
+        return warnings;
+    const qsizetype later = gaps.unscannedFolders.size();
+    QString warning = QStringLiteral("Folder not found: %1").arg(gaps.missingFolder);
+    if (later == 1)
+        warning += QStringLiteral("; the folder after it was not searched");
+    else if (later > 1)
+        warning += QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
+    return warnings << warning;
+}
+
+// The first of Warnings in a few words, naming what is missing by its name alone.
+QString BriefWarning(const FileListGaps &gaps)
+{
+    if (!gaps.missingFiles.isEmpty())
+        return QStringLiteral("no file %1").arg(FileName(gaps.missingFiles.first()));
+    return QStringLiteral("no folder %1").arg(FileName(gaps.missingFolder));
+}
+
+} // namespace
+
+QString RestingNotice()
+{
+    return QStringLiteral("Masks: *.txt,*.text (split at , or ;)");
+}
+
+QString ProgressNotice(qsizetype done, qsizetype total)
+{
+    return QStringLiteral("Checking %1 of %2…")
+        .arg(Number(done), Count(total, QStringLiteral("file"), QStringLiteral("files")));
+}
+
+QString RunNotice::FullText() const
+{
+    return (QStringList{Outcome} + Warnings).join(u'\n');
+}
+
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText)
+{
+    RunNotice notice{Outcome(result, findText), Warnings(gaps), result.changedFiles, {}};
+    notice.Summary = notice.Outcome;
+    if (!notice.Warnings.isEmpty()) {
+        notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), BriefWarning(gaps));
+        if (notice.Warnings.size() > 1)
+            notice.Summary += QStringLiteral(" (+%1)").arg(Number(notice.Warnings.size() - 1));
+    }
+    return notice;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/core/ReplaceJob.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the window tells about the replacement runs, in words: the hint at rest, the progress of a
+// run and its outcome. No widgets here; the notice label and the details list show these texts.
+
+// The notice at rest: how the masks are written.
+QString RestingNotice();
+
+// Progress of a run: "Checking 1,200 of 20,000 files…".
+QString ProgressNotice(qsizetype done, qsizetype total);
+
+// What a run did, and what it could not do.
+struct RunNotice
+{
+    // One line: "12 of 40 files changed, 31 replacements", "No file contains "cat" (40 checked)",
+    // or that the run stopped at an error.
+    QString Outcome;
+    // Listed files and folders that were not there, each with what it cost the run.
+    QStringList Warnings;
+    // The files written, in processing order.
+    QStringList ChangedFiles;
+    // What the label's one short line holds: the outcome, or with warnings a mark, the outcome in
+    // brief and the first warning in brief: "⚠ 2 of 3 changed · no folder "old" (+1)".
+    QString Summary;
+
+    // The outcome and every warning, one a line.
+    QString FullText() const;
+};
+
+// The notice for a run over the files that the job gathered, searching for findText.
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText);

@@ -1,0 +1,98 @@
+#include "app/RunNotice.h"
+#include "support/WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NoticeCase
+{
+    const char *name;
+    ReplaceResult result;
+    FileListGaps gaps;
+    QString find;
+    QString summary;
+    QString fullText;
+};
+
+void PrintTo(const NoticeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RunNoticeTest : public ::testing::TestWithParam<NoticeCase>
+{
+};
+
+TEST_P(RunNoticeTest, SaysWhatTheRunDidAndWhatWasNotThere)
+{
+    const RunNotice notice = DescribeRun(GetParam().result, GetParam().gaps, GetParam().find);
+    EXPECT_EQ(notice.Summary, GetParam().summary);
+    EXPECT_EQ(notice.FullText(), GetParam().fullText);
+}
+
+ReplaceResult Run(qsizetype checked, qsizetype changed, qsizetype replacements, QString error = {})
+{
+    ReplaceResult result;
+    result.checked = checked;
+    result.changed = changed;
+    result.replacements = replacements;
+    result.error = std::move(error);
+    return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunNoticeTest,
+    ::testing::Values(
+        NoticeCase{"one file",
+                   Run(1, 1, 1),
+                   {},
+                   "cat",
+                   "1 of 1 file changed, 1 replacement",
+                   "1 of 1 file changed, 1 replacement"},
+        NoticeCase{"thousands",
+                   Run(20000, 1200, 31000),
+                   {},
+                   "cat",
+                   "1,200 of 20,000 files changed, 31,000 replacements",
+                   "1,200 of 20,000 files changed, 31,000 replacements"},
+        NoticeCase{"a long search text",
+                   Run(1, 0, 0),
+                   {},
+                   "a search text longer than the label has room for",
+                   "No file contains \"a search text longer th\u2026\" (1 checked)",
+                   "No file contains \"a search text longer th\u2026\" (1 checked)"},
+        NoticeCase{"empty search text",
+                   Run(3, 0, 0),
+                   {},
+                   "",
+                   "The search text is empty (3 checked)",
+                   "The search text is empty (3 checked)"},
+        NoticeCase{"nothing listed", Run(0, 0, 0), {}, "cat", "No file to check", "No file to check"},
+        NoticeCase{"stopped",
+                   Run(2, 0, 0, "Stream write error"),
+                   {},
+                   "cat",
+                   "Stopped by an error; no file changed",
+                   "Stopped by an error; no file changed"},
+        NoticeCase{"a folder with two after it",
+                   Run(0, 0, 0),
+                   {{}, "/data/old", {"/data/a", "/data/b"}},
+                   "cat",
+                   "\u26A0 nothing checked \u00B7 no folder \"old\"",
+                   "No file to check\nFolder not found: /data/old; the 2 folders after it were not searched"},
+        NoticeCase{"the last folder",
+                   Run(4, 2, 2),
+                   {{}, "/data/old", {}},
+                   "cat",
+                   "\u26A0 2 of 4 changed \u00B7 no folder \"old\"",
+                   "2 of 4 files changed, 2 replacements\nFolder not found: /data/old"}));
+
+TEST(RestingAndProgressNotices, SayHowMasksAreWrittenAndHowFarTheRunIs)
+{
+    EXPECT_EQ(RestingNotice(), "Masks: *.txt,*.text (split at , or ;)");
+    EXPECT_EQ(ProgressNotice(1200, 20000), "Checking 1,200 of 20,000 files\u2026");
+    EXPECT_EQ(ProgressNotice(0, 1), "Checking 0 of 1 file\u2026");
+}
+
+} // namespace
