@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-noto-core
+  util-linux mount # setpriv, unshare and mount for the tests that change user or mount a small disk
 )
 packages+=("$@")
 

@@ -85,5 +85,5 @@ void TForm1::CButton1Click(QObject *)
     const ReplaceResult result =
         FJob.StartReplaceFiles({R_From->text(), R_To->text(), ENB_Case->isChecked()});
     if (!result.error.isEmpty())
-        ShowErrorBox(result.error);
+        ShowErrorBox(result.error, result.errorDetails);
 }

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "app/WindowStartup.h"
+#include "platform/Interrupt.h"
+#include "platform/Paths.h"
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
@@ -16,8 +18,10 @@ int main(int argc, char **argv)
         QTextStream err(stderr);
         QElapsedTimer clock;
         clock.start();
-        return RunCommandLine(QCoreApplication::arguments(),
-                              {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }});
+        catchInterrupts();
+        return RunCommandLine(
+            programArguments(argc, argv),
+            {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, interruptSignal});
     }
     return RunWindow(argc, argv);
 }
