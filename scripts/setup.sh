@@ -16,7 +16,7 @@ packages=(
 [[ ${1:-} == --run ]] || packages+=(
   # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users
   # (unshare, setpriv), and the formatter CI checks with
-  libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux coreutils clang-format
+  libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
   libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
   # package-check.sh: the Debian package and the checks of its desktop entry, metainfo and manual page

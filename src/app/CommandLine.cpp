@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -66,14 +67,57 @@ QStringList absolutePaths(const QStringList &paths)
 
 void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
 {
-    for (const QString &file : gaps.missingFiles)
-        io.err << "warning: file \"" << file << "\" does not exist\n";
-    if (!gaps.missingFolder.isEmpty())
-        io.err << "warning: folder \"" << gaps.missingFolder
-               << "\" does not exist; the folder scan stops there\n";
+    for (const SkippedPath &file : gaps.files)
+        io.err << "warning: file \"" << file.path << "\" " << file.why << '\n';
+    for (const SkippedPath &folder : gaps.folders)
+        io.err << "warning: folder \"" << folder.path << "\" " << folder.why << '\n';
+    if (!gaps.endOfScan.path.isEmpty())
+        io.err << "warning: folder \"" << gaps.endOfScan.path << "\" " << gaps.endOfScan.why
+               << "; the folder scan stops there\n";
     for (const QString &folder : gaps.unscannedFolders)
         io.err << "warning: folder \"" << folder << "\" not scanned\n";
     io.err << Qt::flush;
+}
+
+// Mask items are taken exactly as written, so "*.txt, *.text" cannot match a ".text" file.
+void warnAboutSpacesInMasks(const CommandLineIo &io, const QString &maskText)
+{
+    for (const QString &item : maskText.split(QRegularExpression(QStringLiteral("[,;]")))) {
+        if (item.contains(u' '))
+            io.err << "warning: mask item \"" << item
+                   << "\" contains a space and matches only extensions with that space\n";
+    }
+    io.err << Qt::flush;
+}
+
+// A problem with the texts to find and to put in its place, or nothing.
+QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &find,
+                    const QCommandLineOption &with)
+{
+    for (const QCommandLineOption *text : {&find, &with}) {
+        const QString name = text->names().first();
+        if (!parser.isSet(*text))
+            return QStringLiteral("--%1 is required").arg(name);
+        if (parser.values(*text).size() > 1)
+            return QStringLiteral("--%1 is given more than once").arg(name);
+        if (!QStringView(parser.value(*text)).isValidUtf16())
+            return QStringLiteral("--%1 is not valid UTF-8 text").arg(name);
+    }
+    if (parser.value(find).isEmpty())
+        return QStringLiteral("--find is empty");
+    return {};
+}
+
+QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
+{
+    QString line = QStringLiteral("%1 files checked, %2 %3, %4 replacements")
+                       .arg(result.checked)
+                       .arg(result.changed)
+                       .arg(dryRun ? QStringLiteral("would change") : QStringLiteral("changed"))
+                       .arg(result.replacements);
+    if (skipped > 0)
+        line += QStringLiteral(", %1 skipped").arg(skipped);
+    return line;
 }
 
 int runReplace(const QStringList &arguments, const CommandLineIo &io)
@@ -109,8 +153,12 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
     const QCommandLineOption diff(
         QStringLiteral("diff"),
         QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing."));
+    const QCommandLineOption noSync(
+        QStringLiteral("no-sync"),
+        QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
+                       "cut soon after may leave them old or empty)."));
     parser.addOptions(
-        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff});
+        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff, noSync});
 
     if (!parser.parse(arguments))
         return usageError(io, parser.errorText());
@@ -127,10 +175,9 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    for (const QCommandLineOption *required : {&find, &with}) {
-        if (!parser.isSet(*required))
-            return usageError(io, QStringLiteral("--%1 is required").arg(required->names().first()));
-    }
+    if (const QString problem = textProblem(parser, find, with); !problem.isEmpty())
+        return usageError(io, problem);
+    warnAboutSpacesInMasks(io, parser.value(mask));
 
     QStringList folders;
     ReplaceJob::AppendFolders(folders, absolutePaths(parser.values(folder)), parser.isSet(recursive));
@@ -138,12 +185,14 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
     ReplaceJob::AppendFiles(files, absolutePaths(parser.values(file)));
 
     ReplaceJob job;
-    warnAboutGaps(io, job.ExtractFilesList(parser.value(mask), files, folders));
+    const FileListGaps gaps = job.ExtractFilesList(parser.value(mask), files, folders);
+    warnAboutGaps(io, gaps);
 
     ProgressLine progress(io);
     ReplaceOptions options{parser.value(find), parser.value(with), parser.isSet(caseSensitive),
-                           parser.isSet(dryRun) || parser.isSet(diff)};
+                           parser.isSet(dryRun) || parser.isSet(diff), !parser.isSet(noSync)};
     options.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
+    options.stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; };
     if (parser.isSet(diff)) {
         options.preview = [&](const QString &path, const QString &before, const QString &after) {
             progress.clear(); // both may share one terminal
@@ -155,19 +204,25 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
     progress.clear();
 
     if (!result.error.isEmpty()) {
-        io.err << result.error << '\n' << Qt::flush;
+        io.err << result.error << '\n';
+        if (!result.errorDetails.isEmpty())
+            io.err << result.errorDetails << '\n';
+        io.err << Qt::flush;
         return ExitStopped;
+    }
+    if (result.interrupted) {
+        io.err << "Interrupted after " << summary(result, options.dryRun, gaps.count()) << '\n' << Qt::flush;
+        return 128 + io.interruptSignal();
     }
     if (options.dryRun && !options.preview) {
         for (const QString &changed : result.changedFiles)
             io.out << changed << '\n';
     }
-    io.out << QStringLiteral("%1 files checked, %2 %3, %4 replacements\n")
-                  .arg(result.checked)
-                  .arg(result.changed)
-                  .arg(options.dryRun ? QStringLiteral("would change") : QStringLiteral("changed"))
-                  .arg(result.replacements)
-           << Qt::flush;
+    io.out << summary(result, options.dryRun, gaps.count()) << '\n' << Qt::flush;
+    if (io.out.status() != QTextStream::Ok) {
+        io.err << "quorvel replace: cannot write to standard output\n" << Qt::flush;
+        return ExitStopped;
+    }
     return ExitSuccess;
 }
 

@@ -11,9 +11,10 @@ struct CommandLineIo
 {
     QTextStream &out;
     QTextStream &err;
-    bool errIsTerminal = false;           // a progress line may be redrawn on err
-    std::function<qint64()> clockMs = {}; // milliseconds from any fixed point
-    bool colourOut = false;               // out is a terminal that shows colour codes
+    bool errIsTerminal = false;                // a progress line may be redrawn on err
+    std::function<qint64()> clockMs = {};      // milliseconds from any fixed point
+    bool colourOut = false;                    // out is a terminal that shows colour codes
+    std::function<int()> interruptSignal = {}; // the signal that asked the program to stop, or 0
 };
 
 enum CommandLineExit : int
@@ -21,6 +22,7 @@ enum CommandLineExit : int
     ExitSuccess = 0, // the run went through every file
     ExitStopped = 1, // the run stopped on a file; the error was printed
     ExitUsage = 2,   // the arguments were wrong
+    // 128 + the signal's number: a signal (SIGINT 130, SIGTERM 143) ended the run between two files
 };
 
 // Whether the program's first argument asks for the command line (replace, or an option such as

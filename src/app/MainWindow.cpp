@@ -136,7 +136,7 @@ void TForm1::CButton1Click(QObject *)
     Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
                       true);
     if (!result.error.isEmpty())
-        ShowErrorBox(result.error);
+        ShowErrorBox(result.error, result.errorDetails);
 }
 
 QDialog *TForm1::ShowRunDetails()

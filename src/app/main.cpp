@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "app/WindowStartup.h"
+#include "platform/Interrupt.h"
+#include "platform/Paths.h"
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
@@ -18,8 +20,10 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
-        return RunCommandLine(QCoreApplication::arguments(),
-                              {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, colour});
+        catchInterrupts();
+        return RunCommandLine(
+            programArguments(argc, argv),
+            {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, colour, interruptSignal});
     }
     return RunWindow(argc, argv);
 }

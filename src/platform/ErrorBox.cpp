@@ -12,6 +12,14 @@ public:
     {
         QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
     }
+
+    void showWithDetails(const QString &message, const QString &details) override
+    {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                        QMessageBox::Ok);
+        box.setDetailedText(details);
+        box.exec();
+    }
 };
 
 MessageErrorBox messageBox;
@@ -29,7 +37,10 @@ void ErrorBox::install(ErrorBox *box)
     installed = box;
 }
 
-void ShowErrorBox(const QString &message)
+void ShowErrorBox(const QString &message, const QString &details)
 {
-    ErrorBox::current().show(message);
+    if (details.isEmpty())
+        ErrorBox::current().show(message);
+    else
+        ErrorBox::current().showWithDetails(message, details);
 }

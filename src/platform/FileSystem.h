@@ -2,55 +2,102 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
-// The file-system services of the replacement job.
+// The file-system services of the replacement job. Paths are text; on Linux the services turn them
+// back into the exact bytes of the names (see programArguments), so every name round-trips.
 
-// A regular file exists at path (links followed). Folders, devices, pipes and broken links do not
-// count, so reading an existing file never blocks.
-bool fileExists(const QString &path);
+// Why a system call failed, in the system's words. exhausted: the process or the system ran out
+// of descriptors or memory, which the next file would not escape either, so a run stops on it
+// instead of skipping.
+struct SystemError
+{
+    QString reason;
+    bool exhausted = false;
+};
 
-// A folder exists at path (links followed).
-bool folderExists(const QString &path);
+// One file, whatever its name (device and inode on Linux); {0, 0} when not known.
+using FileId = std::pair<quint64, quint64>;
+
+// What a path leads to, links followed. Missing: nothing is there (a broken link included);
+// Failed: the system cannot tell (error says why, for example a folder on the way that may not be
+// searched, or a path too long).
+enum class PathKind
+{
+    File,   // a regular file
+    Folder, // a folder
+    Other,  // a pipe, socket or device
+    Missing,
+    Failed
+};
+struct PathStatus
+{
+    PathKind kind = PathKind::Missing;
+    FileId file; // File: which file it is
+    SystemError error;
+};
+PathStatus pathStatus(const QString &path);
 
 // Names of the entries directly in folder, in the order the listing yields them (not sorted),
-// hidden and system entries included. A folder that cannot be listed gives none.
+// hidden and system entries included. A folder that cannot be listed gives none, and error says
+// why (its reason is empty when the folder was listed). WithFileIds also tells which file each of
+// files is, at the cost of asking the system about each.
+enum class FolderListing
+{
+    Names,
+    WithFileIds
+};
 struct FolderEntries
 {
-    QStringList files;   // every entry that is not a folder
-    QStringList folders; // every folder entry except "." and "..", links to folders included
+    QStringList files;         // every entry that is not a folder
+    QStringList folders;       // every folder entry except "." and "..", links to folders included
+    QSet<QString> folderLinks; // those of folders that are links
+    QList<FileId> fileIds;     // WithFileIds: for each of files, the regular file it is, else {0, 0}
+    SystemError error;
 };
-FolderEntries listFolder(const QString &folder);
+FolderEntries listFolder(const QString &folder, FolderListing listing = FolderListing::Names);
 
-// The path with every link resolved, for telling whether two folder paths are the same folder.
+// The path with every link resolved, for telling whether two folder paths are the same folder;
+// empty when it cannot be resolved.
 QString realPath(const QString &path);
 
-// Reads a whole regular file (links followed). Missing: no regular file is there (any more);
-// Failed: it is there but cannot be read, reason says why; TooLarge: it is larger than sizeLimit
-// bytes (when sizeLimit >= 0) and was left unread.
+// How many files the process may hold open at once.
+int openFileLimit();
+
+// One state of one file: equal identities are the same file, unchanged as far as the system shows
+// (size, modification and change times to the nanosecond).
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+    FileId file() const { return {device, inode}; }
+};
+
+// Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
+// replaces the file holds exclusively; identity is the file's state when the reading began.
+// Missing: no regular file is there (any more); Failed: it is there but cannot be read, reason says
+// why; TooLarge: it is larger than sizeLimit bytes (when sizeLimit >= 0) and was left unread; Busy:
+// another run is replacing it and wait is false, or a signal ended the wait.
 enum class ReadStatus
 {
     Read,
     Missing,
     Failed,
-    TooLarge
+    TooLarge,
+    Busy
 };
-ReadStatus readFile(const QString &path, QByteArray &bytes, QString &reason, qint64 sizeLimit = -1);
-
-// Replaces a file's content safely: the new bytes go to a temporary file beside the real target
-// (links followed), which then takes the target's place with its permissions. A failure leaves the
-// old file whole. A file the user may not write is not replaced. The owner is kept where the system
-// allows it.
-enum class WriteStatus
+struct ReadRequest
 {
-    Written,
-    CannotCreate,
-    WriteFailed
+    qint64 sizeLimit = -1;
+    bool wait = false;
 };
-struct WriteResult
-{
-    WriteStatus status = WriteStatus::Written;
-    QString reason; // the system's reason when the file cannot be created
-};
-WriteResult writeFileSafely(const QString &path, QByteArrayView bytes);
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+                    ReadRequest request = {});

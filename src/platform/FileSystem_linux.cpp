@@ -1,65 +1,115 @@
 #include "platform/FileSystem.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/PosixFile.h"
+#include "platform/TextCodec.h"
+
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Plain system calls: the job reads and checks tens of thousands of files per run.
 
-namespace {
-
-QString systemReason(int error)
+PathStatus pathStatus(const QString &path)
 {
-    return QString::fromStdString(std::generic_category().message(error));
+    struct stat status;
+    if (::stat(nativePath(path).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {PathKind::Missing, {}, {}};
+        return {PathKind::Failed, {}, systemError(errno)};
+    }
+    if (S_ISREG(status.st_mode))
+        return {PathKind::File, identityOf(status).file(), {}};
+    return {S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Other, {}, {}};
 }
 
-class Descriptor
+FolderEntries listFolder(const QString &folder, FolderListing listing)
 {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
+    FolderEntries entries;
+    DIR *directory = ::opendir(nativePath(folder).constData());
+    if (!directory) {
+        entries.error = systemError(errno);
+        return entries;
     }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int release() { return std::exchange(fd, -1); }
-
-    int fd;
-};
-
-bool writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR)
+    const int folderFd = ::dirfd(directory);
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(directory);
+        if (!entry) {
+            if (errno != 0)
+                entries.error = systemError(errno);
+            break;
+        }
+        const QByteArrayView name(entry->d_name);
+        if (name == "." || name == "..")
             continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= written;
+        bool isFolder = entry->d_type == DT_DIR;
+        const bool isLink = entry->d_type == DT_LNK;
+        const bool withId = listing == FolderListing::WithFileIds && entry->d_type == DT_REG;
+        FileId id;
+        struct stat status;
+        if ((isLink || withId || entry->d_type == DT_UNKNOWN) &&
+            ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
+            isFolder = S_ISDIR(status.st_mode);
+            if (S_ISREG(status.st_mode))
+                id = identityOf(status).file();
+        }
+        const QString text = decodeUtf8Escaped(name);
+        if (isFolder) {
+            entries.folders.append(text);
+            if (isLink)
+                entries.folderLinks.insert(text);
+        } else {
+            entries.files.append(text);
+            if (listing == FolderListing::WithFileIds)
+                entries.fileIds.append(id);
+        }
     }
-    return true;
+    ::closedir(directory);
+    return entries;
 }
 
-} // namespace
+int openFileLimit()
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur > rlim_t(INT_MAX))
+        return INT_MAX;
+    return int(limit.rlim_cur);
+}
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, QString &reason, qint64 sizeLimit)
+QString realPath(const QString &path)
+{
+    char *resolved = ::realpath(nativePath(path).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString real = decodeUtf8Escaped(resolved);
+    std::free(resolved);
+    return real;
+}
+
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+                    ReadRequest request)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
-    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0) {
+    Descriptor file(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.isOpen()) {
         const int error = errno;
-        if (!fileExists(path))
+        if (pathStatus(path).kind != PathKind::File)
             return ReadStatus::Missing;
         reason = systemReason(error);
         return ReadStatus::Failed;
     }
+    if (::flock(file.fd, LOCK_SH | (request.wait ? 0 : LOCK_NB)) != 0) {
+        if (errno == EWOULDBLOCK || errno == EINTR)
+            return ReadStatus::Busy;
+        reason = systemReason(errno);
+        return ReadStatus::Failed;
+    }
+    // The state under the lock: a run that replaced the file meanwhile is done with it.
     struct stat status;
     if (::fstat(file.fd, &status) != 0) {
         reason = systemReason(errno);
@@ -67,59 +117,14 @@ ReadStatus readFile(const QString &path, QByteArray &bytes, QString &reason, qin
     }
     if (!S_ISREG(status.st_mode))
         return ReadStatus::Missing;
-    if (sizeLimit >= 0 && status.st_size > sizeLimit)
+    if (request.sizeLimit >= 0 && status.st_size > request.sizeLimit)
         return ReadStatus::TooLarge;
-
-    // The size the file had when opened; bytes written to it meanwhile are not waited for.
-    bytes.resize(qsizetype(status.st_size));
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            reason = systemReason(errno);
-            return ReadStatus::Failed;
-        }
-        if (got == 0)
-            break;
-        total += got;
+    identity = identityOf(status);
+    // The size the file had; bytes written to it meanwhile are not waited for (they change its
+    // identity, which is checked before anything is written).
+    if (!readWhole(file.fd, bytes, status.st_size)) {
+        reason = systemReason(errno);
+        return ReadStatus::Failed;
     }
-    bytes.truncate(total);
     return ReadStatus::Read;
-}
-
-WriteResult writeFileSafely(const QString &path, QByteArrayView bytes)
-{
-    const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.canonicalFilePath() : path);
-
-    // Renaming a new file over the target needs only a writable folder; ask for the right to write
-    // the target itself, as writing it in place would.
-    struct stat status;
-    {
-        Descriptor probe(::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
-        if (probe.fd < 0 || ::fstat(probe.fd, &status) != 0)
-            return {WriteStatus::CannotCreate, systemReason(errno)};
-    }
-
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.fd < 0)
-        return {WriteStatus::CannotCreate, systemReason(errno)};
-
-    // No fsync before the rename: it made a run that rewrites 5% of a 20,000-file tree about 2.8 times
-    // slower (bench/README.md); the rename still never exposes a half-written file.
-    // Only the owner may hand a file to another owner; elsewhere the new file stays ours.
-    if (status.st_uid != ::geteuid() || status.st_gid != ::getegid()) [[maybe_unused]]
-        const int kept = ::fchown(file.fd, status.st_uid, status.st_gid);
-    const bool written = ::fchmod(file.fd, status.st_mode & 07777) == 0 &&
-                         writeAll(file.fd, bytes.data(), bytes.size()) && ::close(file.release()) == 0 &&
-                         ::rename(temporary.constData(), target.constData()) == 0;
-    if (!written) {
-        ::unlink(temporary.constData());
-        return {WriteStatus::WriteFailed, {}};
-    }
-    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Path rules of the host system. On Windows "\" separates folders and ":" ends a drive; elsewhere
 // "/" separates folders and ":" is an ordinary character.
@@ -20,3 +21,8 @@ bool samePath(const QString &a, const QString &b);
 
 // A value that is equal for exactly the paths that samePath() takes as the same, for hashing.
 QString pathKey(const QString &path);
+
+// The program's arguments as text, first the program. File names among them keep every byte: on
+// Linux bytes that are not UTF-8 are carried as decodeUtf8Escaped does, and the file services take
+// them back the same way.
+QStringList programArguments(int argc, char **argv);

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/TextCodec.h"
+
 QChar pathSeparator()
 {
     return u'/';
@@ -14,4 +16,12 @@ QString fileExtension(const QString &path)
 QString pathKey(const QString &path)
 {
     return path;
+}
+
+QStringList programArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(decodeUtf8Escaped(argv[i]));
+    return arguments;
 }

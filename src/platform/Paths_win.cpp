@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 QChar pathSeparator()
 {
     return u'\\';
@@ -15,4 +17,10 @@ QString fileExtension(const QString &path)
 QString pathKey(const QString &path)
 {
     return path.toCaseFolded();
+}
+
+QStringList programArguments(int, char **)
+{
+    // Windows hands the arguments over as UTF-16 already.
+    return QCoreApplication::arguments();
 }

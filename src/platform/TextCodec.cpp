@@ -73,11 +73,6 @@ std::optional<QString> decodeUtf8Strict(QByteArrayView bytes)
     return fromUtf8KeepingMark(bytes);
 }
 
-QString decodeUtf8Lenient(QByteArrayView bytes)
-{
-    return fromUtf8KeepingMark(bytes);
-}
-
 QString decodeUtf16(QByteArrayView bytes, Utf16Order order)
 {
     const qsizetype units = bytes.size() / 2;
@@ -105,4 +100,38 @@ QByteArray encodeUtf8(const QString &text)
             repaired[i] = QChar::ReplacementCharacter;
     }
     return repaired.toUtf8();
+}
+
+QString decodeUtf8Escaped(QByteArrayView bytes)
+{
+    QString text;
+    auto p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto end = p + bytes.size();
+    while (p < end) {
+        auto run = p;
+        for (int length; run < end && (length = *run < 0x80 ? 1 : wellFormedLength(run, end)) > 0;)
+            run += length;
+        text += fromUtf8KeepingMark(QByteArrayView(p, run));
+        if (run < end)
+            text += QChar(char16_t(0xDC00 + *run++));
+        p = run;
+    }
+    return text;
+}
+
+QByteArray encodeUtf8Escaped(const QString &text)
+{
+    QByteArray bytes;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool escaped = i < text.size() && text[i].unicode() >= 0xDC80 && text[i].unicode() <= 0xDCFF &&
+                             (i == 0 || !text[i - 1].isHighSurrogate());
+        if (i == text.size() || escaped) {
+            bytes += encodeUtf8(text.sliced(from, i - from));
+            if (escaped)
+                bytes += char(text[i].unicode() - 0xDC00);
+            from = i + 1;
+        }
+    }
+    return bytes;
 }

@@ -21,16 +21,14 @@ Utf8Check checkUtf8(QByteArrayView bytes);
 // Strict UTF-8: nothing when any sequence is ill-formed.
 std::optional<QString> decodeUtf8Strict(QByteArrayView bytes);
 
-// UTF-8 where each ill-formed sequence becomes U+FFFD.
-QString decodeUtf8Lenient(QByteArrayView bytes);
-
 enum class Utf16Order
 {
     LittleEndian,
     BigEndian
 };
 
-// Every two bytes give one UTF-16 unit, taken as they are; an odd last byte is dropped.
+// Every two bytes give one UTF-16 unit, taken as they are; an odd last byte is dropped. Whether
+// anything was lost (an odd length, an unpaired surrogate) is the caller's to check.
 QString decodeUtf16(QByteArrayView bytes, Utf16Order order);
 
 // The system's ANSI code page, in which every byte is a character. On Linux: Windows-1252, its
@@ -39,3 +37,12 @@ QString decodeAnsi(QByteArrayView bytes);
 
 // UTF-8 without a byte-order mark; an unpaired surrogate becomes U+FFFD.
 QByteArray encodeUtf8(const QString &text);
+
+// UTF-8 in which each byte of an ill-formed sequence becomes the unpaired surrogate U+DC80..U+DCFF
+// of its value, so that any bytes come back whole from encodeUtf8Escaped. For file names, which
+// Linux keeps as bytes that need not be UTF-8.
+QString decodeUtf8Escaped(QByteArrayView bytes);
+
+// The reverse of decodeUtf8Escaped: U+DC80..U+DCFF become their byte, everything else UTF-8 (any
+// other unpaired surrogate U+FFFD).
+QByteArray encodeUtf8Escaped(const QString &text);

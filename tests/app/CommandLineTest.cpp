@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Runs the real program on temporary folders. Permission cases run it as an unprivileged user
@@ -62,10 +64,14 @@ protected:
     // Output with the temporary folder written as <dir>.
     QString normalised(QString text) const { return text.replace(dir.path(), QStringLiteral("<dir>")); }
 
-    Outcome run(const QString &program, const QStringList &arguments) const
+    // prepare adjusts the process before it starts (its output, what its child does before exec).
+    Outcome run(const QString &program, const QStringList &arguments,
+                const std::function<void(QProcess &)> &prepare = {}) const
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
+        if (prepare)
+            prepare(process);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -168,8 +174,48 @@ TEST_F(CommandLineTest, MissingPathsAreWarnings)
     EXPECT_EQ(result.err, "warning: file \"<dir>/gone.txt\" does not exist\n"
                           "warning: folder \"<dir>/two\" does not exist; the folder scan stops there\n"
                           "warning: folder \"<dir>/three\" not scanned\n");
-    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements\n");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements, 3 skipped\n");
     EXPECT_EQ(read("three/c.txt"), "foo");
+}
+
+// Whatever is not taken is said with the system's reason, and counted.
+TEST_F(CommandLineTest, EverySkipIsSaid)
+{
+    write("top/a.txt", "foo");
+    write("top/closed/b.txt", "foo");
+    write("shut/c.txt", "foo");
+    QFile::setPermissions(path("top/closed"), {});
+    QFile::setPermissions(path("shut"), {});
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0666), 0);
+    const Outcome result = quorvel({"replace", "--folder", "top", "--recursive", "--folder", "shut", "--file",
+                                    "pipe", "--file", "top", "--find", "foo", "--with", "x"},
+                                   As::Unprivileged);
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, "warning: file \"<dir>/pipe\" is not a regular file\n"
+                          "warning: file \"<dir>/top\" is a folder\n"
+                          "warning: folder \"<dir>/shut\" cannot be listed: Permission denied\n"
+                          "warning: folder \"<dir>/top/closed\" cannot be listed: Permission denied\n");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements, 4 skipped\n");
+}
+
+TEST_F(CommandLineTest, NamesThatAreNotUtf8RoundTrip)
+{
+    // Through a shell, since the names cannot travel as text.
+    const QString script = R"sh(
+cd "$1" && mkdir d && printf foo > "$(printf 'd/caf\351.txt')" && printf foo > "$(printf 'd/\377.txt')"
+printf foo > "$(printf 'one\376.log')"
+"$2" replace --folder d --file "$(printf 'one\376.log')" --find foo --with bar
+for f in "$(printf 'd/caf\351.txt')" "$(printf 'd/\377.txt')" "$(printf 'one\376.log')"; do
+  od -An -c "$f" | tr -s ' '
+done
+rm -r d "$(printf 'one\376.log')" # names the temporary folder's clean-up cannot spell
+)sh";
+    const Outcome result = run("sh", {"-c", script, "sh", dir.path(), QUORVEL_BINARY});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "3 files checked, 3 changed, 3 replacements\n"
+                          " 357 273 277 b a r \\r \\n\n"
+                          " 357 273 277 b a r \\r \\n\n"
+                          " 357 273 277 b a r \\r \\n\n");
 }
 
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
@@ -184,6 +230,11 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
         {{"replace", "--find", "x", "--with", "y", "--colour"}, "quorvel replace: Unknown option 'colour'."},
         {{"replace", "--find", "x", "--with", "y", "stray"}, "quorvel replace: unexpected argument 'stray'"},
         {{"replace", "--find"}, "quorvel replace: Missing value after '--find'."},
+        {{"replace", "--find", "", "--with", "y"}, "quorvel replace: --find is empty"},
+        {{"replace", "--find", "x", "--find", "y", "--with", "z"},
+         "quorvel replace: --find is given more than once"},
+        {{"replace", "--find", "x", "--with", "y", "--with", "z"},
+         "quorvel replace: --with is given more than once"},
         {{"frobnicate"}, "quorvel: no command, folder or file named \"frobnicate\""},
         {{"--frobnicate"}, "quorvel: unknown command '--frobnicate'"},
     };
@@ -201,11 +252,55 @@ TEST_F(CommandLineTest, HelpAndVersion)
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: quorvel replace [options]\n", 0), 0u) << help.out;
     for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
-                               "--recursive", "--dry-run", "--diff", "--version"})
+                               "--recursive", "--dry-run", "--diff", "--no-sync", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const Outcome version = quorvel({"replace", "--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "quorvel " QUORVEL_VERSION "\n");
+}
+
+TEST_F(CommandLineTest, MaskItemsWithSpacesAreWarnedAbout)
+{
+    write("a.text", "foo");
+    const Outcome result =
+        quorvel({"replace", "--folder", ".", "--mask", "*.txt, *.text", "--find", "foo", "--with", "x"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(
+        result.err,
+        "warning: mask item \" *.text\" contains a space and matches only extensions with that space\n");
+    EXPECT_EQ(result.out, "0 files checked, 0 changed, 0 replacements\n");
+}
+
+TEST_F(CommandLineTest, AFailedWriteToStandardOutputFails)
+{
+    write("a.txt", "foo");
+    const Outcome result = run(QUORVEL_BINARY, {"replace", "--file", "a.txt", "--find", "foo", "--with", "x"},
+                               [](QProcess &process) { process.setStandardOutputFile("/dev/full"); });
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "quorvel replace: cannot write to standard output\n");
+}
+
+// A signal that arrives while the run starts (pending when the program begins) ends it before the
+// first file, with the shell's exit status for that signal.
+TEST_F(CommandLineTest, InterruptsEndTheRunWithTheirStatus)
+{
+    write("a.txt", "foo");
+    for (const auto &[signal, code] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        const Outcome result =
+            run(QUORVEL_BINARY, {"replace", "--file", "a.txt", "--find", "foo", "--with", "x"},
+                [signal](QProcess &process) {
+                    process.setChildProcessModifier([signal] {
+                        sigset_t blocked;
+                        sigemptyset(&blocked);
+                        sigaddset(&blocked, signal);
+                        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+                        raise(signal);
+                    });
+                });
+        EXPECT_EQ(result.code, code);
+        EXPECT_EQ(result.err, "Interrupted after 0 files checked, 0 changed, 0 replacements\n");
+        EXPECT_EQ(read("a.txt"), "foo");
+    }
 }
 
 class StoppedRunTest : public CommandLineTest
@@ -236,14 +331,32 @@ protected:
     }
 };
 
-TEST_F(StoppedRunTest, ReadOnlyFileIsNotReplaced)
+TEST_F(StoppedRunTest, ReadOnlyFileIsNotReplacedForAnyone)
 {
-    writeThree();
-    QFile::setPermissions(path("b.txt"),
-                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    expectStoppedAtB(replaceThree(As::Unprivileged),
-                     "Cannot create file \"<dir>/b.txt\". Permission denied.");
-    EXPECT_EQ(read("b.txt"), "foo\r\n");
+    for (const As as : {As::Unprivileged, As::Caller}) {
+        writeThree();
+        QFile::setPermissions(path("b.txt"),
+                              QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        expectStoppedAtB(replaceThree(as), "Cannot create file \"<dir>/b.txt\". Permission denied.");
+        EXPECT_EQ(read("b.txt"), "foo\r\n");
+        QFile::setPermissions(path("b.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// A user who may write another user's file through its group rewrites it in place: the owner stays.
+TEST_F(CommandLineTest, AnotherUsersFileKeepsItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "making a file of another owner needs root";
+    const QString file = write("theirs.txt", "foo");
+    ASSERT_EQ(chown(QFile::encodeName(file).constData(), 0, 65534), 0);
+    QFile::setPermissions(file, QFileDevice::Permissions(0x6660));
+    const Outcome result =
+        quorvel({"replace", "--file", "theirs.txt", "--find", "foo", "--with", "x"}, As::Unprivileged);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(read("theirs.txt"), bom + "x\r\n");
+    EXPECT_EQ(QFileInfo(file).ownerId(), 0u);
+    EXPECT_EQ(QFileInfo(file).groupId(), 65534u);
 }
 
 TEST_F(StoppedRunTest, UnreadableFileIsReported)
@@ -259,12 +372,14 @@ TEST_F(StoppedRunTest, UnreadableFileIsReported)
 TEST_F(StoppedRunTest, FullDiskLeavesTheOldFileWhole)
 {
     // In a private mount namespace: a 256 KiB tmpfs on <dir>/disk holding a 150 KiB file whose new
-    // content cannot fit beside it. The script prints the file's checksum before and after the run.
+    // content cannot fit beside it, once alone and once with a second (hard) link, which is written
+    // in place. The script prints the file's checksum before and after the run.
     const QString script = R"sh(
 set -e
 disk="$1/disk"; mkdir "$disk"; mount -t tmpfs -o size=256k tmpfs "$disk"
 printf 'foo\r\n' > "$disk/a.txt"; cp "$disk/a.txt" "$disk/c.txt"
 { printf 'foo\r\n'; head -c 150000 /dev/zero | tr '\0' 'z'; printf '\r\n'; } > "$disk/b.txt"
+[ -z "$3" ] || ln "$disk/b.txt" "$disk/$3"
 sum_before=$(sha256sum < "$disk/b.txt")
 set +e
 "$2" replace --file "$disk/a.txt" --file "$disk/b.txt" --file "$disk/c.txt" --find foo --with bar
@@ -275,13 +390,20 @@ od -An -c "$disk/c.txt" | tr -s ' '
 ls -A "$disk"
 )sh";
     const QStringList namespaceArgs = geteuid() == 0 ? QStringList{"-m"} : QStringList{"-r", "-m"};
-    const Outcome result =
-        run("unshare", namespaceArgs + QStringList{"sh", "-c", script, "sh", dir.path(), QUORVEL_BINARY});
-    EXPECT_EQ(result.err, "Stream write error\n");
-    EXPECT_EQ(result.out, "exit 1\nb whole\n"
-                          " 357 273 277 b a r \\r \\n\n"
-                          " f o o \\r \\n\n"
-                          "a.txt\nb.txt\nc.txt\n");
+    if (run("unshare", namespaceArgs + QStringList{"true"}).code != 0)
+        GTEST_SKIP() << "no private mount namespace can be made here, so there is no small disk to fill";
+    for (const QString &link : {QString(), QString("b-link.txt")}) {
+        const Outcome result = run("unshare", namespaceArgs + QStringList{"sh", "-c", script, "sh",
+                                                                          dir.path(), QUORVEL_BINARY, link});
+        EXPECT_EQ(result.err,
+                  "Stream write error\nFile: <dir>/disk/b.txt\nReason: No space left on device\n");
+        EXPECT_EQ(result.out, "exit 1\nb whole\n"
+                              " 357 273 277 b a r \\r \\n\n"
+                              " f o o \\r \\n\n"
+                              "a.txt\n" +
+                                  (link.isEmpty() ? std::string() : "b-link.txt\n") + "b.txt\nc.txt\n");
+        QDir(path("disk")).removeRecursively();
+    }
 }
 
 TEST_F(CommandLineTest, DiffShowsTheDecodedTextAndWritesNothing)

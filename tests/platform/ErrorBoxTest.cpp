@@ -21,4 +21,16 @@ TEST(ErrorBox, InstalledBoxReceivesTheMessages)
     EXPECT_NE(&ErrorBox::current(), &box);
 }
 
+TEST(ErrorBox, DetailsFollowTheMessageInABoxWithoutADetailsArea)
+{
+    CapturingBox box;
+    ErrorBox::install(&box);
+    ShowErrorBox("Stream write error", "File: /a.txt\nReason: No space left on device");
+    ShowErrorBox("Cannot create file \"/b.txt\". Permission denied.", "");
+    ErrorBox::install(nullptr);
+    EXPECT_EQ(box.messages,
+              QStringList({"Stream write error\n\nFile: /a.txt\nReason: No space left on device",
+                           "Cannot create file \"/b.txt\". Permission denied."}));
+}
+
 } // namespace

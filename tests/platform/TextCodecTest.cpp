@@ -58,14 +58,25 @@ TEST(TextCodec, StrictUtf8AcceptsWellFormedText)
     }
 }
 
-TEST(TextCodec, LenientUtf8ReplacesIllFormedBytes)
+TEST(TextCodec, EscapedUtf8KeepsEveryByte)
 {
-    EXPECT_EQ(decodeUtf8Lenient("a\xFF"
-                                "b"),
-              QString::fromUtf16(u"a\uFFFDb"));
-    EXPECT_EQ(decodeUtf8Lenient("\xEF\xBB\xBF"
-                                "b"),
-              QChar(0xFEFF) + QString("b"));
+    const QByteArray names[] = {
+        "plain.txt",
+        "caf\xC3\xA9.txt",
+        "caf\xE9.txt",      // Latin-1
+        "\xFF\xFE\x80.txt", // nothing but stray bytes
+        "\xEF\xBB\xBFmark",
+        "\xED\xA0\x80",                 // an encoded surrogate is ill-formed
+        "\xF0\x9F\x98\x80\xF0\x9F\x98", // a pair, then a truncated sequence
+        QByteArray("a\0b", 3),
+    };
+    for (const QByteArray &name : names) {
+        const QString text = decodeUtf8Escaped(name);
+        EXPECT_EQ(encodeUtf8Escaped(text), name) << name.toHex().constData();
+    }
+    EXPECT_EQ(decodeUtf8Escaped("caf\xE9"), QString("caf") + QChar(0xDCE9));
+    EXPECT_EQ(decodeUtf8Escaped("caf\xC3\xA9"), QString::fromUtf16(u"café"));
+    EXPECT_EQ(encodeUtf8Escaped(QString("a") + QChar(0xD800)), QByteArray("a\xEF\xBF\xBD"));
 }
 
 TEST(TextCodec, Utf16TakesUnitsAsTheyAreAndDropsAnOddByte)

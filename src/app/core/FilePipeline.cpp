@@ -51,8 +51,6 @@ PreparedFile FilePipeline::take(qsizetype index)
         taken = index + 1;
     }
     roomAhead.notify_all();
-    if (result.status == ReadStatus::TooLarge)
-        result = prepare(index, false);
     return result;
 }
 

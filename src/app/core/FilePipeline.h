@@ -14,15 +14,17 @@
 struct PreparedFile
 {
     ReadStatus status = ReadStatus::Missing;
-    QString reason;      // why it could not be read (Failed)
-    FileChange change;   // what it becomes (Read)
-    QByteArray original; // the bytes read, kept only when the run previews its changes
+    QString reason;        // why it could not be read (Failed)
+    FileIdentity identity; // the state it was read in (Read)
+    FileChange change;     // what it becomes (Read)
+    QByteArray original;   // the bytes read, kept only when the run previews its changes
 };
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands
 // the results over strictly in list order, so that writing and stopping stay in list order.
-// prepare(index, mayDefer) runs on the workers with mayDefer true, where it may answer TooLarge to
-// leave a large file to its turn; take() then prepares it on the calling thread.
+// prepare(index, mayDefer) never waits for other runs (it answers Busy); mayDefer is true ahead of
+// a file's turn, where it may answer TooLarge to leave a large file to its turn. The caller of
+// take() prepares such files itself, when it can wait.
 class FilePipeline
 {
 public:
@@ -34,7 +36,8 @@ public:
     FilePipeline(const FilePipeline &) = delete;
     FilePipeline &operator=(const FilePipeline &) = delete;
 
-    // The result for index; indexes are taken in order, 0, 1, 2, ...
+    // The result for index; indexes are taken in order, 0, 1, 2, ... The calling thread helps
+    // prepare while it waits.
     PreparedFile take(qsizetype index);
 
 private:

@@ -22,16 +22,30 @@ QByteArrayView withoutMark(QByteArrayView bytes)
     return bytes.startsWith(utf8Mark) ? bytes.sliced(3) : bytes;
 }
 
-QString decode(const QByteArray &bytes)
+// The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
+// else the ANSI code page. Nothing when the bytes cannot be decoded without loss; loss says why.
+std::optional<QString> decode(const QByteArray &bytes, QString &loss)
 {
     if (auto text = decodeUtf8Strict(withoutMark(bytes)))
-        return *text;
-    if (bytes.startsWith(utf8Mark))
-        return decodeUtf8Lenient(QByteArrayView(bytes).sliced(3));
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeUtf16(QByteArrayView(bytes).sliced(2), Utf16Order::LittleEndian);
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeUtf16(QByteArrayView(bytes).sliced(2), Utf16Order::BigEndian);
+        return text;
+    if (bytes.startsWith(utf8Mark)) {
+        loss = QStringLiteral("It is not valid UTF-8 after its UTF-8 byte-order mark");
+        return std::nullopt;
+    }
+    for (const auto &[mark, order] :
+         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
+        if (!bytes.startsWith(mark))
+            continue;
+        const QByteArrayView units = QByteArrayView(bytes).sliced(2);
+        QString text = decodeUtf16(units, order);
+        if (units.size() % 2 != 0)
+            loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
+        else if (!QStringView(text).isValidUtf16())
+            loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
+        else
+            return text;
+        return std::nullopt;
+    }
     return decodeAnsi(bytes);
 }
 
@@ -118,8 +132,6 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
 
 FileChange FileReplacer::apply(const QByteArray &bytes) const
 {
-    if (find.isEmpty())
-        return {};
     if (onBytes) {
         if (auto change = applyToUtf8(withoutMark(bytes)))
             return *change;
@@ -134,8 +146,16 @@ QString FileReplacer::decodeText(const QByteArray &bytes)
 
 FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
 {
-    const QString text = NormalizeLineBreaks(decode(bytes));
     FileChange change;
+    // Only files with a byte-order mark can fail to decode; without a search text the others need
+    // no decoding at all.
+    if (find.isEmpty() && !bytes.startsWith(utf8Mark) && !bytes.startsWith("\xFF\xFE") &&
+        !bytes.startsWith("\xFE\xFF"))
+        return change;
+    const std::optional<QString> decoded = decode(bytes, change.loss);
+    if (!decoded)
+        return change;
+    const QString text = NormalizeLineBreaks(*decoded);
     const QString replaced = ReplaceAll(text, find, with, ignoreCase, &change.count);
     if (replaced == text)
         return {};

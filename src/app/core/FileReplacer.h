@@ -12,6 +12,7 @@ struct FileChange
     bool changed = false; // the text changed, so the file is to be written
     qsizetype count = 0;  // occurrences replaced, when changed
     QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
+    QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
@@ -25,7 +26,9 @@ public:
     FileChange apply(const QByteArray &bytes) const;
 
     // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
-    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode.
+    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode. Bytes that
+    // cannot be decoded without loss (ill-formed UTF-8 after a UTF-8 mark; UTF-16 of odd length or
+    // with an unpaired surrogate) give loss, whatever the search text.
     FileChange applyByDecoding(const QByteArray &bytes) const;
 
     // A file's bytes as text, decoded the way applyByDecoding decodes them.

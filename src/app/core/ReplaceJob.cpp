@@ -1,6 +1,6 @@
 #include "app/core/ReplaceJob.h"
 
-#include "app/core/FilePipeline.h"
+#include "app/core/ReplaceRun.h"
 #include "app/core/StringListHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -9,32 +9,38 @@
 
 namespace {
 
-// Files above this size are read only in their turn, so that no more than one is held at a time.
-constexpr qint64 largeFile = 4 << 20;
-
-// Message of a failing file, with a full stop unless the system's reason brings one.
-QString fileError(const char *what, const QString &path, const QString &reason)
+QString joinReal(const QString &realFolder, const QString &name)
 {
-    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
-    if (!message.endsWith(u'.'))
-        message += u'.';
-    return message;
+    return realFolder.endsWith(u'/') ? realFolder + name : realFolder + u'/' + name;
 }
 
-void addSubFolders(const QString &folder, QStringList &list, bool recursive, QSet<QString> &entered)
+// Whether real (a resolved path) lies inside the folder root (resolved too).
+bool isInside(const QString &real, const QString &root)
 {
-    const qsizetype first = list.size();
-    for (const QString &name : listFolder(folder).folders)
-        list.append(joinPath(folder, name));
-    if (!recursive)
-        return;
-    const qsizetype last = list.size();
-    for (qsizetype i = first; i < last; ++i) {
-        const QString sub = list[i]; // list grows below; keep a copy
-        if (!entered.contains(realPath(sub))) {
-            entered.insert(realPath(sub));
-            addSubFolders(sub, list, true, entered);
-        }
+    return real.startsWith(joinReal(root, {}));
+}
+
+// realFolder: folder with its links resolved; listed: the resolved paths of the folders listed so
+// far (root among them). Each is entered once, under the path it was first listed with.
+void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
+                   const QString &root, QSet<QString> &listed)
+{
+    const FolderEntries entries = listFolder(folder);
+    QList<std::pair<QString, QString>> toEnter; // path, resolved path
+    for (const QString &name : entries.folders) {
+        const QString path = joinPath(folder, name);
+        const bool link = entries.folderLinks.contains(name);
+        const QString real = link ? realPath(path) : joinReal(realFolder, name);
+        if (link && (real.isEmpty() || listed.contains(real) || !isInside(real, root)))
+            continue;
+        list.append(path);
+        if (!listed.contains(real))
+            toEnter.append({path, real});
+        listed.insert(real);
+    }
+    if (recursive) {
+        for (const auto &[path, real] : std::as_const(toEnter))
+            addSubFolders(path, real, list, true, root, listed);
     }
 }
 
@@ -52,6 +58,23 @@ void appendUnlisted(QStringList &list, const QStringList &paths)
     }
 }
 
+QString whyNot(const PathStatus &status)
+{
+    switch (status.kind) {
+    case PathKind::Missing:
+        return QStringLiteral("does not exist");
+    case PathKind::Folder:
+        return QStringLiteral("is a folder");
+    case PathKind::File:
+        return QStringLiteral("is not a folder");
+    case PathKind::Other:
+        return QStringLiteral("is not a regular file");
+    case PathKind::Failed:
+        break;
+    }
+    return QStringLiteral("cannot be reached: ") + status.error.reason;
+}
+
 } // namespace
 
 void ReplaceJob::GetExtensions(const QString &maskText)
@@ -67,34 +90,50 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 {
     GetExtensions(maskText);
     FilesList = QStringList();
+    listError.clear();
     FileListGaps gaps;
 
+    // One file is taken once, however it is reached (the same path, another spelling, a link, a
+    // hard link): at its first place.
+    QSet<QString> takenPaths;
+    QSet<FileId> takenFiles;
+    const auto take = [&](const QString &path, FileId file) {
+        if (takenPaths.contains(pathKey(path)) || (file != FileId() && takenFiles.contains(file)))
+            return;
+        takenPaths.insert(pathKey(path));
+        takenFiles.insert(file);
+        FilesList.append(path);
+    };
+
     for (const QString &file : listedFiles) {
-        if (fileExists(file))
-            FilesList.append(file);
+        const PathStatus status = pathStatus(file);
+        if (status.kind == PathKind::File)
+            take(file, status.file);
+        else if (status.error.exhausted)
+            listError = fileError("Cannot open file", file, status.error.reason);
         else
-            gaps.missingFiles.append(file);
+            gaps.files.append({file, whyNot(status)});
     }
 
-    QSet<QString> taken;
-    for (const QString &file : std::as_const(FilesList))
-        taken.insert(pathKey(file));
-    for (qsizetype i = 0; i < listedFolders.size(); ++i) {
+    for (qsizetype i = 0; i < listedFolders.size() && listError.isEmpty(); ++i) {
         const QString &folder = listedFolders[i];
-        if (!folderExists(folder)) {
-            gaps.missingFolder = folder;
+        const PathStatus status = pathStatus(folder);
+        if (status.kind != PathKind::Folder && status.kind != PathKind::Failed) {
+            gaps.endOfScan = {folder, whyNot(status)};
             gaps.unscannedFolders = listedFolders.mid(i + 1);
             break;
         }
-        for (const QString &name : listFolder(folder).files) {
-            const QString path = joinPath(folder, name);
-            if (InArray(fileExtension(path), Extensions) < 0)
-                continue;
-            const QString key = pathKey(path);
-            if (taken.contains(key))
-                continue;
-            taken.insert(key);
-            FilesList.append(path);
+        const FolderEntries entries = listFolder(folder, FolderListing::WithFileIds);
+        if (entries.error.exhausted) {
+            listError = fileError("Cannot open folder", folder, entries.error.reason);
+            break;
+        }
+        if (!entries.error.reason.isEmpty())
+            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + entries.error.reason});
+        for (qsizetype j = 0; j < entries.files.size(); ++j) {
+            const QString path = joinPath(folder, entries.files[j]);
+            if (InArray(fileExtension(path), Extensions) >= 0)
+                take(path, entries.fileIds[j]);
         }
     }
     return gaps;
@@ -102,66 +141,20 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 
 ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
-    const FileReplacer replacer(options.findText, options.replaceText, !options.caseSensitive);
-    const QStringList files = FilesList;
-    FilePipeline pipeline(files.size(), [&](qsizetype index, bool mayDefer) {
-        PreparedFile file;
-        // One buffer per thread, kept from file to file: fresh memory for every file costs more in
-        // page faults than reading it.
-        thread_local QByteArray bytes;
-        const qint64 sizeLimit = mayDefer ? largeFile : -1;
-        file.status = readFile(files[index], bytes, file.reason, sizeLimit);
-        if (file.status == ReadStatus::Failed) // the second attempt
-            file.status = readFile(files[index], bytes, file.reason, sizeLimit);
-        if (file.status == ReadStatus::Read)
-            file.change = replacer.apply(bytes);
-        if (file.change.changed && options.preview)
-            file.original = bytes;
-        return file;
-    });
-
-    ReplaceResult result;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString &path = files[i];
-        const PreparedFile file = pipeline.take(i);
-        if (file.status == ReadStatus::Failed) {
-            result.error = fileError("Cannot open file", path, file.reason);
-            return result;
-        }
-        if (file.status == ReadStatus::Read) {
-            ++result.checked;
-            if (file.change.changed) {
-                if (options.preview)
-                    options.preview(path, FileReplacer::decodeText(file.original),
-                                    FileReplacer::decodeText(file.change.bytes));
-                if (!options.dryRun) {
-                    const WriteResult written = writeFileSafely(path, file.change.bytes);
-                    if (written.status == WriteStatus::CannotCreate) {
-                        result.error = fileError("Cannot create file", path, written.reason);
-                        return result;
-                    }
-                    if (written.status == WriteStatus::WriteFailed) {
-                        result.error = QStringLiteral("Stream write error");
-                        return result;
-                    }
-                }
-                ++result.changed;
-                result.replacements += file.change.count;
-                result.changedFiles.append(path);
-            }
-        }
-        if (options.progress)
-            options.progress(i + 1, files.size());
+    if (!listError.isEmpty()) {
+        ReplaceResult stopped;
+        stopped.error = listError;
+        return stopped;
     }
-    return result;
+    return ReplaceRun(FilesList, options).run();
 }
 
 void ReplaceJob::AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive)
 {
-    QSet<QString> entered{realPath(FolderName)};
-    addSubFolders(FolderName, List, recursive, entered);
+    const QString root = realPath(FolderName);
+    QSet<QString> listed{root};
+    addSubFolders(FolderName, root, List, recursive, root, listed);
 }
-
 void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
 {
     QStringList working = picked;

@@ -20,11 +20,19 @@ struct ReplaceOptions
     QString replaceText;
     bool caseSensitive = false;
     bool dryRun = false; // decide and count as usual, but write nothing
+    // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
+    // power cut soon after may leave written files old or empty.
+    bool sync = true;
     // Called after each entry of FilesList with the number of entries done; on the calling thread.
     std::function<void(qsizetype done, qsizetype total)> progress = {};
     // Called for each file whose text changes, in order, before it would be written: its text as read
     // and the text written, both decoded as the job decodes files. On the calling thread.
     std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};
+    // Asked between files; true ends the run there, the files already written left whole.
+    std::function<bool()> stopRequested = {};
+    // Called with a changed file locked against other runs, right before it is checked against the
+    // state it was read in and replaced; tests change the file here.
+    std::function<void(const QString &path)> beforeReplace = {};
 };
 
 struct ReplaceResult
@@ -34,19 +42,38 @@ struct ReplaceResult
     qsizetype replacements = 0; // occurrences replaced in the changed files
     QStringList changedFiles;   // the changed files, in processing order
     // Empty when the run went through FilesList; otherwise why it stopped, as the error box shows it:
-    //   Cannot create file "<path>". <reason>   the file may not be written
+    //   Cannot create file "<path>". <reason>   the file may not be replaced
     //   Stream write error                       writing the new content failed (e.g. disk full)
     //   Cannot open file "<path>". <reason>      the file could be read in no attempt
+    //   Cannot decode file "<path>". <reason>    its bytes cannot be decoded without loss
+    //   Cannot replace file "<path>". <reason>   it kept changing while it was being replaced
+    //   Cannot open folder "<path>". <reason>    descriptors or memory ran out while listing
     // The files before it stay written; it and the later ones are untouched.
     QString error;
+    QString errorDetails;     // the file and the system's reason, when error does not name them
+    bool interrupted = false; // stopRequested ended the run
+};
+
+// A path that ExtractFilesList left out, and why ("does not exist", "is a folder", the system's
+// reason, ...).
+struct SkippedPath
+{
+    QString path;
+    QString why;
 };
 
 // What ExtractFilesList left out, for callers that report it (the window stays silent).
 struct FileListGaps
 {
-    QStringList missingFiles;     // listed files where no file exists
-    QString missingFolder;        // the listed folder that does not exist, which ended the folder scan
+    QList<SkippedPath> files;     // listed files that are not taken
+    QList<SkippedPath> folders;   // folders whose files could not be listed; the scan went on
+    SkippedPath endOfScan;        // the listed folder that is missing, which ended the folder scan
     QStringList unscannedFolders; // the listed folders after it
+
+    qsizetype count() const
+    {
+        return files.size() + folders.size() + (endOfScan.path.isEmpty() ? 0 : 1) + unscannedFolders.size();
+    }
 };
 
 class ReplaceJob
@@ -61,10 +88,12 @@ public:
     // Nothing is trimmed or dropped; "" or "*" gives one empty item (files without an extension).
     void GetExtensions(const QString &maskText);
 
-    // GetExtensions, then FilesList: the listed files that exist, in order and without a duplicate
-    // test; then for each listed folder in order the files directly in it whose extension is one of
-    // Extensions (exact, letter case included) and that FilesList does not hold yet (samePath), in
-    // listing order. A listed folder that does not exist ends the folder scan.
+    // GetExtensions, then FilesList: the listed files that exist, in order; then for each listed
+    // folder in order the files directly in it whose extension is one of Extensions (exact, letter
+    // case included), in listing order. A file already in FilesList is not taken again, whatever
+    // path reaches it (samePath, another spelling, a link, a hard link). A listed folder that does
+    // not exist ends the folder scan. Running out of descriptors or memory makes the next
+    // StartReplaceFiles stop before any file.
     FileListGaps ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
                                   const QStringList &listedFolders);
 
@@ -75,7 +104,8 @@ public:
 
     // Appends to List the full paths of the sub-folders of FolderName in listing order, and with
     // recursive then the subtree of each of them in the same order. Each real folder is descended
-    // into once: a folder link back to an ancestor is listed but not entered again.
+    // into once; a folder link is left out when it leads to a folder listed already or out of
+    // FolderName.
     static void AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive);
 
     // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
@@ -84,4 +114,7 @@ public:
 
     // The window's Add Files rule: each picked file appended to files unless it holds that path.
     static void AppendFiles(QStringList &files, const QStringList &picked);
+
+private:
+    QString listError; // why the last ExtractFilesList could not finish
 };

@@ -5,28 +5,26 @@
 
 namespace {
 
-// Results come back in list order; deferred files are prepared by the taker; stopping early ends
-// the workers without taking the rest.
-TEST(FilePipeline, HandsOverInOrderAndPreparesDeferredFilesOnTake)
+// Results come back in list order, deferred ones as they are (the taker prepares them when it can
+// wait); stopping early ends the workers without taking the rest.
+TEST(FilePipeline, HandsOverInOrderWithDeferredFilesLeftToTheTaker)
 {
     std::atomic<int> calls = 0;
     FilePipeline pipeline(100, [&](qsizetype index, bool mayDefer) {
         ++calls;
         PreparedFile file;
-        if (index % 7 == 3 && mayDefer) {
-            file.status = ReadStatus::TooLarge;
-            return file;
-        }
-        file.status = ReadStatus::Read;
+        file.status = index % 7 == 3 && mayDefer ? ReadStatus::TooLarge : ReadStatus::Read;
         file.change.count = index;
         return file;
     });
     for (qsizetype i = 0; i < 100; ++i) {
         const PreparedFile file = pipeline.take(i);
-        ASSERT_EQ(file.status, ReadStatus::Read) << i;
+        if (file.status != ReadStatus::Read) {
+            ASSERT_EQ(file.status, ReadStatus::TooLarge) << i;
+        }
         EXPECT_EQ(file.change.count, i);
     }
-    EXPECT_GE(calls.load(), 100);
+    EXPECT_EQ(calls.load(), 100);
 }
 
 TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)

@@ -87,6 +87,7 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
                         return "file " + hexBytes(file) + " find " + hexBytes(find.toUtf8()) + " with " +
                                hexBytes(with.toUtf8()) + (ignoreCase ? " ignoring case" : "");
                     };
+                    ASSERT_EQ(fast.loss, plain.loss) << where();
                     ASSERT_EQ(fast.changed, plain.changed) << where();
                     ASSERT_EQ(fast.bytes, plain.bytes) << where() << "\n fast " << hexBytes(fast.bytes)
                                                        << "\n plain " << hexBytes(plain.bytes);
@@ -142,6 +143,40 @@ TEST(FileReplacer, WritesMarkTextAndCrLf)
         EXPECT_EQ(change.bytes, c.after) << hexBytes(c.before);
         if (change.changed) {
             EXPECT_EQ(change.count, c.count) << hexBytes(c.before);
+        }
+    }
+}
+
+// Bytes that would not come back from decoding and encoding again stop the run, whatever the
+// search text, and are never written.
+TEST(FileReplacer, BytesThatCannotBeDecodedWithoutLossAreNeverWritten)
+{
+    const struct
+    {
+        QByteArray bytes;
+        const char *loss; // "" when it decodes
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "foo \xE9\xFF\xFE",
+         "It is not valid UTF-8 after its UTF-8 byte-order mark"},
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0x",
+                    9),
+         "It is UTF-16 with an odd number of bytes"},
+        {QByteArray("\xFE\xFF\0f\0o\0o\xD8\x3D", 10), "It is UTF-16 with an unpaired surrogate"},
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0\x3D\xD8\x00\xDE",
+                    12),
+         ""},                     // a pair
+        {"foo \xE9\xFF\xFE", ""}, // no mark: the ANSI code page, where every byte is a character
+    };
+    for (const auto &c : cases) {
+        for (const QString &find : {QString("foo"), QString()}) {
+            const FileChange change = FileReplacer(find, "bar", false).apply(c.bytes);
+            EXPECT_EQ(change.loss.toStdString(), c.loss) << hex(c.bytes) << " find " << find.toStdString();
+            if (*c.loss) {
+                EXPECT_FALSE(change.changed) << hex(c.bytes);
+            }
         }
     }
 }

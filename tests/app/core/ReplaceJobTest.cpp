@@ -1,47 +1,14 @@
-#include "app/core/ReplaceJob.h"
+#include "JobFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-const QByteArray bom("\xEF\xBB\xBF");
-
-class ReplaceJobTest : public ::testing::Test
-{
-protected:
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-
-    QString write(const QString &relative, const QByteArray &bytes) const
-    {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return file;
-    }
-
-    QByteArray read(const QString &relative) const
-    {
-        QFile in(path(relative));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << relative.toStdString();
-        return in.readAll();
-    }
-
-    ReplaceResult run(const QString &mask, const QStringList &files, const QStringList &folders,
-                      const ReplaceOptions &options)
-    {
-        job.ExtractFilesList(mask, files, folders);
-        return job.StartReplaceFiles(options);
-    }
-
-    QTemporaryDir dir;
-    ReplaceJob job;
-};
+using ReplaceJobTest = JobTest;
 
 TEST_F(ReplaceJobTest, ExtensionsAreCutFromTheMaskText)
 {
@@ -106,12 +73,61 @@ TEST_F(ReplaceJobTest, FileListOrderAndDuplicates)
     const FileListGaps gaps = job.ExtractFilesList("*.txt", {log, listed, path("nowhere.txt"), log},
                                                    {path("d/"), path("missing"), path("later")});
 
-    // Listed files first, whatever their extension and without a duplicate test; the folder's copy of
-    // a listed file is skipped; the missing folder ends the scan.
-    EXPECT_EQ(job.FilesList, QStringList({log, listed, log, other}));
-    EXPECT_EQ(gaps.missingFiles, QStringList{path("nowhere.txt")});
-    EXPECT_EQ(gaps.missingFolder, path("missing"));
+    // Listed files first, whatever their extension, each once; the folder's copy of a listed file is
+    // skipped; the missing folder ends the scan.
+    EXPECT_EQ(job.FilesList, QStringList({log, listed, other}));
+    ASSERT_EQ(gaps.files.size(), 1);
+    EXPECT_EQ(gaps.files[0].path, path("nowhere.txt"));
+    EXPECT_EQ(gaps.files[0].why, "does not exist");
+    EXPECT_EQ(gaps.endOfScan.path, path("missing"));
+    EXPECT_EQ(gaps.endOfScan.why, "does not exist");
     EXPECT_EQ(gaps.unscannedFolders, QStringList{path("later")});
+    EXPECT_EQ(gaps.count(), 3);
+}
+
+// Every listed path that is not taken is said, with why.
+TEST_F(ReplaceJobTest, SkippedPathsSayWhy)
+{
+    const QString file = write("d/a.txt", "x");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    const QString tooLong = path(QString(300, u'n') + "/" + QString(300, u'n'));
+    const FileListGaps gaps =
+        job.ExtractFilesList("*.txt", {path("d"), path("pipe"), tooLong, file}, {file, path("d")});
+    EXPECT_EQ(job.FilesList, QStringList{file});
+    QStringList whys;
+    for (const SkippedPath &skipped : gaps.files)
+        whys.append(skipped.why);
+    EXPECT_EQ(whys,
+              QStringList({"is a folder", "is not a regular file", "cannot be reached: File name too long"}));
+    EXPECT_EQ(gaps.endOfScan.path, file);
+    EXPECT_EQ(gaps.endOfScan.why, "is not a folder");
+    EXPECT_EQ(gaps.unscannedFolders, QStringList{path("d")});
+}
+
+// Out of descriptors, the run stops with an error before any file instead of skipping a folder it
+// could not list.
+TEST_F(ReplaceJobTest, RunningOutOfDescriptorsStopsTheRun)
+{
+    const QString file = write("d/a.txt", "foo");
+    rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> taken;
+    {
+        // Every descriptor in use while the list is built (the limit lowered, so that this is quick).
+        rlimit lowered = limit;
+        lowered.rlim_cur = 64;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.push_back(fd);
+        job.ExtractFilesList("*.txt", {}, {path("d")});
+        for (const int fd : taken)
+            close(fd);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    EXPECT_TRUE(job.FilesList.isEmpty());
+    const ReplaceResult result = job.StartReplaceFiles({"foo", "bar"});
+    EXPECT_EQ(result.error, QString("Cannot open folder \"%1\". Too many open files.").arg(path("d")));
+    EXPECT_EQ(read("d/a.txt"), "foo");
 }
 
 TEST_F(ReplaceJobTest, PathsThatDifferInCaseAreDifferentFilesHere)
@@ -140,7 +156,6 @@ TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
         {"utf16be.txt", QByteArray("\xFE\xFF\0f\0o\0o", 8), bom + "bar\r\n"},
         {"ansi.txt", "caf\xE9 foo \x81", bom + "caf\xC3\xA9 bar \xC2\x81\r\n"},
         {"bom.txt", bom + "foo\r\n", bom + "bar\r\n"},
-        {"badbom.txt", bom + "foo \xFF", bom + "bar \xEF\xBF\xBD\r\n"},
         {"doublebom.txt", bom + bom + "foo",
          bom + "\xEF\xBB\xBF"
                "bar\r\n"},
@@ -153,9 +168,9 @@ TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
     const ReplaceResult result = run("", files, {}, {"foo", "bar", true});
 
     EXPECT_EQ(result.error, QString());
-    EXPECT_EQ(result.checked, 9);
-    EXPECT_EQ(result.changed, 7);
-    EXPECT_EQ(result.replacements, 7);
+    EXPECT_EQ(result.checked, 8);
+    EXPECT_EQ(result.changed, 6);
+    EXPECT_EQ(result.replacements, 6);
     for (const auto &c : cases)
         EXPECT_EQ(read(c.name), c.after.isEmpty() ? c.before : c.after) << c.name;
 }
@@ -244,7 +259,7 @@ TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
 }
 
-class AddFoldersTest : public ReplaceJobTest
+class AddFoldersTest : public JobTest
 {
 protected:
     void mkdirs(const QStringList &relatives)
@@ -283,13 +298,22 @@ TEST_F(AddFoldersTest, SiblingsComeFirstThenEachSubtreeInOrder)
     EXPECT_TRUE(none.isEmpty());
 }
 
-TEST_F(AddFoldersTest, LinkBackToAnAncestorIsListedButNotEntered)
+// A folder link is followed only into a folder of the tree that is not listed yet.
+TEST_F(AddFoldersTest, FolderLinksBackOrOutOfTheTreeAreLeftOut)
 {
-    mkdirs({"r/a"});
+    mkdirs({"r/a", "r/b/b1", "outside/o1"});
     ASSERT_TRUE(QFile::link(path("r"), path("r/a/up")));
+    ASSERT_TRUE(QFile::link(path("outside"), path("r/a/out")));
+    ASSERT_TRUE(QFile::link(path("r/b/b1"), path("r/a/to-b1")));
+    ASSERT_TRUE(QFile::link(path("r/a"), path("r/b/to-a")));
     QStringList list;
     ReplaceJob::AddFoldersToArray(path("r"), list, true);
-    EXPECT_EQ(list, QStringList({path("r/a"), path("r/a/up")}));
+    // to-b1 is listed only when r/a is listed before r/b (the listing decides).
+    for (const char *listed : {"r/a", "r/b", "r/b/b1"})
+        EXPECT_TRUE(list.contains(path(listed))) << listed;
+    for (const char *left : {"r/a/up", "r/a/out", "r/b/to-a", "r/a/out/o1"})
+        EXPECT_FALSE(list.contains(path(left))) << left;
+    EXPECT_EQ(list.size(), list.contains(path("r/a/to-b1")) ? 4 : 3) << list.join(' ').toStdString();
 }
 
 TEST_F(AddFoldersTest, AppendFoldersListsEachPathOnce)

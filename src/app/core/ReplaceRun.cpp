@@ -1,0 +1,309 @@
+#include "app/core/ReplaceRun.h"
+
+#include <new>
+
+namespace {
+
+// Files above this size are read only in their turn, so that no more than one is held at a time.
+constexpr qint64 largeFile = 4 << 20;
+
+// A batch of staged files is committed when it is this large; its files share one flush to disk.
+// Each holds three descriptors until then, which must leave enough for everything else (the
+// standard streams, the files being read ahead, ...), however low the limit is set.
+constexpr int batchFiles = 32;
+constexpr qint64 batchBytes = 64 << 20;
+constexpr int descriptorsPerFile = 3;
+constexpr int descriptorsForTheRest = 32;
+
+// Times a file may be found changed between reading and replacing before the run gives up on it.
+constexpr int maxAttempts = 3;
+
+const QString outOfMemory = QStringLiteral("Not enough memory");
+
+QString keptChanging(const QString &path)
+{
+    return fileError("Cannot replace file", path,
+                     QStringLiteral("It kept changing while it was being replaced"));
+}
+
+// "Stream write error" names neither the file nor the reason; the details do.
+QString writeDetails(const QString &path, const QString &reason)
+{
+    return QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+}
+
+const QString streamWriteError = QStringLiteral("Stream write error");
+
+} // namespace
+
+QString fileError(const char *what, const QString &path, const QString &reason)
+{
+    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
+    if (!message.endsWith(u'.'))
+        message += u'.';
+    return message;
+}
+
+ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
+    : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
+      batchLimit(
+          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
+{
+}
+
+ReplaceResult ReplaceRun::run()
+{
+    FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
+        return prepare(files[index], {mayDefer ? largeFile : -1, false});
+    });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (stopRequested()) {
+            interrupt();
+            return result;
+        }
+        bool goOn;
+        try {
+            goOn = handle(i, pipeline.take(i));
+        } catch (const std::bad_alloc &) {
+            goOn = fail({Step::Stop, fileError("Cannot open file", files[i], outOfMemory)});
+        }
+        if (!goOn)
+            return result;
+        if (options.progress)
+            options.progress(i + 1, files.size());
+    }
+    flush();
+    return result;
+}
+
+PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
+{
+    PreparedFile file;
+    try {
+        // One buffer per thread, kept from file to file: fresh memory for every file costs more in
+        // page faults than reading it.
+        thread_local QByteArray bytes;
+        file.status = readFile(path, bytes, file.identity, file.reason, request);
+        if (file.status == ReadStatus::Failed) // the second attempt
+            file.status = readFile(path, bytes, file.identity, file.reason, request);
+        if (file.status == ReadStatus::Read)
+            file.change = replacer.apply(bytes);
+        if (file.change.changed && options.preview)
+            file.original = bytes;
+    } catch (const std::bad_alloc &) {
+        file = {ReadStatus::Failed, outOfMemory, {}, {}};
+    }
+    return file;
+}
+
+bool ReplaceRun::handle(qsizetype index, PreparedFile file)
+{
+    const QString &path = files[index];
+    if (file.status == ReadStatus::TooLarge || file.status == ReadStatus::Busy) {
+        // Its turn: read it now, waiting for another run that is replacing it, but never while
+        // holding staged files, which that run may be waiting for.
+        file = prepare(path, {});
+        while (file.status == ReadStatus::Busy) {
+            if (!staged.empty()) {
+                if (!flush())
+                    return false;
+            } else if (stopRequested()) {
+                return interrupt();
+            }
+            file = prepare(path, {-1, true});
+        }
+    }
+    if (file.status == ReadStatus::Missing)
+        return true;
+    if (file.status == ReadStatus::Failed)
+        return fail({Step::Stop, fileError("Cannot open file", path, file.reason)});
+    if (!file.change.loss.isEmpty())
+        return fail({Step::Stop, fileError("Cannot decode file", path, file.change.loss)});
+    ++result.checked;
+    if (!file.change.changed)
+        return true;
+    if (options.dryRun) {
+        if (options.preview)
+            options.preview(path, FileReplacer::decodeText(file.original),
+                            FileReplacer::decodeText(file.change.bytes));
+        ++result.changed;
+        result.replacements += file.change.count;
+        result.changedFiles.append(path);
+        return true;
+    }
+
+    ReplaceTarget target;
+    int attempts = 0;
+    Step step = openTarget(path, target, true);
+    if (step.kind == Step::Go)
+        step = settle(path, target, file, attempts, true);
+    if (step.kind == Step::Go)
+        step = stage(path, target, file.change);
+    if (step.kind == Step::Leave)
+        return true;
+    if (step.kind == Step::Stop)
+        return fail(step);
+    staged.push_back({index, std::move(target), file.identity, file.change.count, attempts});
+    stagedBytes += file.change.bytes.size();
+    if (!options.sync || staged.size() >= batchLimit || stagedBytes >= batchBytes)
+        return flush();
+    return true;
+}
+
+ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)
+{
+    for (;;) {
+        SystemError error;
+        switch (target.open(path, mayWait && staged.empty(), error)) {
+        case ReplaceTarget::Open::Opened:
+            return {};
+        case ReplaceTarget::Open::Missing:
+            return {Step::Leave};
+        case ReplaceTarget::Open::Failed:
+            return {Step::Stop, fileError("Cannot create file", path, error.reason)};
+        case ReplaceTarget::Open::Busy:
+            // Another run is replacing it. Wait, but not while holding staged files.
+            if (!mayWait)
+                return {Step::Stop, keptChanging(path)};
+            if (!staged.empty() && !flush())
+                return {Step::Stop};
+            if (staged.empty() && stopRequested()) {
+                interrupt();
+                return {Step::Stop};
+            }
+        }
+    }
+}
+
+ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, PreparedFile &file,
+                                    int &attempts, bool mayWait)
+{
+    for (;;) {
+        if (options.beforeReplace)
+            options.beforeReplace(path);
+        if (target.matches(file.identity))
+            return {};
+        if (++attempts > maxAttempts)
+            return {Step::Stop, keptChanging(path)};
+        // It changed since it was read (edited, or another file now has its name): read it again,
+        // locked, from whatever its path leads to now.
+        target = {};
+        if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
+            return step;
+        QByteArray bytes;
+        if (target.read(bytes, file.identity, file.reason) != ReadStatus::Read)
+            return {Step::Stop, fileError("Cannot open file", path, file.reason)};
+        file.change = replacer.apply(bytes);
+        if (!file.change.loss.isEmpty())
+            return {Step::Stop, fileError("Cannot decode file", path, file.change.loss)};
+        if (!file.change.changed)
+            return {Step::Leave};
+    }
+}
+
+ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, const FileChange &change)
+{
+    const WriteResult written = target.stage(change.bytes, options.sync);
+    switch (written.status) {
+    case WriteStatus::Written:
+        return {};
+    case WriteStatus::Changed:
+        return {Step::Stop, keptChanging(path)};
+    case WriteStatus::CannotCreate:
+        return {Step::Stop, fileError("Cannot create file", path, written.reason)};
+    case WriteStatus::WriteFailed:
+        break;
+    }
+    return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+}
+
+ReplaceRun::Step ReplaceRun::commit(Staged &file)
+{
+    const QString &path = files[file.index];
+    for (;;) {
+        WriteResult written = file.target.commit();
+        if (written.status == WriteStatus::Written)
+            return {};
+        if (written.status == WriteStatus::Changed) {
+            // Changed while it waited in the batch: read, replace and stage it again, on its own.
+            if (file.attempts >= maxAttempts)
+                return {Step::Stop, keptChanging(path)};
+            PreparedFile again;
+            again.identity = file.identity;
+            Step step = settle(path, file.target, again, file.attempts, false);
+            if (step.kind == Step::Go)
+                step = stage(path, file.target, again.change);
+            if (step.kind != Step::Go)
+                return step;
+            file.identity = again.identity;
+            file.count = again.change.count;
+            if (!options.sync || (written = file.target.syncStaged()).status == WriteStatus::Written)
+                continue;
+        }
+        return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+    }
+}
+
+bool ReplaceRun::flush()
+{
+    std::vector<Staged> batch = std::exchange(staged, {});
+    stagedBytes = 0;
+    Step stop;
+    // The new contents on disk, then in place, then their folders on disk: one wait for the disk
+    // for each step of the whole batch instead of one for every file.
+    size_t ready = batch.size();
+    for (size_t i = 0; options.sync && i < ready; ++i) {
+        if (const WriteResult synced = batch[i].target.syncStaged(); synced.status != WriteStatus::Written) {
+            stop = {Step::Stop, streamWriteError, writeDetails(files[batch[i].index], synced.reason)};
+            ready = i;
+        }
+    }
+    std::vector<Staged *> written;
+    for (size_t i = 0; i < ready; ++i) {
+        const Step step = commit(batch[i]);
+        if (step.kind == Step::Stop) {
+            stop = step;
+            break;
+        }
+        if (step.kind == Step::Go) {
+            written.push_back(&batch[i]);
+            ++result.changed;
+            result.replacements += batch[i].count;
+            result.changedFiles.append(files[batch[i].index]);
+        }
+    }
+    for (size_t i = 0; options.sync && i < written.size(); ++i) {
+        const WriteResult synced = written[i]->target.syncCommitted();
+        if (synced.status != WriteStatus::Written && stop.kind == Step::Go)
+            stop = {Step::Stop, streamWriteError, writeDetails(files[written[i]->index], synced.reason)};
+    }
+    if (stop.kind != Step::Stop)
+        return true;
+    if (!stop.error.isEmpty()) {
+        result.error = stop.error;
+        result.errorDetails = stop.details;
+    }
+    return false;
+}
+
+bool ReplaceRun::stopRequested() const
+{
+    return options.stopRequested && options.stopRequested();
+}
+
+bool ReplaceRun::interrupt()
+{
+    if (flush())
+        result.interrupted = true;
+    return false;
+}
+
+bool ReplaceRun::fail(const Step &step)
+{
+    // The files before it stay written.
+    if (flush() && !step.error.isEmpty()) {
+        result.error = step.error;
+        result.errorDetails = step.details;
+    }
+    return false;
+}

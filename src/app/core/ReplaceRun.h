@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/core/FilePipeline.h"
+#include "app/core/ReplaceJob.h"
+#include "platform/FileReplace.h"
+
+#include <vector>
+
+// Message of a failing file, "<what> "<path>". <reason>", with a full stop unless the reason
+// brings one.
+QString fileError(const char *what, const QString &path, const QString &reason);
+
+// One StartReplaceFiles: files are read and replaced ahead of their turn and written strictly in
+// list order. A changed file is locked against other runs, checked against the state it was read
+// in (and read and replaced again when it changed), and staged: its new content written completely
+// beside it. Staged files are committed in batches that share one flush to disk, each checked once
+// more right before its new content takes its place. The run never holds one file while waiting
+// for another, so two runs over the same files wait for each other but never deadlock.
+class ReplaceRun
+{
+public:
+    ReplaceRun(const QStringList &files, const ReplaceOptions &options);
+
+    ReplaceResult run();
+
+private:
+    // How a step for one file ended: go on with it, leave it (gone, or nothing to change any
+    // more), or stop the run; a stop without an error has set result already.
+    struct Step
+    {
+        enum Kind
+        {
+            Go,
+            Leave,
+            Stop
+        };
+        Step(Kind kind = Go, QString error = {}, QString details = {})
+            : kind(kind), error(std::move(error)), details(std::move(details))
+        {
+        }
+        Kind kind;
+        QString error;
+        QString details;
+    };
+
+    struct Staged
+    {
+        qsizetype index;
+        ReplaceTarget target;
+        FileIdentity identity; // the state its new content was made from
+        qsizetype count;       // occurrences replaced
+        int attempts;          // times the file was found changed
+    };
+
+    PreparedFile prepare(const QString &path, ReadRequest request) const;
+    bool handle(qsizetype index, PreparedFile file);
+    Step openTarget(const QString &path, ReplaceTarget &target, bool mayWait);
+    Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts, bool mayWait);
+    Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
+    Step commit(Staged &file);
+    bool flush();
+    bool stopRequested() const;
+    bool interrupt();
+    bool fail(const Step &step);
+
+    const QStringList &files;
+    const ReplaceOptions &options;
+    const FileReplacer replacer;
+    const size_t batchLimit; // files
+    std::vector<Staged> staged;
+    qint64 stagedBytes = 0;
+    ReplaceResult result;
+};
