@@ -69,9 +69,10 @@ void TForm1::AddPaths(const QStringList &paths)
 {
     QStringList folders, files;
     for (const QString &path : paths) {
-        if (folderExists(path))
+        const PathKind kind = pathStatus(path).kind;
+        if (kind == PathKind::Folder)
             folders << path;
-        else if (fileExists(path))
+        else if (kind == PathKind::File)
             files << path;
     }
     ListFolders(folders);

@@ -50,7 +50,7 @@ std::optional<QStringList> StartPaths(const QStringList &arguments, QTextStream 
     QStringList paths;
     for (const QString &argument : arguments.mid(1)) {
         const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(argument));
-        if (!folderExists(path) && !fileExists(path)) {
+        if (const PathKind kind = pathStatus(path).kind; kind != PathKind::Folder && kind != PathKind::File) {
             err << "quorvel: no command, folder or file named \"" << argument
                 << "\"\nTry 'quorvel --help' for more information.\n"
                 << Qt::flush;

@@ -141,7 +141,8 @@ FileChange FileReplacer::apply(const QByteArray &bytes) const
 
 QString FileReplacer::decodeText(const QByteArray &bytes)
 {
-    return decode(bytes);
+    QString loss; // a file that changed was decoded without loss
+    return decode(bytes, loss).value_or(QString());
 }
 
 FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
