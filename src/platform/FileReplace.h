@@ -23,10 +23,10 @@ struct WriteResult
 //   ReplaceTarget target;
 //   target.open(path, wait, error);  // the file the path leads to, locked against other runs
 //   target.matches(identityRead);    // still the file that was read, unchanged, under its name
-//   target.stage(bytes, sync);       // the new content written completely beside it
-//   target.syncStaged();             // ... and on disk (with sync)
+//   target.stage(bytes);             // the new content written completely beside it
+//   disk.add(target, path);          // (FileSystemSync) and flushed to disk with disk.sync()
 //   target.commit();                 // checked once more, then put in the file's place
-//   target.syncCommitted();          // the change on disk (with sync)
+//   disk.sync();                     // the change on disk
 //
 // A file with one link whose owner, group, mode and extended attributes (access lists included)
 // the new file can all take is replaced by renaming the new file over it. Any other (hard links,
@@ -60,15 +60,36 @@ public:
     ReadStatus read(QByteArray &bytes, FileIdentity &identity, QString &reason) const;
 
     // Writes bytes to a new file beside the locked one (Written, CannotCreate or WriteFailed).
-    // sync: the content will be flushed with syncStaged, so writing it to disk may start now.
-    WriteResult stage(QByteArrayView bytes, bool sync);
-    WriteResult syncStaged();
+    WriteResult stage(QByteArrayView bytes);
 
     // Changed when the file no longer matches its state at stage(); otherwise Written or
     // WriteFailed. The old content stays whole on every failure except an error of the disk
     // while copying into a file that is not renamed over.
     WriteResult commit();
-    WriteResult syncCommitted();
+
+private:
+    friend class FileSystemSync;
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// Flushes to disk what was written on the file systems of some replaced files: one pass over each
+// file system, however many files were written there, which is what makes flushing many files
+// cheap. Staged contents are flushed before they are committed (so that a file put in place is
+// never empty after a power cut), commits before a run says it is done.
+class FileSystemSync
+{
+public:
+    FileSystemSync();
+    ~FileSystemSync();
+    FileSystemSync(const FileSystemSync &) = delete;
+    FileSystemSync &operator=(const FileSystemSync &) = delete;
+
+    // Remembers the file system target is on; path names it when flushing fails.
+    void add(const ReplaceTarget &target, const QString &path);
+    // Flushes every file system remembered and forgets them. WriteFailed names the path given with
+    // the first file system that failed.
+    WriteResult sync(QString &failedPath);
 
 private:
     struct State;

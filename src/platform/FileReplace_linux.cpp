@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -191,18 +192,14 @@ ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool wait, SystemEr
         error = systemError(code);
         return Open::Failed;
     };
-    const QByteArray native = nativePath(path);
-    // A name that turns into a link between resolving and opening is resolved again.
+    // The file is opened in its folder by its own name; a name that is a link is resolved first
+    // (and again, should it turn into a link between resolving and opening).
+    QByteArray resolved = nativePath(path);
     for (int attempt = 0;; ++attempt) {
-        char *resolved = ::realpath(native.constData(), nullptr);
-        if (!resolved)
-            return failed(errno);
-        const QByteArray real(resolved);
-        std::free(resolved);
-        const qsizetype slash = real.lastIndexOf('/');
-        d->name = real.mid(slash + 1);
-        d->folder.reset(
-            ::open(slash == 0 ? "/" : real.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const qsizetype slash = resolved.lastIndexOf('/');
+        d->name = resolved.mid(slash + 1);
+        const QByteArray folder = slash < 0 ? "." : slash == 0 ? "/" : resolved.left(slash);
+        d->folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!d->folder.isOpen())
             return failed(errno);
         d->file.reset(
@@ -211,6 +208,11 @@ ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool wait, SystemEr
             break;
         if (errno != ELOOP || attempt == 3)
             return failed(errno);
+        char *real = ::realpath(resolved.constData(), nullptr);
+        if (!real)
+            return failed(errno);
+        resolved = real;
+        std::free(real);
     }
     struct stat status;
     if (::fstat(d->file.fd, &status) != 0)
@@ -244,7 +246,7 @@ ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, QStrin
     return ReadStatus::Read;
 }
 
-WriteResult ReplaceTarget::stage(QByteArrayView bytes, bool sync)
+WriteResult ReplaceTarget::stage(QByteArrayView bytes)
 {
     d->dropStaged();
     struct stat old;
@@ -259,17 +261,7 @@ WriteResult ReplaceTarget::stage(QByteArrayView bytes, bool sync)
         d->dropStaged();
         return failure(WriteStatus::WriteFailed, error);
     }
-    if (sync)
-        ::sync_file_range(d->staged.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     d->byRename = old.st_nlink == 1 && d->takeAttributes(old);
-    return {};
-}
-
-WriteResult ReplaceTarget::syncStaged()
-{
-    // A copied file's staged content only proved that it fits; only a renamed one must last.
-    if (d->byRename && ::fsync(d->staged.fd) != 0)
-        return failure(WriteStatus::WriteFailed, errno);
     return {};
 }
 
@@ -283,9 +275,36 @@ WriteResult ReplaceTarget::commit()
     return d->byRename ? d->renameOverFile() : d->copyIntoFile();
 }
 
-WriteResult ReplaceTarget::syncCommitted()
+struct FileSystemSync::State
 {
-    if (::fsync(d->byRename ? d->folder.fd : d->file.fd) != 0)
-        return failure(WriteStatus::WriteFailed, errno);
-    return {};
+    struct FileSystem
+    {
+        Descriptor folder; // any folder on it
+        QString path;      // the path to name when flushing it fails
+    };
+    std::map<quint64, FileSystem> fileSystems; // by device
+};
+
+FileSystemSync::FileSystemSync() : d(std::make_unique<State>()) {}
+FileSystemSync::~FileSystemSync() = default;
+
+void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
+{
+    struct stat status;
+    const int folder = target.d->folder.fd;
+    if (::fstat(folder, &status) == 0 && !d->fileSystems.contains(status.st_dev))
+        d->fileSystems[status.st_dev] = {Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), path};
+}
+
+WriteResult FileSystemSync::sync(QString &failedPath)
+{
+    WriteResult result;
+    for (const auto &[device, fileSystem] : d->fileSystems) {
+        if (::syncfs(fileSystem.folder.fd) != 0 && result.status == WriteStatus::Written) {
+            result = failure(WriteStatus::WriteFailed, errno);
+            failedPath = fileSystem.path;
+        }
+    }
+    d->fileSystems.clear();
+    return result;
 }

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 
 // Windows stand-in built on QSaveFile, which writes the new content to a temporary file beside the
-// file and renames it over the file on commit, flushing it first. No locks between runs.
+// file and, on commit, flushes it and renames it over the file. No locks between runs.
 
 struct ReplaceTarget::State
 {
@@ -47,7 +47,7 @@ ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, QStrin
     return readFile(d->path, bytes, identity, reason);
 }
 
-WriteResult ReplaceTarget::stage(QByteArrayView bytes, bool)
+WriteResult ReplaceTarget::stage(QByteArrayView bytes)
 {
     if (!fileIdentity(d->path, d->stagedOver))
         return {WriteStatus::Changed, {}};
@@ -56,11 +56,6 @@ WriteResult ReplaceTarget::stage(QByteArrayView bytes, bool)
         return {WriteStatus::CannotCreate, d->staged->errorString()};
     if (d->staged->write(bytes.data(), bytes.size()) != bytes.size())
         return {WriteStatus::WriteFailed, d->staged->errorString()};
-    return {};
-}
-
-WriteResult ReplaceTarget::syncStaged()
-{
     return {};
 }
 
@@ -73,7 +68,17 @@ WriteResult ReplaceTarget::commit()
     return {};
 }
 
-WriteResult ReplaceTarget::syncCommitted()
+// QSaveFile flushes each file as it commits it.
+struct FileSystemSync::State
+{
+};
+
+FileSystemSync::FileSystemSync() = default;
+FileSystemSync::~FileSystemSync() = default;
+
+void FileSystemSync::add(const ReplaceTarget &, const QString &) {}
+
+WriteResult FileSystemSync::sync(QString &)
 {
     return {};
 }

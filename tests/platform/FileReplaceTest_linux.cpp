@@ -59,14 +59,16 @@ protected:
         SystemError error;
         EXPECT_EQ(target.open(path, false, error), ReplaceTarget::Open::Opened) << error.reason.toStdString();
         EXPECT_TRUE(target.matches(before));
-        const WriteResult staged = target.stage(bytes, true);
+        const WriteResult staged = target.stage(bytes);
         if (staged.status != WriteStatus::Written)
             return staged.status;
-        EXPECT_EQ(target.syncStaged().status, WriteStatus::Written);
+        FileSystemSync disk;
+        QString failed;
+        disk.add(target, path);
+        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
         const WriteResult committed = target.commit();
-        if (committed.status == WriteStatus::Written) {
-            EXPECT_EQ(target.syncCommitted().status, WriteStatus::Written);
-        }
+        disk.add(target, path);
+        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
         return committed.status;
     }
 
@@ -187,7 +189,7 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
         ReplaceTarget target;
         SystemError error;
         ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
-        ASSERT_EQ(target.stage("new", false).status, WriteStatus::Written);
+        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
         c.change(file);
         EXPECT_FALSE(target.matches(whenRead));
         EXPECT_EQ(target.commit().status, WriteStatus::Changed);
@@ -206,7 +208,7 @@ TEST_F(FileReplaceTest, AbandonedStagesLeaveNothing)
         ReplaceTarget target;
         SystemError error;
         ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
-        ASSERT_EQ(target.stage("new", false).status, WriteStatus::Written);
+        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
     }
     EXPECT_EQ(read(file), "old");
     EXPECT_EQ(entries(), QStringList{"f.txt"});

@@ -7,11 +7,12 @@ namespace {
 // Files above this size are read only in their turn, so that no more than one is held at a time.
 constexpr qint64 largeFile = 4 << 20;
 
-// A batch of staged files is committed when it is this large; its files share one flush to disk.
-// Each holds three descriptors until then, which must leave enough for everything else (the
-// standard streams, the files being read ahead, ...), however low the limit is set.
-constexpr int batchFiles = 32;
-constexpr qint64 batchBytes = 64 << 20;
+// A batch of staged files is committed when it is this large; its files share one flush to disk,
+// the fewer the cheaper. Each holds three descriptors until then, which must leave enough for
+// everything else (the standard streams, the files being read ahead, ...): with the usual limit of
+// 1,024 descriptors a batch holds 330 files.
+constexpr int batchFiles = 1024;
+constexpr qint64 batchBytes = qint64(256) << 20;
 constexpr int descriptorsPerFile = 3;
 constexpr int descriptorsForTheRest = 32;
 
@@ -72,7 +73,7 @@ ReplaceResult ReplaceRun::run()
         if (options.progress)
             options.progress(i + 1, files.size());
     }
-    flush();
+    finish();
     return result;
 }
 
@@ -203,7 +204,7 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
 
 ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, const FileChange &change)
 {
-    const WriteResult written = target.stage(change.bytes, options.sync);
+    const WriteResult written = target.stage(change.bytes);
     switch (written.status) {
     case WriteStatus::Written:
         return {};
@@ -221,26 +222,28 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
 {
     const QString &path = files[file.index];
     for (;;) {
-        WriteResult written = file.target.commit();
+        const WriteResult written = file.target.commit();
         if (written.status == WriteStatus::Written)
             return {};
-        if (written.status == WriteStatus::Changed) {
-            // Changed while it waited in the batch: read, replace and stage it again, on its own.
-            if (file.attempts >= maxAttempts)
-                return {Step::Stop, keptChanging(path)};
-            PreparedFile again;
-            again.identity = file.identity;
-            Step step = settle(path, file.target, again, file.attempts, false);
-            if (step.kind == Step::Go)
-                step = stage(path, file.target, again.change);
-            if (step.kind != Step::Go)
-                return step;
-            file.identity = again.identity;
-            file.count = again.change.count;
-            if (!options.sync || (written = file.target.syncStaged()).status == WriteStatus::Written)
-                continue;
+        if (written.status != WriteStatus::Changed)
+            return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+        // Changed while it waited in the batch: read, replace, stage and flush it again, on its own.
+        if (file.attempts >= maxAttempts)
+            return {Step::Stop, keptChanging(path)};
+        PreparedFile again;
+        again.identity = file.identity;
+        Step step = settle(path, file.target, again, file.attempts, false);
+        if (step.kind == Step::Go)
+            step = stage(path, file.target, again.change);
+        if (step.kind == Step::Go && options.sync) {
+            FileSystemSync disk;
+            disk.add(file.target, path);
+            step = synced(disk);
         }
-        return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+        if (step.kind != Step::Go)
+            return step;
+        file.identity = again.identity;
+        file.count = again.change.count;
     }
 }
 
@@ -248,34 +251,25 @@ bool ReplaceRun::flush()
 {
     std::vector<Staged> batch = std::exchange(staged, {});
     stagedBytes = 0;
+    // The new contents on disk before any takes its place, in one pass for the whole batch.
     Step stop;
-    // The new contents on disk, then in place, then their folders on disk: one wait for the disk
-    // for each step of the whole batch instead of one for every file.
-    size_t ready = batch.size();
-    for (size_t i = 0; options.sync && i < ready; ++i) {
-        if (const WriteResult synced = batch[i].target.syncStaged(); synced.status != WriteStatus::Written) {
-            stop = {Step::Stop, streamWriteError, writeDetails(files[batch[i].index], synced.reason)};
-            ready = i;
-        }
+    if (options.sync) {
+        FileSystemSync disk;
+        for (const Staged &file : batch)
+            disk.add(file.target, files[file.index]);
+        stop = synced(disk);
     }
-    std::vector<Staged *> written;
-    for (size_t i = 0; i < ready; ++i) {
+    for (size_t i = 0; i < batch.size() && stop.kind == Step::Go; ++i) {
         const Step step = commit(batch[i]);
-        if (step.kind == Step::Stop) {
+        if (step.kind == Step::Stop)
             stop = step;
-            break;
-        }
-        if (step.kind == Step::Go) {
-            written.push_back(&batch[i]);
-            ++result.changed;
-            result.replacements += batch[i].count;
-            result.changedFiles.append(files[batch[i].index]);
-        }
-    }
-    for (size_t i = 0; options.sync && i < written.size(); ++i) {
-        const WriteResult synced = written[i]->target.syncCommitted();
-        if (synced.status != WriteStatus::Written && stop.kind == Step::Go)
-            stop = {Step::Stop, streamWriteError, writeDetails(files[written[i]->index], synced.reason)};
+        if (step.kind != Step::Go)
+            continue;
+        ++result.changed;
+        result.replacements += batch[i].count;
+        result.changedFiles.append(files[batch[i].index]);
+        if (options.sync)
+            written.add(batch[i].target, files[batch[i].index]);
     }
     if (stop.kind != Step::Stop)
         return true;
@@ -286,6 +280,27 @@ bool ReplaceRun::flush()
     return false;
 }
 
+ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
+{
+    QString failed;
+    const WriteResult flushed = disk.sync(failed);
+    if (flushed.status == WriteStatus::Written)
+        return {};
+    return {Step::Stop, streamWriteError, writeDetails(failed, flushed.reason)};
+}
+
+bool ReplaceRun::finish()
+{
+    const bool committed = flush();
+    // Whatever was written, also before a failure, goes to disk before the run returns.
+    const Step step = synced(written);
+    if (step.kind == Step::Go || !committed)
+        return committed;
+    result.error = step.error;
+    result.errorDetails = step.details;
+    return false;
+}
+
 bool ReplaceRun::stopRequested() const
 {
     return options.stopRequested && options.stopRequested();
@@ -293,7 +308,7 @@ bool ReplaceRun::stopRequested() const
 
 bool ReplaceRun::interrupt()
 {
-    if (flush())
+    if (finish())
         result.interrupted = true;
     return false;
 }
@@ -301,7 +316,7 @@ bool ReplaceRun::interrupt()
 bool ReplaceRun::fail(const Step &step)
 {
     // The files before it stay written.
-    if (flush() && !step.error.isEmpty()) {
+    if (finish() && !step.error.isEmpty()) {
         result.error = step.error;
         result.errorDetails = step.details;
     }

@@ -13,9 +13,10 @@ QString fileError(const char *what, const QString &path, const QString &reason);
 // One StartReplaceFiles: files are read and replaced ahead of their turn and written strictly in
 // list order. A changed file is locked against other runs, checked against the state it was read
 // in (and read and replaced again when it changed), and staged: its new content written completely
-// beside it. Staged files are committed in batches that share one flush to disk, each checked once
-// more right before its new content takes its place. The run never holds one file while waiting
-// for another, so two runs over the same files wait for each other but never deadlock.
+// beside it. Staged files are committed in batches whose new contents share one flush to disk,
+// each checked once more right before its new content takes its place; what was committed is
+// flushed once more before the run returns. The run never holds one file while waiting for another,
+// so two runs over the same files wait for each other but never deadlock.
 class ReplaceRun
 {
 public:
@@ -59,6 +60,8 @@ private:
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
     Step commit(Staged &file);
     bool flush();
+    Step synced(FileSystemSync &disk);
+    bool finish();
     bool stopRequested() const;
     bool interrupt();
     bool fail(const Step &step);
@@ -69,5 +72,6 @@ private:
     const size_t batchLimit; // files
     std::vector<Staged> staged;
     qint64 stagedBytes = 0;
+    FileSystemSync written; // the file systems of the files committed
     ReplaceResult result;
 };
