@@ -59,15 +59,26 @@ QString FileName(const QString &path)
     return u'"' + QFileInfo(path).fileName() + u'"';
 }
 
+bool Missing(const SkippedPath &skipped)
+{
+    return skipped.why == QStringLiteral("does not exist");
+}
+
 QStringList Warnings(const FileListGaps &gaps)
 {
     QStringList warnings;
-    for (const QString &file : gaps.missingFiles)
-        warnings << QStringLiteral("File not found: %1").arg(file);
-    if (gaps.missingFolder.isEmpty())
+    for (const SkippedPath &file : gaps.files)
+        warnings << (Missing(file) ? QStringLiteral("File not found: %1").arg(file.path)
+                                   : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why));
+    for (const SkippedPath &folder : gaps.folders)
+        warnings << QStringLiteral("Folder not searched: %1 %2").arg(folder.path, folder.why);
+    if (gaps.endOfScan.path.isEmpty())
         return warnings;
     const qsizetype later = gaps.unscannedFolders.size();
-    QString warning = QStringLiteral("Folder not found: %1").arg(gaps.missingFolder);
+    QString warning =
+        Missing(gaps.endOfScan)
+            ? QStringLiteral("Folder not found: %1").arg(gaps.endOfScan.path)
+            : QStringLiteral("Folder not searched: %1 %2").arg(gaps.endOfScan.path, gaps.endOfScan.why);
     if (later == 1)
         warning += QStringLiteral("; the folder after it was not searched");
     else if (later > 1)
@@ -75,12 +86,18 @@ QStringList Warnings(const FileListGaps &gaps)
     return warnings << warning;
 }
 
-// The first of Warnings in a few words, naming what is missing by its name alone.
+// The first of Warnings in a few words, naming what is missing or skipped by its name alone.
 QString BriefWarning(const FileListGaps &gaps)
 {
-    if (!gaps.missingFiles.isEmpty())
-        return QStringLiteral("no file %1").arg(FileName(gaps.missingFiles.first()));
-    return QStringLiteral("no folder %1").arg(FileName(gaps.missingFolder));
+    if (!gaps.files.isEmpty()) {
+        const SkippedPath &file = gaps.files.first();
+        return (Missing(file) ? QStringLiteral("no file %1") : QStringLiteral("skipped %1"))
+            .arg(FileName(file.path));
+    }
+    if (!gaps.folders.isEmpty())
+        return QStringLiteral("unlisted %1").arg(FileName(gaps.folders.first().path));
+    return (Missing(gaps.endOfScan) ? QStringLiteral("no folder %1") : QStringLiteral("unlisted %1"))
+        .arg(FileName(gaps.endOfScan.path));
 }
 
 } // namespace
