@@ -173,9 +173,10 @@ TEST(FileReplacer, BytesThatCannotBeDecodedWithoutLossAreNeverWritten)
     for (const auto &c : cases) {
         for (const QString &find : {QString("foo"), QString()}) {
             const FileChange change = FileReplacer(find, "bar", false).apply(c.bytes);
-            EXPECT_EQ(change.loss.toStdString(), c.loss) << hex(c.bytes) << " find " << find.toStdString();
+            EXPECT_EQ(change.loss.toStdString(), c.loss)
+                << hexBytes(c.bytes) << " find " << find.toStdString();
             if (*c.loss) {
-                EXPECT_FALSE(change.changed) << hex(c.bytes);
+                EXPECT_FALSE(change.changed) << hexBytes(c.bytes);
             }
         }
     }
