@@ -92,7 +92,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         if (file.change.changed && options.preview)
             file.original = bytes;
     } catch (const std::bad_alloc &) {
-        file = {ReadStatus::Failed, outOfMemory, {}, {}};
+        file = {ReadStatus::Failed, outOfMemory, {}, {}, {}};
     }
     return file;
 }
