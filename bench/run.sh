@@ -4,6 +4,8 @@
 #   bench/run.sh [tree|big|smoke ...]  profiles to run (default: tree big); smoke is a tiny tree
 #                                      run once per command, to check that the script still works
 # The corpus and results go to $QUORVEL_BENCH_DIR (default build/bench), never into the repository.
+# QUORVEL_BASELINE=/path/to/quorvel adds that build of it beside this one in the scenarios that
+# write, and `--no-sync` runs of this one, to measure what a change costs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${QUORVEL_BENCH_DIR:-$root/build/bench}
@@ -31,7 +33,8 @@ for profile in "${profiles[@]}"; do
     python3 "$root/bench/make_corpus.py" "$profile" "$corpus.partial"
     mv "$corpus.partial" "$corpus"
   fi
-  fresh="rm -rf $work && cp -a $corpus $work"
+  # The copy is flushed to disk, so that a run that flushes its own writes does not pay for the copy.
+  fresh="rm -rf $work && cp -a $corpus $work && sync"
   case $profile in tree) runs=5 rewrites=3 ;; smoke) runs=1 rewrites=1 ;; *) runs=3 rewrites=3 ;; esac
   bench() { hyperfine --style basic --ignore-failure --prepare "$fresh" --export-markdown "$out/$profile-$1.md" "${@:2}"; }
 
@@ -41,9 +44,15 @@ for profile in "${profiles[@]}"; do
        "$quorvel replace --recursive --folder $work --find absentword --with x --case-sensitive" \
     -n "rg -c" "rg -c absentword $globs $work"
 
+  replace="replace --recursive --folder $work --find zephyrine --with sapphire"
+  compared=()
+  if [[ -n ${QUORVEL_BASELINE:-} ]]; then
+    compared=(-n "baseline --case-sensitive" "$QUORVEL_BASELINE $replace --case-sensitive"
+              -n "quorvel --case-sensitive --no-sync" "$quorvel $replace --case-sensitive --no-sync")
+  fi
+
   bench case-sensitive --runs "$rewrites" \
-    -n "quorvel --case-sensitive" \
-       "$quorvel replace --recursive --folder $work --find zephyrine --with sapphire --case-sensitive" \
+    -n "quorvel --case-sensitive" "$quorvel $replace --case-sensitive" "${compared[@]}" \
     -n "rg -l | xargs sed -i" "rg -l0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/g" \
     -n "sed -i (every file)" "$every | xargs -0 sed -i s/zephyrine/sapphire/g" \
     -n "sd (every file)" "$every | xargs -0 sd zephyrine sapphire"
