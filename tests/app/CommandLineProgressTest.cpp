@@ -1,8 +1,6 @@
 #include "app/CommandLine.h"
+#include "support/TempTree.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,11 +11,8 @@ class CommandLineProgressTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("foo");
-        }
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            tree.write(name, "foo");
     }
 
     std::pair<std::string, std::string> run(bool terminal)
@@ -26,13 +21,13 @@ protected:
         QTextStream outStream(&out), errStream(&err);
         qint64 now = 0;
         const int code =
-            RunCommandLine({"quorvel", "replace", "--folder", dir.path(), "--find", "foo", "--with", "x"},
+            RunCommandLine({"quorvel", "replace", "--folder", tree.path(), "--find", "foo", "--with", "x"},
                            {outStream, errStream, terminal, [&] { return now += 300; }});
         EXPECT_EQ(code, ExitSuccess);
         return {out.toStdString(), err.toStdString()};
     }
 
-    QTemporaryDir dir;
+    TempTree tree;
 };
 
 TEST_F(CommandLineProgressTest, ShownOnATerminalOnceTheRunLastsHalfASecond)

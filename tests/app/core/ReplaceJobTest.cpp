@@ -256,7 +256,7 @@ TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(read("real.txt"), bom + "bar\r\n");
     EXPECT_EQ(QFile::permissions(target), permissions);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
+    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
 }
 
 class AddFoldersTest : public JobTest
