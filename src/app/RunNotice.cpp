@@ -59,24 +59,19 @@ QString FileName(const QString &path)
     return u'"' + QFileInfo(path).fileName() + u'"';
 }
 
-bool Missing(const SkippedPath &skipped)
-{
-    return skipped.why == QStringLiteral("does not exist");
-}
-
 QStringList Warnings(const FileListGaps &gaps)
 {
     QStringList warnings;
     for (const SkippedPath &file : gaps.files)
-        warnings << (Missing(file) ? QStringLiteral("File not found: %1").arg(file.path)
-                                   : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why));
+        warnings << (file.missing ? QStringLiteral("File not found: %1").arg(file.path)
+                                  : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why));
     for (const SkippedPath &folder : gaps.folders)
         warnings << QStringLiteral("Folder not searched: %1 %2").arg(folder.path, folder.why);
     if (gaps.endOfScan.path.isEmpty())
         return warnings;
     const qsizetype later = gaps.unscannedFolders.size();
     QString warning =
-        Missing(gaps.endOfScan)
+        gaps.endOfScan.missing
             ? QStringLiteral("Folder not found: %1").arg(gaps.endOfScan.path)
             : QStringLiteral("Folder not searched: %1 %2").arg(gaps.endOfScan.path, gaps.endOfScan.why);
     if (later == 1)
@@ -91,12 +86,12 @@ QString BriefWarning(const FileListGaps &gaps)
 {
     if (!gaps.files.isEmpty()) {
         const SkippedPath &file = gaps.files.first();
-        return (Missing(file) ? QStringLiteral("no file %1") : QStringLiteral("skipped %1"))
+        return (file.missing ? QStringLiteral("no file %1") : QStringLiteral("skipped %1"))
             .arg(FileName(file.path));
     }
     if (!gaps.folders.isEmpty())
         return QStringLiteral("unlisted %1").arg(FileName(gaps.folders.first().path));
-    return (Missing(gaps.endOfScan) ? QStringLiteral("no folder %1") : QStringLiteral("unlisted %1"))
+    return (gaps.endOfScan.missing ? QStringLiteral("no folder %1") : QStringLiteral("unlisted %1"))
         .arg(FileName(gaps.endOfScan.path));
 }
 

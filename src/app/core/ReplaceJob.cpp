@@ -75,6 +75,11 @@ QString whyNot(const PathStatus &status)
     return QStringLiteral("cannot be reached: ") + status.error.reason;
 }
 
+SkippedPath skipped(const QString &path, const PathStatus &status)
+{
+    return {path, whyNot(status), status.kind == PathKind::Missing};
+}
+
 } // namespace
 
 void ReplaceJob::GetExtensions(const QString &maskText)
@@ -112,14 +117,14 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         else if (status.error.exhausted)
             listError = fileError("Cannot open file", file, status.error.reason);
         else
-            gaps.files.append({file, whyNot(status)});
+            gaps.files.append(skipped(file, status));
     }
 
     for (qsizetype i = 0; i < listedFolders.size() && listError.isEmpty(); ++i) {
         const QString &folder = listedFolders[i];
         const PathStatus status = pathStatus(folder);
         if (status.kind != PathKind::Folder && status.kind != PathKind::Failed) {
-            gaps.endOfScan = {folder, whyNot(status)};
+            gaps.endOfScan = skipped(folder, status);
             gaps.unscannedFolders = listedFolders.mid(i + 1);
             break;
         }
@@ -129,7 +134,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             break;
         }
         if (!entries.error.reason.isEmpty())
-            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + entries.error.reason});
+            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + entries.error.reason, false});
         for (qsizetype j = 0; j < entries.files.size(); ++j) {
             const QString path = joinPath(folder, entries.files[j]);
             if (InArray(fileExtension(path), Extensions) >= 0)

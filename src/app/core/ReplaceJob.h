@@ -60,6 +60,7 @@ struct SkippedPath
 {
     QString path;
     QString why;
+    bool missing = false; // nothing is there at all
 };
 
 // What ExtractFilesList left out, for callers that report it (the window stays silent).
