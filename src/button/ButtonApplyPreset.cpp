@@ -4,14 +4,11 @@
 // Preset.Color.
 
 #include "button/Button.h"
+#include "button/GlobalPreset.h"
 
 #include "theme/ColorArithmetic.h"
 
 #include <optional>
-
-bool GlobalSync = false;
-CButtonPreset gspreset = CButtonPreset::cbprFluent;
-TColor gspresetcolor = clBlue;
 
 namespace {
 
