@@ -6,11 +6,11 @@
 #include "button/ButtonEnums.h"
 #include "button/ButtonFontAutoSize.h"
 #include "button/ButtonGradientSet.h"
+#include "button/ButtonPaintOption.h"
 #include "button/ButtonPen.h"
 #include "button/ButtonPresets.h"
 #include "button/ButtonUnderLine.h"
 #include "button/MPersistent.h"
-#include "platform/Bitmap.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
@@ -23,10 +23,8 @@
 // The program's own push button: custom-drawn, animated, with preset looks and body colours
 // that may follow the system accent colour. The class is split by concern over
 // ButtonModel.cpp (construction, setters), ButtonApplyPreset.cpp (presets, accent step),
-// ButtonPaint.cpp (drawing) and ButtonInput.cpp (states, input, fade, press animation).
-
-// The grey used for disabled buttons: every channel the mean of the resolved colour's channels.
-TColor ClrGray(TColor clr);
+// ButtonRedraw.cpp (when it is drawn, and its snapshot for drawing) and ButtonInput.cpp (states,
+// input, fade, press animation); ButtonPaint.cpp draws from the snapshot.
 
 class CButton : public QWidget, public TMPersistent::PaintTarget
 {
@@ -123,7 +121,7 @@ public:
     bool CheckForGlobalSync();
     void ApplyAccentColor();
 
-    // --- drawing (ButtonPaint.cpp) ---
+    // --- drawing (ButtonRedraw.cpp) ---
     // Redraws the whole button at once; does nothing while the button has no parent.
     void Paint() override;
 
@@ -174,13 +172,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Paint's steps that write back into the button: global preset, accent, preset, frame colour.
+    // Paint's steps that write back into the button: global preset, accent, preset, frame colour,
+    // the second line's colour and the picture's transparency flag.
     void PrepareForPaint();
-    // The finished image of the button (everything but the copy to the window).
-    TBitmap RenderBitmap();
-    // Sizes and places the icon or picture and the texts, and draws the icon or picture; false
-    // when the picture's arithmetic fails, leaving what is not yet placed as it was.
-    bool DrawImageBlock(TCanvas &canvas, struct CButtonPlacement &p, const QString &IcoText);
+    // The caption's colour at this fade step, before a disabled button's grey.
+    TColor CaptionColor() const;
+    // What the drawing reads: the state as PrepareForPaint left it.
+    CButtonPaintOption PaintOption() const;
     void FireStateChange();
     // A mouse press; the second press of a double click presses but never clicks.
     void Press(QMouseEvent *event, bool mayClick);

@@ -1,4 +1,6 @@
 #include "ButtonFixture.h"
+#include "platform/Bitmap.h"
+#include "theme/ColorArithmetic.h"
 
 #include <QTest>
 
