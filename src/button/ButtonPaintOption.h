@@ -50,7 +50,7 @@ struct CButtonPaintOption
     QString SegoeIcon;
     bool SegoeMetro = false;
     const TGraphic *Picture = nullptr; // the button's own; drawn in place of the icon
-    // The button's window, at whose resolution the icon glyph is fitted.
+    // The button's window, at whose resolution the icon glyph is fitted; needed with an icon.
     QPaintDevice *IconFitSurface = nullptr;
 
     // Underline
