@@ -100,14 +100,14 @@ void CButton::ApplyPreset(const CButtonPresets &Value)
     }
     if (look.SubTextFontSize)
         FSubTextFont.SetSize(*look.SubTextFontSize);
-    assign(FRoundAmount, look.RoundAmount);
-    assign(FTransparent, look.RoundTransparent);
-    assign(FFlatBT, look.FlatButton);
+    assign(FRoundAmount, look.Shape.RoundAmount);
+    assign(FTransparent, look.Shape.RoundTransparent);
+    assign(FFlatBT, look.Shape.FlatButton);
     assign(FCIcon, look.ButtonIcon);
 
-    assign(FUnderLine.FUnderLn, look.UnderLine.Enable);
-    assign(FUnderLine.FUnderLnRound, look.UnderLine.UnderLineRound);
-    assign(FUnderLine.FUnderThick, look.UnderLine.UnderLineThicknes);
+    assign(FUnderLine.FUnderLn, look.Shape.UnderLine.Enable);
+    assign(FUnderLine.FUnderLnRound, look.Shape.UnderLine.UnderLineRound);
+    assign(FUnderLine.FUnderThick, look.Shape.UnderLine.UnderLineThicknes);
 
     assign(FAnimations.PAAnimateEngine, look.Animations.PAAnimateEngine);
     assign(FAnimations.PressAnimation, look.Animations.PressAnimation);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "button/MPersistent.h"
+#include "button/ButtonStateColors.h"
 #include "platform/Colors.h"
 
 // A colour per state, and the underline colour (for caption colours: the caption of a disabled
 // flat button).
-class CButtonColors : public TMPersistent
+class CButtonColors : public CButtonStateColors
 {
 public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
+    using CButtonStateColors::CButtonStateColors;
 
-    TColor Enter = 0;
-    TColor Leave = 0;
-    TColor Down = 0;
     TColor BLine = 0;
 };

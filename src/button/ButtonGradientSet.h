@@ -1,17 +1,12 @@
 #pragma once
 
-#include "button/MPersistent.h"
-#include "platform/Colors.h"
+#include "button/ButtonStateColors.h"
 
 // The second colour per state of a body drawn as a horizontal gradient.
-class CButtonGradientSet : public TMPersistent
+class CButtonGradientSet : public CButtonStateColors
 {
 public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
+    using CButtonStateColors::CButtonStateColors;
 
-    TColor Enter = 0;
-    TColor Leave = 0;
-    TColor Down = 0;
     bool Enabled = false;
 };

@@ -34,6 +34,14 @@ struct CPresetUnderLine
     std::optional<int> UnderLineThicknes{};
 };
 
+// Corners, flatness and underline.
+struct CPresetShape
+{
+    std::optional<int> RoundAmount{};
+    std::optional<bool> RoundTransparent{}, FlatButton{};
+    CPresetUnderLine UnderLine{};
+};
+
 struct CPresetAnimations
 {
     std::optional<CButtonAnimateEngine> PAAnimateEngine{};
@@ -49,10 +57,8 @@ struct CPresetLook
     std::optional<bool> SubTextEnabled{};
     std::optional<CPresetFont> Font{};
     std::optional<int> SubTextFontSize{};
-    std::optional<int> RoundAmount{};
-    std::optional<bool> RoundTransparent{}, FlatButton{};
     std::optional<CButtonIcon> ButtonIcon{};
-    CPresetUnderLine UnderLine{};
+    CPresetShape Shape{};
     CPresetAnimations Animations{};
     CPresetPen Pen{};
     CPresetColors Colors{}, TextColors{};
