@@ -3,6 +3,7 @@
 
 #include "button/Button.h"
 #include "platform/ApplicationState.h"
+#include "platform/Bitmap.h"
 
 #include <QApplication>
 #include <QTest>

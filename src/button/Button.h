@@ -1,7 +1,16 @@
 #pragma once
 
 #include "button/AccentColor.h"
-#include "platform/Bitmap.h"
+#include "button/ButtonAnimations.h"
+#include "button/ButtonColors.h"
+#include "button/ButtonEnums.h"
+#include "button/ButtonFontAutoSize.h"
+#include "button/ButtonGradientSet.h"
+#include "button/ButtonPaintOption.h"
+#include "button/ButtonPen.h"
+#include "button/ButtonPresets.h"
+#include "button/ButtonUnderLine.h"
+#include "button/MPersistent.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
@@ -13,209 +22,11 @@
 
 // The program's own push button: custom-drawn, animated, with preset looks and body colours
 // that may follow the system accent colour. The class is split by concern over
-// ButtonModel.cpp (construction, setters), ButtonPresets.cpp (presets, accent step),
-// ButtonPaint.cpp (drawing) and ButtonInput.cpp (states, input, fade, press animation).
+// ButtonModel.cpp (construction, setters), ButtonApplyPreset.cpp (presets, accent step),
+// ButtonRedraw.cpp (when it is drawn, and its snapshot for drawing) and ButtonInput.cpp (states,
+// input, fade, press animation); ButtonPaint.cpp draws from the snapshot.
 
-enum class CButtonState : std::uint8_t
-{
-    mbsLeave, // normal
-    mbsEnter, // hovered or focused
-    mbsDown,  // pressed
-};
-
-// Where the picture or icon stands relative to the caption.
-enum class CPosition : std::uint8_t
-{
-    cpLeft,
-    cpRight,
-    cpTop,
-    cpBottom,
-};
-
-enum class CButtonAnimateEngine : std::uint8_t
-{
-    cbneComponent, // the press animation resizes the control
-    cbneAtDraw,    // the press animation shrinks the drawn image
-};
-
-enum class CButtonIcon : std::uint8_t
-{
-    cicNone,
-    cicSegoeFluent,
-    cicYes,
-    cicNo,
-    cicTrueYes,
-    cicNoAllow,
-    cicQuestion,
-    cicWarning,
-    cicStart,
-    cicNext,
-    cicBack,
-    cicUp,
-    cicDown,
-    cicArrow,
-    cicEnter,
-    cicRetry,
-    cicDownload,
-    cicUpload,
-    cicSearch,
-    cicSearchL,
-};
-
-enum class CButtonPreset : std::uint8_t
-{
-    cbprCustom,
-    cbprFluent,
-    cbprFluentFlat,
-    cbprFluentRound,
-    cbprMetro,
-    cbprMetroLink,
-    cbprMetroSimple,
-    cbprMetroFade,
-    cbprFluentGray,
-    cbprClassic,
-    cbprNewClassic,
-    cbprGlobalApplyColor,
-    cbprWin32,
-    cbprAeroLink,
-    cbprLink,
-};
-
-// Horizontal placement of caption and icon.
-enum class TAlignment : std::uint8_t
-{
-    taLeftJustify,
-    taRightJustify,
-    taCenter,
-};
-
-class CButton;
-
-// Base of the button's small value groups: remembers the object that owns it, so that its
-// setters can redraw that owner. Assigning copies values only; an object keeps its owner.
-class TMPersistent
-{
-public:
-    explicit TMPersistent(QObject *AOwner = nullptr) : Owner(AOwner) {}
-    TMPersistent(const TMPersistent &) = default;
-    TMPersistent &operator=(const TMPersistent &) { return *this; }
-
-    QObject *Owner;
-
-protected:
-    // The stored predicate: redraws an owning button and answers true; false for any other owner.
-    bool PaintOwner() const;
-};
-
-class CButtonPresets : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
-
-    TColor Color = 0;
-    CButtonPreset Kind = CButtonPreset::cbprCustom;
-    bool PenColorAuto = false;
-    bool ApplyOnce = false;
-    bool IgnoreGlobalSync = false;
-};
-
-class CButtonUnderLine : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-
-    int UnderLineThicknes() const { return FUnderThick; }
-    bool Enable() const { return FUnderLn; }
-    bool UnderLineRound() const { return FUnderLnRound; }
-
-    // Each stores, then redraws the owner.
-    void SetUline(bool Value);
-    void SetULRound(bool Value);
-    void SetUlThick(int Value);
-
-private:
-    friend class CButton; // the constructor writes the fields without drawing
-    void PaintOwningButton() const;
-
-    int FUnderThick = 0;
-    bool FUnderLn = false;
-    bool FUnderLnRound = false;
-};
-
-class CButtonColors : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
-
-    TColor Enter = 0;
-    TColor Leave = 0;
-    TColor Down = 0;
-    TColor BLine = 0;
-};
-
-class CButtonGradientSet : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
-
-    TColor Enter = 0;
-    TColor Leave = 0;
-    TColor Down = 0;
-    bool Enabled = false;
-};
-
-class CButtonFontAutoSize : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
-
-    bool Enabled = false;
-    int Max = 0; // -1: no bound
-    int Min = 0; // -1: no bound
-};
-
-class CButtonAnimations : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-
-    bool PressAnimation = false;
-    bool FadeAnimation = false;
-    int PADelay = 0;        // milliseconds before each press step
-    int PAShrinkAmount = 0; // number of press steps
-    int TimeProg = 0;       // current fade step, 0..FASpeed
-    int FASpeed = 0;        // number of fade steps (timer ticks)
-    CButtonAnimateEngine PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
-};
-
-class CButtonPen : public TMPersistent
-{
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
-
-    TColor Color = 0;
-    int Width = 0;
-    bool EnableAlternativeColors = false;
-    bool FormSyncedColor = false;
-    TColor AltPressColor = 0;
-    TColor AltHoverColor = 0;
-    bool GlobalPresetExcept = false;
-};
-
-// Global preset shared by all buttons; the program itself never changes these.
-extern bool GlobalSync;
-extern CButtonPreset gspreset;
-extern TColor gspresetcolor;
-
-// The grey used for disabled buttons: every channel the mean of the resolved colour's channels.
-TColor ClrGray(TColor clr);
-
-class CButton : public QWidget
+class CButton : public QWidget, public TMPersistent::PaintTarget
 {
     Q_OBJECT
 
@@ -310,9 +121,9 @@ public:
     bool CheckForGlobalSync();
     void ApplyAccentColor();
 
-    // --- drawing (ButtonPaint.cpp) ---
+    // --- drawing (ButtonRedraw.cpp) ---
     // Redraws the whole button at once; does nothing while the button has no parent.
-    void Paint();
+    void Paint() override;
 
     // --- states, input and fade (ButtonInput.cpp) ---
     TColor FadeBrushColor(CButtonState from, CButtonState towhich, int progress, bool isflat,
@@ -361,13 +172,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Paint's steps that write back into the button: global preset, accent, preset, frame colour.
+    // Paint's steps that write back into the button: global preset, accent, preset, frame colour,
+    // the second line's colour and the picture's transparency flag.
     void PrepareForPaint();
-    // The finished image of the button (everything but the copy to the window).
-    TBitmap RenderBitmap();
-    // Sizes and places the icon or picture and the texts, and draws the icon or picture; false
-    // when the picture's arithmetic fails, leaving what is not yet placed as it was.
-    bool DrawImageBlock(TCanvas &canvas, struct CButtonPlacement &p, const QString &IcoText);
+    // The caption's colour at this fade step, before a disabled button's grey.
+    TColor CaptionColor() const;
+    // What the drawing reads: the state as PrepareForPaint left it.
+    CButtonPaintOption PaintOption() const;
     void FireStateChange();
     // A mouse press; the second press of a double click presses but never clicks.
     void Press(QMouseEvent *event, bool mayClick);

@@ -20,19 +20,6 @@
 
 namespace {
 
-template <typename Set> TColor colorOfState(const Set &set, CButtonState state)
-{
-    switch (state) {
-    case CButtonState::mbsLeave:
-        return set.Leave;
-    case CButtonState::mbsEnter:
-        return set.Enter;
-    case CButtonState::mbsDown:
-        return set.Down;
-    }
-    return clWhite;
-}
-
 // Rounds to the nearest integer, an exact half to the even neighbour.
 int roundEven(double value)
 {
@@ -110,7 +97,7 @@ TColor CButton::FadeBrushColor(CButtonState from, CButtonState towhich, int prog
 {
     auto colorOf = [&](CButtonState state) {
         if (gradientcolor)
-            return colorOfState(FGradientSet, state);
+            return FGradientSet.OfState(state);
         if (isflat) {
             const int f = FFlatComplete ? 0 : 1;
             const int shade = state == CButtonState::mbsLeave   ? -3
@@ -118,14 +105,14 @@ TColor CButton::FadeBrushColor(CButtonState from, CButtonState towhich, int prog
                                                                 : -15;
             return ChangeColorSat(FPen.Color, shade * f);
         }
-        return colorOfState(FColors, state);
+        return FColors.OfState(state);
     };
     return Faded(colorOf(towhich), colorOf(from), progress);
 }
 
 TColor CButton::FadeFontColor(CButtonState from, CButtonState towhich, int progress) const
 {
-    return Faded(colorOfState(FTextColors, towhich), colorOfState(FTextColors, from), progress);
+    return Faded(FTextColors.OfState(towhich), FTextColors.OfState(from), progress);
 }
 
 // ---------------------------------------------------------------------------------------------

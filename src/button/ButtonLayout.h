@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button/Button.h"
+#include "button/ButtonEnums.h"
 
 // Where one paint puts the caption, the second line and the icon or picture box, from their
 // measured sizes. Halved terms are truncated each on its own, as integer halving does.

@@ -1,44 +1,7 @@
-// CButton: construction, the sub-objects' setters and predicates, and the property setters.
+// CButton: construction and the property setters.
 // Each setter stores and, where the look depends on the value, redraws at once.
 
 #include "button/Button.h"
-
-// ---------------------------------------------------------------------------------------------
-// Sub-objects
-// ---------------------------------------------------------------------------------------------
-
-bool TMPersistent::PaintOwner() const
-{
-    auto *button = qobject_cast<CButton *>(Owner);
-    if (!button)
-        return false;
-    button->Paint();
-    return true;
-}
-
-void CButtonUnderLine::PaintOwningButton() const
-{
-    if (auto *button = qobject_cast<CButton *>(Owner))
-        button->Paint();
-}
-
-void CButtonUnderLine::SetUline(bool Value)
-{
-    FUnderLn = Value;
-    PaintOwningButton();
-}
-
-void CButtonUnderLine::SetULRound(bool Value)
-{
-    FUnderLnRound = Value;
-    PaintOwningButton();
-}
-
-void CButtonUnderLine::SetUlThick(int Value)
-{
-    FUnderThick = Value;
-    PaintOwningButton();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction

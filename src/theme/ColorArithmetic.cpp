@@ -29,6 +29,12 @@ std::int32_t GetColorLight(TColor clr)
     return (colorRed(clr) + colorGreen(clr) + colorBlue(clr)) / 3;
 }
 
+TColor ClrGray(TColor clr)
+{
+    const std::int32_t m = GetColorLight(ColorToRGB(clr));
+    return makeColor(m, m, m);
+}
+
 std::int32_t GetColorSat(TColor color, std::int32_t ofing)
 {
     const double scaled = (colorRed(color) / 255.0 * ofing + colorGreen(color) / 255.0 * ofing +

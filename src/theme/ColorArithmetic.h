@@ -17,6 +17,10 @@ TColor ChangeColorSat(TColor clr, std::int32_t perc);
 // Mean of the three raw channels, rounded down: 0..255.
 std::int32_t GetColorLight(TColor clr);
 
+// The grey of the same lightness, a system colour resolved first: every channel GetColorLight of
+// the RGB value. Disabled buttons are drawn in it.
+TColor ClrGray(TColor clr);
+
 // Mean of the three raw channels scaled to 0..ofing in double precision, truncated toward zero.
 // With ofing 255 it matches GetColorLight.
 std::int32_t GetColorSat(TColor color, std::int32_t ofing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "button/Button.h"
+#include "button/GlobalPreset.h"
 #include "platform/ApplicationState.h"
 #include "platform/MemoryRegistry.h"
 #include "support/Hex.h"

@@ -1,4 +1,7 @@
+#include "button/ButtonPaint.h"
 #include "ButtonFixture.h"
+#include "platform/Bitmap.h"
+#include "theme/ColorArithmetic.h"
 
 #include <QTest>
 
@@ -365,6 +368,82 @@ TEST_F(ButtonTextPaintTest, AnAutoSizedCaptionGrowsWithTheButtonUpToItsMaximum)
     EXPECT_EQ(captionHeight(220), captionHeight(110));
     EXPECT_LT(captionHeight(220), narrow);
     EXPECT_EQ(b->Font().Size(), 12) << "only the drawing font is sized";
+}
+
+} // namespace
+
+namespace {
+
+// Snapshots made by hand, painted without a button: a square 160 x 80 body in the body colour
+// of the tests above, no frame, no underline, no caption.
+CButtonPaintOption plainSnapshot()
+{
+    CButtonPaintOption o;
+    o.Width = 160;
+    o.Height = 80;
+    o.Frame = 0x00FF00;
+    o.Body = leave;
+    o.ShowCaption = false;
+    return o;
+}
+
+TColor pixelOf(const TBitmap &bitmap, int x, int y)
+{
+    return fromQColor(bitmap.Image().pixelColor(x, y));
+}
+
+int channelDistance(TColor a, TColor b)
+{
+    return std::abs(colorRed(a) - colorRed(b)) + std::abs(colorGreen(a) - colorGreen(b)) +
+           std::abs(colorBlue(a) - colorBlue(b));
+}
+
+struct DisabledBodyCase
+{
+    const char *name;
+    bool flat;
+    std::optional<TColor> gradientTo;
+    TColor left, right;
+};
+
+TEST(ButtonSnapshotPaint, ADisabledBodyTurnsGreyUnlessFlatAndAGradientStartsFromTheGrey)
+{
+    const TColor grey = 0x666666; // (0x99 + 0x66 + 0x33) / 3
+    const DisabledBodyCase cases[] = {
+        {"plain", false, std::nullopt, grey, grey},
+        {"flat", true, std::nullopt, leave, leave},
+        {"gradient", false, 0x0000FF, grey, 0x0000FF},
+    };
+    for (const DisabledBodyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        CButtonPaintOption o = plainSnapshot();
+        o.Enabled = false;
+        o.Flat = c.flat;
+        o.GradientTo = c.gradientTo;
+        const TBitmap image = PaintButton(o);
+        EXPECT_COLOR(pixelOf(image, 0, 40), c.left);
+        EXPECT_LE(channelDistance(pixelOf(image, 159, 40), c.right), 6) << HexColor{pixelOf(image, 159, 40)};
+    }
+}
+
+// The failed picture arithmetic stops before the layout, so the caption stays at the top left.
+TEST(ButtonSnapshotPaint, APictureThatCannotBeSizedLeavesTheCaptionUnplacedBehindANoEntrySign)
+{
+    CButtonPaintOption o = plainSnapshot();
+    o.ShowCaption = true;
+    o.Text = QStringLiteral("Replace");
+    o.Font.SetName(QStringLiteral("Segoe UI Semibold"));
+    o.Font.SetSize(12);
+    o.Font.SetColor(caption);
+    const QRect alone = Ink(PaintButton(o).Image(), leave).Box(QRect(0, 0, 160, 80));
+
+    const TBitmap noHeight(20, 0); // its width over a height of 0 is no number of pixels
+    o.Picture = &noHeight;
+    const QRect withSign = Ink(PaintButton(o).Image(), leave).Box(QRect(0, 0, 160, 80));
+    ASSERT_FALSE(alone.isEmpty());
+    EXPECT_LE(withSign.left(), 2);
+    EXPECT_LT(withSign.top(), alone.top() - 10);
+    EXPECT_GT(withSign.width(), alone.width() + 4) << "the sign before the caption";
 }
 
 } // namespace

@@ -41,6 +41,13 @@ TEST(ColorArithmetic, LightnessReadsRawBytes)
     EXPECT_EQ(GetColorSat(clWhite, -100), -100);
 }
 
+TEST(ColorArithmetic, GreyTakesTheLightnessOfTheResolvedColour)
+{
+    EXPECT_EQ(HexColor{ClrGray(0x336699)}, HexColor{0x666666});
+    EXPECT_EQ(HexColor{ClrGray(makeColor(255, 255, 254))}, HexColor{0xFEFEFE}); // the mean rounds down
+    EXPECT_EQ(HexColor{ClrGray(clBtnFace)}, HexColor{0xF0F0F0}); // resolved, unlike GetColorLight
+}
+
 // The accent cache relies on GetColorSat(c, 255) being the floored mean; floating-point
 // division must not drop any sum by one.
 TEST(ColorArithmetic, SaturationOf255MatchesLightnessForEveryChannelSum)

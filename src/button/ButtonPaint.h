@@ -1,0 +1,8 @@
+#pragma once
+
+#include "button/ButtonPaintOption.h"
+#include "platform/Bitmap.h"
+
+// The finished image of a button, drawn from its snapshot alone: frame, body, caption, second
+// line, icon or picture, underline, corners and the press shrink.
+TBitmap PaintButton(const CButtonPaintOption &option);
