@@ -6,6 +6,7 @@
 #include <QtAlgorithms>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 // Why the byte path gives the same bytes as decoding: for valid UTF-8, decoding and encoding again
 // gives the same bytes; CR and LF are single bytes in both forms, so rebuilding the line breaks
@@ -90,6 +91,20 @@ char upperAscii(char c)
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// How common a byte is in text, roughly: the search looks for a find text's least common byte.
+// Letters count in lower case, which ignoring case is the form searched for as well.
+int commonness(char c)
+{
+    static constexpr std::string_view rising = "0123456789_-/:;()\"'=<>,.qzjxkvbywgpfmucdlhrsnioate \r\n";
+    const size_t at = rising.find(lowerAscii(c));
+    return at == std::string_view::npos ? 0 : int(at) + 1; // bytes not listed are the rarest
+}
+
 // The non-ASCII characters whose upper case is ASCII (dotless i, long s, ...), in UTF-8, with that
 // upper case.
 const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
@@ -121,13 +136,20 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
     withBytes = encodeUtf8(with);
     for (int b = 0; b < 256; ++b)
         fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
-    if (!ignoreCase)
-        return;
-    std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
-    for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
-        if (findBytes.contains(upper))
-            caseTraps.append(trap);
+    if (ignoreCase) {
+        std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
+        for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
+            if (findBytes.contains(upper))
+                caseTraps.append(trap);
+        }
     }
+    onRawBytes = ascii && !findHasBreak;
+    rareAt = std::min_element(findBytes.begin(), findBytes.end(),
+                              [](char a, char b) { return commonness(a) < commonness(b); }) -
+             findBytes.begin();
+    rare[0] = findBytes[rareAt];
+    rare[1] = lowerAscii(rare[0]);
+    rareForms = ignoreCase && rare[1] != rare[0] ? 2 : 1;
 }
 
 FileChange FileReplacer::apply(const QByteArray &bytes) const
@@ -203,45 +225,47 @@ std::optional<FileChange> FileReplacer::applyToUtf8(QByteArrayView body) const
     return change;
 }
 
+bool FileReplacer::mayChange(QByteArrayView bytes) const
+{
+    if (!onRawBytes || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    if (search(bytes, 0) >= 0)
+        return true;
+    for (const QByteArray &trap : caseTraps) {
+        if (bytes.contains(trap.front()) && bytes.contains(trap))
+            return true;
+    }
+    // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not.
+    return bytes.startsWith(utf8Mark) && checkUtf8(bytes.sliced(utf8Mark.size())) == Utf8Check::Invalid;
+}
+
 qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
 {
-    // Eight windows at a time, a window being a candidate when its first and last bytes match
-    // (letters in either case when ignoring case); candidates are then compared whole. findBytes is
-    // upper-cased when ignoring case, so folding the text side suffices.
+    // The C library's memchr, which is vectorised, finds the rarest byte of findBytes (in either
+    // case, ignoring case); each place it is found is then compared whole. findBytes is upper-cased
+    // when ignoring case, so folding the text side suffices.
+    const qsizetype size = findBytes.size();
+    if (text.size() - from < size)
+        return -1;
     const char *data = text.data();
-    const char *needle = findBytes.constData();
-    const qsizetype last = findBytes.size() - 1;
-    const auto matchesAt = [&](qsizetype at) {
-        for (qsizetype i = 0; i <= last; ++i) {
-            if (fold[quint8(data[at + i])] != needle[i])
-                return false;
-        }
-        return true;
+    const char *end = data + text.size() - (size - 1 - rareAt); // past the last place rare may be
+    const auto next = [end](const char *p, char c) {
+        return p < end ? static_cast<const char *>(std::memchr(p, c, size_t(end - p))) : nullptr;
     };
-    constexpr quint64 ones = 0x0101010101010101ull;
-    const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
-    // With the case bit set on both sides, a letter matches in either case.
-    const quint64 firstCase = ignoreCase && isLetter(needle[0]) ? ones * 0x20 : 0;
-    const quint64 lastCase = ignoreCase && isLetter(needle[last]) ? ones * 0x20 : 0;
-    const quint64 first = ones * quint8(needle[0]) | firstCase;
-    const quint64 lastByte = ones * quint8(needle[last]) | lastCase;
-
-    qsizetype at = from;
-    for (; at + last + 8 <= text.size(); at += 8) {
-        quint64 head, tail;
-        std::memcpy(&head, data + at, 8);
-        std::memcpy(&tail, data + at + last, 8);
-        const quint64 differ = ((head | firstCase) ^ first) | ((tail | lastCase) ^ lastByte);
-        // A high bit for each byte that is zero (and maybe a few above one), lowest window first.
-        for (quint64 zero = (differ - ones) & ~differ & (ones * 0x80); zero; zero &= zero - 1) {
-            const qsizetype candidate = at + qCountTrailingZeroBits(zero) / 8;
-            if (matchesAt(candidate))
-                return candidate;
-        }
+    const char *found[2] = {next(data + from + rareAt, rare[0]), nullptr};
+    if (rareForms == 2)
+        found[1] = next(data + from + rareAt, rare[1]);
+    for (;;) {
+        const int form = found[0] && (!found[1] || found[0] < found[1]) ? 0 : 1;
+        const char *p = found[form];
+        if (!p)
+            return -1;
+        const char *candidate = p - rareAt;
+        qsizetype i = 0;
+        while (i < size && fold[quint8(candidate[i])] == findBytes[i])
+            ++i;
+        if (i == size)
+            return candidate - data;
+        found[form] = next(p + 1, rare[form]);
     }
-    for (; at + last < text.size(); ++at) {
-        if (matchesAt(at))
-            return at;
-    }
-    return -1;
 }

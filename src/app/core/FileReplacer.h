@@ -31,6 +31,12 @@ public:
     // with an unpaired surrogate) give loss, whatever the search text.
     FileChange applyByDecoding(const QByteArray &bytes) const;
 
+    // False when apply(bytes) would surely leave the file as it is, which for most files is told from
+    // the raw bytes, without decoding: for a find text of ASCII characters without line breaks, in
+    // files that are not UTF-16, the text holds it exactly where the bytes do, in UTF-8 and in the
+    // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
+    bool mayChange(QByteArrayView bytes) const;
+
     // A file's bytes as text, decoded the way applyByDecoding decodes them.
     static QString decodeText(const QByteArray &bytes);
 
@@ -47,7 +53,11 @@ private:
     bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break
     QByteArray findBytes;      // find in UTF-8; upper-cased ASCII when ignoring case
     QByteArray withBytes;
-    char fold[256]; // each byte as compared: upper-cased ASCII letters when ignoring case
+    bool onRawBytes = false; // mayChange can judge from the raw bytes
+    char fold[256];          // each byte as compared: upper-cased ASCII letters when ignoring case
+    qsizetype rareAt = 0;    // the least common byte of findBytes, where search looks first
+    char rare[2] = {};       // that byte, and ignoring case its lower case
+    int rareForms = 1;
     // Ignoring case: UTF-8 of the non-ASCII characters that upper-case to a letter of find. Upper-casing
     // would make them match, so files holding one are decoded.
     QList<QByteArray> caseTraps;

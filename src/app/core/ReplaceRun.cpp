@@ -84,8 +84,14 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         // One buffer per thread, kept from file to file: fresh memory for every file costs more in
         // page faults than reading it.
         thread_local QByteArray bytes;
-        file.status = readFile(path, bytes, file.identity, file.reason, request);
-        if (file.status == ReadStatus::Failed) // the second attempt
+        // Most files cannot change, and their bytes alone tell so; the others are read again with
+        // the state they are read in, which replacing them is checked against.
+        file.status = readFileContent(path, bytes, file.reason, request);
+        if (file.status == ReadStatus::Read && !replacer.mayChange(bytes))
+            return file;
+        if (file.status == ReadStatus::Read || file.status == ReadStatus::Failed)
+            file.status = readFile(path, bytes, file.identity, file.reason, request);
+        if (file.status == ReadStatus::Failed) // another attempt
             file.status = readFile(path, bytes, file.identity, file.reason, request);
         if (file.status == ReadStatus::Read)
             file.change = replacer.apply(bytes);
