@@ -6,6 +6,7 @@
 #include <QtAlgorithms>
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 // Why the byte path gives the same bytes as decoding: for valid UTF-8, decoding and encoding again
@@ -91,17 +92,12 @@ char upperAscii(char c)
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // How common a byte is in text, roughly: the search looks for a find text's least common byte.
 // Letters count in lower case, which ignoring case is the form searched for as well.
 int commonness(char c)
 {
     static constexpr std::string_view rising = "0123456789_-/:;()\"'=<>,.qzjxkvbywgpfmucdlhrsnioate \r\n";
-    const size_t at = rising.find(lowerAscii(c));
+    const size_t at = rising.find(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     return at == std::string_view::npos ? 0 : int(at) + 1; // bytes not listed are the rarest
 }
 
@@ -144,12 +140,19 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
         }
     }
     onRawBytes = ascii && !findHasBreak;
-    rareAt = std::min_element(findBytes.begin(), findBytes.end(),
-                              [](char a, char b) { return commonness(a) < commonness(b); }) -
-             findBytes.begin();
-    rare[0] = findBytes[rareAt];
-    rare[1] = lowerAscii(rare[0]);
-    rareForms = ignoreCase && rare[1] != rare[0] ? 2 : 1;
+    // The two least common bytes of find, at two places when it has two.
+    QList<qsizetype> places(findBytes.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](qsizetype a, qsizetype b) {
+        return commonness(findBytes[a]) < commonness(findBytes[b]);
+    });
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype at = places[qMin<qsizetype>(i, places.size() - 1)];
+        const char c = findBytes[at];
+        // With the case bit set on both sides, a letter matches in either case.
+        const quint8 caseBit = ignoreCase && c >= 'A' && c <= 'Z' ? 0x20 : 0;
+        probes[i] = {at, quint8(quint8(c) | caseBit), caseBit};
+    }
 }
 
 FileChange FileReplacer::apply(const QByteArray &bytes) const
@@ -241,31 +244,41 @@ bool FileReplacer::mayChange(QByteArrayView bytes) const
 
 qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
 {
-    // The C library's memchr, which is vectorised, finds the rarest byte of findBytes (in either
-    // case, ignoring case); each place it is found is then compared whole. findBytes is upper-cased
-    // when ignoring case, so folding the text side suffices.
+    // A window is a candidate when its two least common bytes match (letters in either case when
+    // ignoring case); candidates are then compared whole. Sixty-four windows at a time, in a loop
+    // the compiler turns into vector instructions. findBytes is upper-cased when ignoring case, so
+    // folding the text side suffices.
+    const auto data = reinterpret_cast<const quint8 *>(text.data());
     const qsizetype size = findBytes.size();
-    if (text.size() - from < size)
-        return -1;
-    const char *data = text.data();
-    const char *end = data + text.size() - (size - 1 - rareAt); // past the last place rare may be
-    const auto next = [end](const char *p, char c) {
-        return p < end ? static_cast<const char *>(std::memchr(p, c, size_t(end - p))) : nullptr;
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype i = 0; i < size; ++i) {
+            if (fold[data[at + i]] != findBytes[i])
+                return false;
+        }
+        return true;
     };
-    const char *found[2] = {next(data + from + rareAt, rare[0]), nullptr};
-    if (rareForms == 2)
-        found[1] = next(data + from + rareAt, rare[1]);
-    for (;;) {
-        const int form = found[0] && (!found[1] || found[0] < found[1]) ? 0 : 1;
-        const char *p = found[form];
-        if (!p)
-            return -1;
-        const char *candidate = p - rareAt;
-        qsizetype i = 0;
-        while (i < size && fold[quint8(candidate[i])] == findBytes[i])
-            ++i;
-        if (i == size)
-            return candidate - data;
-        found[form] = next(p + 1, rare[form]);
+    const auto [at1, byte1, case1] = probes[0];
+    const auto [at2, byte2, case2] = probes[1];
+    constexpr qsizetype block = 64;
+    qsizetype at = from;
+    for (; at + block - 1 + size <= text.size(); at += block) {
+        const quint8 *p = data + at;
+        alignas(8) quint8 hits[block];
+        for (qsizetype i = 0; i < block; ++i)
+            hits[i] = ((p[i + at1] | case1) == byte1) & ((p[i + at2] | case2) == byte2);
+        for (qsizetype word = 0; word < block; word += 8) {
+            quint64 found;
+            std::memcpy(&found, hits + word, 8);
+            for (; found; found &= found - 1) {
+                const qsizetype candidate = at + word + qCountTrailingZeroBits(found) / 8;
+                if (matchesAt(candidate))
+                    return candidate;
+            }
+        }
     }
+    for (; at + size <= text.size(); ++at) {
+        if (matchesAt(at))
+            return at;
+    }
+    return -1;
 }

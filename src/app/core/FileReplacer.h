@@ -55,9 +55,15 @@ private:
     QByteArray withBytes;
     bool onRawBytes = false; // mayChange can judge from the raw bytes
     char fold[256];          // each byte as compared: upper-cased ASCII letters when ignoring case
-    qsizetype rareAt = 0;    // the least common byte of findBytes, where search looks first
-    char rare[2] = {};       // that byte, and ignoring case its lower case
-    int rareForms = 1;
+    // The two bytes of findBytes that search compares first, the least common ones: their place,
+    // their value (with the case bit set for letters when ignoring case) and that case bit.
+    struct Probe
+    {
+        qsizetype at = 0;
+        quint8 byte = 0;
+        quint8 caseBit = 0;
+    };
+    Probe probes[2];
     // Ignoring case: UTF-8 of the non-ASCII characters that upper-case to a letter of find. Upper-casing
     // would make them match, so files holding one are decoded.
     QList<QByteArray> caseTraps;

@@ -111,6 +111,25 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
     EXPECT_GT(judgedRaw, 0);
 }
 
+// The search takes many places at a time: an occurrence is found wherever it lies, among near
+// misses that share its least common bytes, in either letter case when that is ignored.
+TEST(FileReplacer, FindsAnOccurrenceAtEveryPlaceOfALongText)
+{
+    const QByteArray filler = QByteArray("zephyr zeph yrine phyrinez ").repeated(12);
+    for (qsizetype at = 0; at <= filler.size(); ++at) {
+        for (const bool ignoreCase : {false, true}) {
+            QByteArray text = filler;
+            text.insert(at, ignoreCase ? "ZePhYrInE" : "zephyrine");
+            const FileReplacer replacer("zephyrine", "x", ignoreCase);
+            ASSERT_TRUE(replacer.mayChange(text)) << at;
+            const FileChange change = replacer.apply(text);
+            ASSERT_EQ(change.count, 1) << at;
+            ASSERT_EQ(change.bytes, "\xEF\xBB\xBF" + QByteArray(filler).insert(at, "x") + "\r\n") << at;
+        }
+    }
+    EXPECT_FALSE(FileReplacer("zephyrine", "x", true).mayChange(filler));
+}
+
 // Files that the raw bytes must not settle, though the search text is not in them as bytes.
 TEST(FileReplacer, RawBytesDoNotSettleFilesWhoseTextMayDiffer)
 {
