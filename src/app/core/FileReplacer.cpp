@@ -4,7 +4,9 @@
 #include "platform/TextCodec.h"
 
 #include <QtAlgorithms>
+#include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include <string_view>
@@ -68,23 +70,66 @@ bool linesEndWithCrLf(QByteArrayView text)
     return std::count(text.begin(), text.end(), '\r') == lineFeeds;
 }
 
-QByteArray endLinesWithCrLf(QByteArrayView text)
+// The UTF-8 of each byte of the ANSI code page.
+const std::array<QByteArray, 256> &ansiAsUtf8()
 {
-    QByteArray result;
-    result.reserve(text.size() + text.size() / 16 + 2);
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> utf8;
+        for (int b = 0; b < 256; ++b)
+            utf8[size_t(b)] = encodeUtf8(decodeAnsi(QByteArray(1, char(b))));
+        return utf8;
+    }();
+    return table;
+}
+
+// Appends text with every line break made CR LF and, when it is in the ANSI code page, every
+// character in UTF-8.
+void appendRebuilt(QByteArray &out, QByteArrayView text, bool fromAnsi)
+{
+    const auto &utf8 = ansiAsUtf8();
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * (fromAnsi ? 3 : 2)); // the most either can grow
+    char *to = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            result += "\r\n";
+            *to++ = '\r';
+            *to++ = '\n';
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
+        } else if (fromAnsi && quint8(c) >= 0x80) {
+            const QByteArray &character = utf8[quint8(c)];
+            to = std::copy(character.begin(), character.end(), to);
         } else {
-            result += c;
+            *to++ = c;
         }
     }
-    if (!result.endsWith("\r\n"))
-        result += "\r\n";
-    return result;
+    out.truncate(to - out.data());
+}
+
+// The UTF-8 of UTF-16 units, converted a piece at a time so that the text is never held whole in
+// UTF-16; nothing when the units are not well-formed (an odd byte, an unpaired surrogate).
+std::optional<QByteArray> utf16AsUtf8(QByteArrayView units, Utf16Order order)
+{
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray utf8;
+    constexpr qsizetype piece = 1 << 17; // bytes, an even number
+    for (qsizetype from = 0; from < units.size();) {
+        qsizetype to = qMin(from + piece, units.size());
+        // A surrogate pair stays in one piece.
+        const char *last = units.data() + to - 2;
+        const char16_t unit = order == Utf16Order::LittleEndian ? qFromLittleEndian<char16_t>(last)
+                                                                : qFromBigEndian<char16_t>(last);
+        if (QChar::isHighSurrogate(unit) && to < units.size())
+            to += 2;
+        const QString text = decodeUtf16(units.sliced(from, to - from), order);
+        if (!QStringView(text).isValidUtf16())
+            return std::nullopt;
+        utf8 += text.toUtf8();
+        from = to;
+    }
+    return utf8;
 }
 
 char upperAscii(char c)
@@ -158,7 +203,7 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
 FileChange FileReplacer::apply(const QByteArray &bytes) const
 {
     if (onBytes) {
-        if (auto change = applyToUtf8(withoutMark(bytes)))
+        if (auto change = applyToBytes(bytes))
             return *change;
     }
     return applyByDecoding(bytes);
@@ -190,41 +235,75 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     return change;
 }
 
-std::optional<FileChange> FileReplacer::applyToUtf8(QByteArrayView body) const
+std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const
 {
+    for (const auto &[mark, order] :
+         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
+        if (!bytes.startsWith(mark))
+            continue;
+        // Well-formed UTF-16 is handled as the same text in UTF-8, half its size.
+        const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), order);
+        if (!utf8)
+            return std::nullopt;
+        return applyToText(*utf8, checkUtf8(*utf8));
+    }
+    const QByteArrayView body = withoutMark(bytes);
     const Utf8Check check = checkUtf8(body);
-    if (check == Utf8Check::Invalid)
+    if (check != Utf8Check::Invalid)
+        return applyToText(body, check);
+    // Without a mark, bytes that are not UTF-8 are in the ANSI code page, in which an ASCII find
+    // text without line breaks is found exactly where its bytes are.
+    if (bytes.startsWith(utf8Mark) || !onRawBytes)
         return std::nullopt;
+    return applyToText(bytes, Utf8Check::Invalid);
+}
+
+std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check) const
+{
+    const bool fromAnsi = check == Utf8Check::Invalid;
     if (check == Utf8Check::Valid) {
         for (const QByteArray &trap : caseTraps) {
-            if (body.contains(trap))
+            if (text.contains(trap))
                 return std::nullopt;
         }
     }
     // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
-    // line breaks does not change: most files end here.
-    if (!findHasBreak && search(body, 0) < 0)
+    // line breaks does not change: most files end here, and the others are rebuilt piece by piece
+    // around the occurrences, without a whole copy of the text in between.
+    if (!findHasBreak && search(text, 0) < 0)
         return FileChange{};
-
+    const bool endsWithBreak = text.isEmpty() || text.endsWith('\r') || text.endsWith('\n');
+    bool asIs = !fromAnsi && linesEndWithCrLf(text);
     QByteArray rebuilt;
-    QByteArrayView text = body;
-    if (!linesEndWithCrLf(body)) {
-        rebuilt = endLinesWithCrLf(body);
+    if (findHasBreak && !asIs) {
+        appendRebuilt(rebuilt, text, fromAnsi);
+        if (!endsWithBreak)
+            rebuilt += "\r\n";
         text = rebuilt;
+        asIs = true;
     }
+    const auto append = [&](QByteArray &out, QByteArrayView piece) {
+        if (asIs)
+            out += piece;
+        else
+            appendRebuilt(out, piece, fromAnsi);
+    };
     FileChange change;
     change.bytes.reserve(utf8Mark.size() + text.size() + text.size() / 8);
     change.bytes += utf8Mark;
     qsizetype from = 0;
     for (qsizetype found; (found = search(text, from)) >= 0; from = found + findBytes.size()) {
-        change.bytes += text.sliced(from, found - from);
+        append(change.bytes, text.sliced(from, found - from));
         change.bytes += withBytes;
+        change.changed = change.changed || text.sliced(found, findBytes.size()) != withBytes;
         ++change.count;
     }
-    change.bytes += text.sliced(from);
-    if (QByteArrayView(change.bytes).sliced(utf8Mark.size()) == text)
+    append(change.bytes, text.sliced(from));
+    // Rebuilding makes every line end with a line break, the last one included.
+    if (!endsWithBreak && !asIs)
+        change.bytes += "\r\n";
+    if (!change.changed)
         return FileChange{};
-    change.changed = true;
     return change;
 }
 

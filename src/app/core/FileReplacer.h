@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextCodec.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -41,7 +43,10 @@ public:
     static QString decodeText(const QByteArray &bytes);
 
 private:
-    std::optional<FileChange> applyToUtf8(QByteArrayView body) const;
+    // The byte path, or nothing where only decoding gives the right bytes.
+    std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
+    // text: UTF-8 (check Ascii or Valid), or the ANSI code page (check Invalid).
+    std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 

@@ -46,7 +46,8 @@ QByteArray randomFile(QRandomGenerator &random)
         file = "\xFF\xFE";
     else if (start == 2)
         file = "\xFE\xFF";
-    for (int n = random.bounded(14); n > 0; --n)
+    // Now and then a long one, which the search goes through many places at a time.
+    for (int n = random.bounded(random.bounded(8) == 0 ? 150 : 14); n > 0; --n)
         file += pieces[random.bounded(int(std::size(pieces)))];
     return file;
 }
