@@ -261,12 +261,8 @@ std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) co
 std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check) const
 {
     const bool fromAnsi = check == Utf8Check::Invalid;
-    if (check == Utf8Check::Valid) {
-        for (const QByteArray &trap : caseTraps) {
-            if (text.contains(trap))
-                return std::nullopt;
-        }
-    }
+    if (check == Utf8Check::Valid && holdsCaseTrap(text))
+        return std::nullopt;
     // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
     // line breaks does not change: most files end here, and the others are rebuilt piece by piece
     // around the occurrences, without a whole copy of the text in between.
@@ -313,12 +309,19 @@ bool FileReplacer::mayChange(QByteArrayView bytes) const
         return true;
     if (search(bytes, 0) >= 0)
         return true;
-    for (const QByteArray &trap : caseTraps) {
-        if (bytes.contains(trap.front()) && bytes.contains(trap))
-            return true;
-    }
+    if (holdsCaseTrap(bytes))
+        return true;
     // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not.
     return bytes.startsWith(utf8Mark) && checkUtf8(bytes.sliced(utf8Mark.size())) == Utf8Check::Invalid;
+}
+
+bool FileReplacer::holdsCaseTrap(QByteArrayView text) const
+{
+    // The standard library looks for the first byte with memchr, and non-ASCII bytes are rare.
+    const std::string_view view(text.data(), size_t(text.size()));
+    return std::any_of(caseTraps.begin(), caseTraps.end(), [&](const QByteArray &trap) {
+        return view.find(std::string_view(trap.data(), size_t(trap.size()))) != std::string_view::npos;
+    });
 }
 
 qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const

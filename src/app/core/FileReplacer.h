@@ -47,6 +47,8 @@ private:
     std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
     // text: UTF-8 (check Ascii or Valid), or the ANSI code page (check Invalid).
     std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
+    // text holds one of caseTraps.
+    bool holdsCaseTrap(QByteArrayView text) const;
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 
