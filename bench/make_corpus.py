@@ -5,6 +5,7 @@ Profiles:
   tree  about 20,000 files of 1-64 KiB (log-uniform, ~300 MB) in a four-level folder tree
   big   40 files of about 25 MB in one folder
   smoke 200 files shaped like the tree, so that CI can run the benchmark script in seconds
+  encodings  one file of --size-mb MiB in UTF-8, UTF-16 and Windows-1252 each
 Text is CR LF lines of words. About 5% of the files hold the search word a few times, always once
 in lower case and otherwise in mixed letter case; a few % of the files have another extension.
 """
@@ -95,15 +96,32 @@ def make_big(rng, root):
         write(os.path.join(root, "big%02d.txt" % n), content(rng, block, 25_000_000, n in with_word))
 
 
+def make_encodings(rng, root, size_mb):
+    """One file of size_mb MiB in each encoding a file can be read in, each in a folder of its own:
+    CR LF lines of words, 1% of them the search word; in Windows-1252 some with an accented letter."""
+    block = text_block(rng, 8 << 20)
+    lines = block.split(b"\r\n")
+    for i in rng.sample(range(len(lines)), len(lines) // 100):
+        lines[i] += b" zephyrine"
+    block = b"\r\n".join(lines)
+    text = (block * (size_mb * (1 << 20) // len(block) + 1))[: size_mb << 20].decode()
+    for name, data in [("utf-8", text.encode()), ("utf-16", b"\xff\xfe" + text.encode("utf-16-le")),
+                       ("windows-1252", text.replace("tor", "t\u00f6r").encode("cp1252"))]:
+        os.makedirs(os.path.join(root, name))
+        write(os.path.join(root, name, "text.txt"), data)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     makers = {
         "tree": make_tree,
         "big": make_big,
         "smoke": lambda rng, root: make_tree(rng, root, 200),
+        "encodings": lambda rng, root: make_encodings(rng, root, args.size_mb),
     }
     parser.add_argument("profile", choices=makers)
     parser.add_argument("folder")
+    parser.add_argument("--size-mb", type=int, default=1024, help="encodings: the size of each file")
     args = parser.parse_args()
     makers[args.profile](random.Random(20251215), args.folder)
 

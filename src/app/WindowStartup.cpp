@@ -1,8 +1,8 @@
 #include "app/WindowStartup.h"
 
-#include "app/CommandLine.h"
 #include "app/MainWindow.h"
-#include "app/Version.h"
+#include "app/commandline/CommandLine.h"
+#include "app/commandline/Version.h"
 #include "platform/FileSystem.h"
 #include "platform/FontSubstitutions.h"
 #include "platform/GraphicalSession.h"

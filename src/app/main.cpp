@@ -1,29 +1,33 @@
-#include "app/CommandLine.h"
-#include "app/Version.h"
-#include "app/WindowStartup.h"
+#include "app/commandline/CommandLine.h"
+#include "app/commandline/Version.h"
+#include "platform/HandOver.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && IsCommand(QString::fromLocal8Bit(argv[1]))) {
-        // The command line needs no display.
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(ProgramName);
-        QCoreApplication::setApplicationVersion(QUORVEL_VERSION);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        QElapsedTimer clock;
-        clock.start();
-        const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
-        catchInterrupts();
-        return RunCommandLine(
-            programArguments(argc, argv),
-            {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, colour, interruptSignal});
+    if (argc < 2 || !IsCommand(QString::fromLocal8Bit(argv[1]))) {
+        const QString why = handOver("quorvel-window", QUORVEL_WINDOW_FOLDER, argv);
+        std::fprintf(stderr, "quorvel: the window program cannot be started: %s\n", qPrintable(why));
+        return EXIT_FAILURE;
     }
-    return RunWindow(argc, argv);
+    // The command line needs no display.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(ProgramName);
+    QCoreApplication::setApplicationVersion(QUORVEL_VERSION);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QElapsedTimer clock;
+    clock.start();
+    const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
+    catchInterrupts();
+    return RunCommandLine(
+        programArguments(argc, argv),
+        {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, colour, interruptSignal});
 }

@@ -44,7 +44,7 @@ PathStatus pathStatus(const QString &path);
 // Names of the entries directly in folder, in the order the listing yields them (not sorted),
 // hidden and system entries included. A folder that cannot be listed gives none, and error says
 // why (its reason is empty when the folder was listed). WithFileIds also tells which file each of
-// files is, at the cost of asking the system about each.
+// files is.
 enum class FolderListing
 {
     Names,
@@ -101,3 +101,8 @@ struct ReadRequest
 };
 ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
                     ReadRequest request = {});
+
+// readFile without the identity, in fewer system calls: for telling from a file's bytes alone
+// whether it needs a proper look. A file that grows or is replaced while it is read may give bytes
+// of any moment.
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request = {});

@@ -36,6 +36,13 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         return entries;
     }
     const int folderFd = ::dirfd(directory);
+    // A regular file's inode is in its entry and its device is the folder's: no question per file.
+    struct stat folderStatus;
+    if (listing == FolderListing::WithFileIds && ::fstat(folderFd, &folderStatus) != 0) {
+        entries.error = systemError(errno);
+        ::closedir(directory);
+        return entries;
+    }
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(directory);
@@ -49,11 +56,11 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
             continue;
         bool isFolder = entry->d_type == DT_DIR;
         const bool isLink = entry->d_type == DT_LNK;
-        const bool withId = listing == FolderListing::WithFileIds && entry->d_type == DT_REG;
         FileId id;
+        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG)
+            id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
         struct stat status;
-        if ((isLink || withId || entry->d_type == DT_UNKNOWN) &&
-            ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
+        if ((isLink || entry->d_type == DT_UNKNOWN) && ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
             isFolder = S_ISDIR(status.st_mode);
             if (S_ISREG(status.st_mode))
                 id = identityOf(status).file();
@@ -91,11 +98,13 @@ QString realPath(const QString &path)
     return real;
 }
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
-                    ReadRequest request)
+namespace {
+
+// The file path leads to, open for reading under a shared lock (Read), or why not.
+ReadStatus openLocked(const QString &path, Descriptor &file, QString &reason, bool wait)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
-    Descriptor file(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.isOpen()) {
         const int error = errno;
         if (pathStatus(path).kind != PathKind::File)
@@ -103,28 +112,76 @@ ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identi
         reason = systemReason(error);
         return ReadStatus::Failed;
     }
-    if (::flock(file.fd, LOCK_SH | (request.wait ? 0 : LOCK_NB)) != 0) {
+    if (::flock(file.fd, LOCK_SH | (wait ? 0 : LOCK_NB)) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR)
             return ReadStatus::Busy;
         reason = systemReason(errno);
         return ReadStatus::Failed;
     }
-    // The state under the lock: a run that replaced the file meanwhile is done with it.
-    struct stat status;
-    if (::fstat(file.fd, &status) != 0) {
+    return ReadStatus::Read;
+}
+
+// Reads the whole open file after asking for its state (Read), or says why not.
+ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, QString &reason, qint64 sizeLimit)
+{
+    if (::fstat(fd, &status) != 0) {
         reason = systemReason(errno);
         return ReadStatus::Failed;
     }
     if (!S_ISREG(status.st_mode))
         return ReadStatus::Missing;
-    if (request.sizeLimit >= 0 && status.st_size > request.sizeLimit)
+    if (sizeLimit >= 0 && status.st_size > sizeLimit)
         return ReadStatus::TooLarge;
-    identity = identityOf(status);
     // The size the file had; bytes written to it meanwhile are not waited for (they change its
     // identity, which is checked before anything is written).
-    if (!readWhole(file.fd, bytes, status.st_size)) {
+    if (!readWhole(fd, bytes, status.st_size)) {
         reason = systemReason(errno);
         return ReadStatus::Failed;
     }
     return ReadStatus::Read;
+}
+
+} // namespace
+
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+                    ReadRequest request)
+{
+    Descriptor file;
+    ReadStatus status = openLocked(path, file, reason, request.wait);
+    if (status != ReadStatus::Read)
+        return status;
+    // The state under the lock: a run that replaced the file meanwhile is done with it.
+    struct stat state;
+    status = readWithState(file.fd, bytes, state, reason, request.sizeLimit);
+    if (status == ReadStatus::Read)
+        identity = identityOf(state);
+    return status;
+}
+
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request)
+{
+    Descriptor file;
+    const ReadStatus status = openLocked(path, file, reason, request.wait);
+    if (status != ReadStatus::Read)
+        return status;
+    // Most files fit the buffer kept from the file before and take a single read. Only a file that
+    // fills it, or gives nothing, is asked for its state: its size, and whether it is a regular
+    // file at all (a folder or device put in a listed file's place).
+    bytes.resize(qMax(bytes.capacity(), qsizetype(256) << 10));
+    ssize_t got;
+    do
+        got = ::pread(file.fd, bytes.data(), size_t(bytes.size()), 0);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        if (errno == EISDIR || errno == EAGAIN)
+            return ReadStatus::Missing;
+        reason = systemReason(errno);
+        return ReadStatus::Failed;
+    }
+    if (got > 0 && got < bytes.size()) {
+        bytes.truncate(got);
+        return ReadStatus::Read;
+    }
+    struct stat state;
+    return readWithState(file.fd, bytes, state, reason, request.sizeLimit);
 }

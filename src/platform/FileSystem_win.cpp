@@ -107,3 +107,9 @@ ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identi
     }
     return ReadStatus::Read;
 }
+
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request)
+{
+    FileIdentity identity;
+    return readFile(path, bytes, identity, reason, request);
+}

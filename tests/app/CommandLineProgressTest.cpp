@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/commandline/CommandLine.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/UnifiedDiff.h"
-#include "app/LineDiff.h"
+#include "app/commandline/UnifiedDiff.h"
+#include "app/commandline/LineDiff.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -4,8 +4,12 @@
 #include "platform/TextCodec.h"
 
 #include <QtAlgorithms>
+#include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <numeric>
+#include <string_view>
 
 // Why the byte path gives the same bytes as decoding: for valid UTF-8, decoding and encoding again
 // gives the same bytes; CR and LF are single bytes in both forms, so rebuilding the line breaks
@@ -66,28 +70,80 @@ bool linesEndWithCrLf(QByteArrayView text)
     return std::count(text.begin(), text.end(), '\r') == lineFeeds;
 }
 
-QByteArray endLinesWithCrLf(QByteArrayView text)
+// The UTF-8 of each byte of the ANSI code page.
+const std::array<QByteArray, 256> &ansiAsUtf8()
 {
-    QByteArray result;
-    result.reserve(text.size() + text.size() / 16 + 2);
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> utf8;
+        for (int b = 0; b < 256; ++b)
+            utf8[size_t(b)] = encodeUtf8(decodeAnsi(QByteArray(1, char(b))));
+        return utf8;
+    }();
+    return table;
+}
+
+// Appends text with every line break made CR LF and, when it is in the ANSI code page, every
+// character in UTF-8.
+void appendRebuilt(QByteArray &out, QByteArrayView text, bool fromAnsi)
+{
+    const auto &utf8 = ansiAsUtf8();
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * (fromAnsi ? 3 : 2)); // the most either can grow
+    char *to = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            result += "\r\n";
+            *to++ = '\r';
+            *to++ = '\n';
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
+        } else if (fromAnsi && quint8(c) >= 0x80) {
+            const QByteArray &character = utf8[quint8(c)];
+            to = std::copy(character.begin(), character.end(), to);
         } else {
-            result += c;
+            *to++ = c;
         }
     }
-    if (!result.endsWith("\r\n"))
-        result += "\r\n";
-    return result;
+    out.truncate(to - out.data());
+}
+
+// The UTF-8 of UTF-16 units, converted a piece at a time so that the text is never held whole in
+// UTF-16; nothing when the units are not well-formed (an odd byte, an unpaired surrogate).
+std::optional<QByteArray> utf16AsUtf8(QByteArrayView units, Utf16Order order)
+{
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray utf8;
+    constexpr qsizetype piece = 1 << 17; // bytes, an even number
+    for (qsizetype from = 0; from < units.size();) {
+        qsizetype to = qMin(from + piece, units.size());
+        // A surrogate pair stays in one piece.
+        const char *last = units.data() + to - 2;
+        const char16_t unit = order == Utf16Order::LittleEndian ? qFromLittleEndian<char16_t>(last)
+                                                                : qFromBigEndian<char16_t>(last);
+        if (QChar::isHighSurrogate(unit) && to < units.size())
+            to += 2;
+        const QString text = decodeUtf16(units.sliced(from, to - from), order);
+        if (!QStringView(text).isValidUtf16())
+            return std::nullopt;
+        utf8 += text.toUtf8();
+        from = to;
+    }
+    return utf8;
 }
 
 char upperAscii(char c)
 {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// How common a byte is in text, roughly: the search looks for a find text's least common byte.
+// Letters count in lower case, which ignoring case is the form searched for as well.
+int commonness(char c)
+{
+    static constexpr std::string_view rising = "0123456789_-/:;()\"'=<>,.qzjxkvbywgpfmucdlhrsnioate \r\n";
+    const size_t at = rising.find(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return at == std::string_view::npos ? 0 : int(at) + 1; // bytes not listed are the rarest
 }
 
 // The non-ASCII characters whose upper case is ASCII (dotless i, long s, ...), in UTF-8, with that
@@ -121,19 +177,33 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
     withBytes = encodeUtf8(with);
     for (int b = 0; b < 256; ++b)
         fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
-    if (!ignoreCase)
-        return;
-    std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
-    for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
-        if (findBytes.contains(upper))
-            caseTraps.append(trap);
+    if (ignoreCase) {
+        std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
+        for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
+            if (findBytes.contains(upper))
+                caseTraps.append(trap);
+        }
+    }
+    onRawBytes = ascii && !findHasBreak;
+    // The two least common bytes of find, at two places when it has two.
+    QList<qsizetype> places(findBytes.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](qsizetype a, qsizetype b) {
+        return commonness(findBytes[a]) < commonness(findBytes[b]);
+    });
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype at = places[qMin<qsizetype>(i, places.size() - 1)];
+        const char c = findBytes[at];
+        // With the case bit set on both sides, a letter matches in either case.
+        const quint8 caseBit = ignoreCase && c >= 'A' && c <= 'Z' ? 0x20 : 0;
+        probes[i] = {at, quint8(quint8(c) | caseBit), caseBit};
     }
 }
 
 FileChange FileReplacer::apply(const QByteArray &bytes) const
 {
     if (onBytes) {
-        if (auto change = applyToUtf8(withoutMark(bytes)))
+        if (auto change = applyToBytes(bytes))
             return *change;
     }
     return applyByDecoding(bytes);
@@ -165,81 +235,130 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     return change;
 }
 
-std::optional<FileChange> FileReplacer::applyToUtf8(QByteArrayView body) const
+std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const
 {
+    for (const auto &[mark, order] :
+         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
+        if (!bytes.startsWith(mark))
+            continue;
+        // Well-formed UTF-16 is handled as the same text in UTF-8, half its size.
+        const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), order);
+        if (!utf8)
+            return std::nullopt;
+        return applyToText(*utf8, checkUtf8(*utf8));
+    }
+    const QByteArrayView body = withoutMark(bytes);
     const Utf8Check check = checkUtf8(body);
-    if (check == Utf8Check::Invalid)
+    if (check != Utf8Check::Invalid)
+        return applyToText(body, check);
+    // Without a mark, bytes that are not UTF-8 are in the ANSI code page, in which an ASCII find
+    // text without line breaks is found exactly where its bytes are.
+    if (bytes.startsWith(utf8Mark) || !onRawBytes)
         return std::nullopt;
-    if (check == Utf8Check::Valid) {
-        for (const QByteArray &trap : caseTraps) {
-            if (body.contains(trap))
-                return std::nullopt;
-        }
-    }
-    // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
-    // line breaks does not change: most files end here.
-    if (!findHasBreak && search(body, 0) < 0)
-        return FileChange{};
+    return applyToText(bytes, Utf8Check::Invalid);
+}
 
+std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check) const
+{
+    const bool fromAnsi = check == Utf8Check::Invalid;
+    if (check == Utf8Check::Valid && holdsCaseTrap(text))
+        return std::nullopt;
+    // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
+    // line breaks does not change: most files end here, and the others are rebuilt piece by piece
+    // around the occurrences, without a whole copy of the text in between.
+    if (!findHasBreak && search(text, 0) < 0)
+        return FileChange{};
+    const bool endsWithBreak = text.isEmpty() || text.endsWith('\r') || text.endsWith('\n');
+    bool asIs = !fromAnsi && linesEndWithCrLf(text);
     QByteArray rebuilt;
-    QByteArrayView text = body;
-    if (!linesEndWithCrLf(body)) {
-        rebuilt = endLinesWithCrLf(body);
+    if (findHasBreak && !asIs) {
+        appendRebuilt(rebuilt, text, fromAnsi);
+        if (!endsWithBreak)
+            rebuilt += "\r\n";
         text = rebuilt;
+        asIs = true;
     }
+    const auto append = [&](QByteArray &out, QByteArrayView piece) {
+        if (asIs)
+            out += piece;
+        else
+            appendRebuilt(out, piece, fromAnsi);
+    };
     FileChange change;
     change.bytes.reserve(utf8Mark.size() + text.size() + text.size() / 8);
     change.bytes += utf8Mark;
     qsizetype from = 0;
     for (qsizetype found; (found = search(text, from)) >= 0; from = found + findBytes.size()) {
-        change.bytes += text.sliced(from, found - from);
+        append(change.bytes, text.sliced(from, found - from));
         change.bytes += withBytes;
+        change.changed = change.changed || text.sliced(found, findBytes.size()) != withBytes;
         ++change.count;
     }
-    change.bytes += text.sliced(from);
-    if (QByteArrayView(change.bytes).sliced(utf8Mark.size()) == text)
+    append(change.bytes, text.sliced(from));
+    // Rebuilding makes every line end with a line break, the last one included.
+    if (!endsWithBreak && !asIs)
+        change.bytes += "\r\n";
+    if (!change.changed)
         return FileChange{};
-    change.changed = true;
     return change;
+}
+
+bool FileReplacer::mayChange(QByteArrayView bytes) const
+{
+    if (!onRawBytes || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    if (search(bytes, 0) >= 0)
+        return true;
+    if (holdsCaseTrap(bytes))
+        return true;
+    // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not.
+    return bytes.startsWith(utf8Mark) && checkUtf8(bytes.sliced(utf8Mark.size())) == Utf8Check::Invalid;
+}
+
+bool FileReplacer::holdsCaseTrap(QByteArrayView text) const
+{
+    // The standard library looks for the first byte with memchr, and non-ASCII bytes are rare.
+    const std::string_view view(text.data(), size_t(text.size()));
+    return std::any_of(caseTraps.begin(), caseTraps.end(), [&](const QByteArray &trap) {
+        return view.find(std::string_view(trap.data(), size_t(trap.size()))) != std::string_view::npos;
+    });
 }
 
 qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
 {
-    // Eight windows at a time, a window being a candidate when its first and last bytes match
-    // (letters in either case when ignoring case); candidates are then compared whole. findBytes is
-    // upper-cased when ignoring case, so folding the text side suffices.
-    const char *data = text.data();
-    const char *needle = findBytes.constData();
-    const qsizetype last = findBytes.size() - 1;
+    // A window is a candidate when its two least common bytes match (letters in either case when
+    // ignoring case); candidates are then compared whole. Sixty-four windows at a time, in a loop
+    // the compiler turns into vector instructions. findBytes is upper-cased when ignoring case, so
+    // folding the text side suffices.
+    const auto data = reinterpret_cast<const quint8 *>(text.data());
+    const qsizetype size = findBytes.size();
     const auto matchesAt = [&](qsizetype at) {
-        for (qsizetype i = 0; i <= last; ++i) {
-            if (fold[quint8(data[at + i])] != needle[i])
+        for (qsizetype i = 0; i < size; ++i) {
+            if (fold[data[at + i]] != findBytes[i])
                 return false;
         }
         return true;
     };
-    constexpr quint64 ones = 0x0101010101010101ull;
-    const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
-    // With the case bit set on both sides, a letter matches in either case.
-    const quint64 firstCase = ignoreCase && isLetter(needle[0]) ? ones * 0x20 : 0;
-    const quint64 lastCase = ignoreCase && isLetter(needle[last]) ? ones * 0x20 : 0;
-    const quint64 first = ones * quint8(needle[0]) | firstCase;
-    const quint64 lastByte = ones * quint8(needle[last]) | lastCase;
-
+    const auto [at1, byte1, case1] = probes[0];
+    const auto [at2, byte2, case2] = probes[1];
+    constexpr qsizetype block = 64;
     qsizetype at = from;
-    for (; at + last + 8 <= text.size(); at += 8) {
-        quint64 head, tail;
-        std::memcpy(&head, data + at, 8);
-        std::memcpy(&tail, data + at + last, 8);
-        const quint64 differ = ((head | firstCase) ^ first) | ((tail | lastCase) ^ lastByte);
-        // A high bit for each byte that is zero (and maybe a few above one), lowest window first.
-        for (quint64 zero = (differ - ones) & ~differ & (ones * 0x80); zero; zero &= zero - 1) {
-            const qsizetype candidate = at + qCountTrailingZeroBits(zero) / 8;
-            if (matchesAt(candidate))
-                return candidate;
+    for (; at + block - 1 + size <= text.size(); at += block) {
+        const quint8 *p = data + at;
+        alignas(8) quint8 hits[block];
+        for (qsizetype i = 0; i < block; ++i)
+            hits[i] = ((p[i + at1] | case1) == byte1) & ((p[i + at2] | case2) == byte2);
+        for (qsizetype word = 0; word < block; word += 8) {
+            quint64 found;
+            std::memcpy(&found, hits + word, 8);
+            for (; found; found &= found - 1) {
+                const qsizetype candidate = at + word + qCountTrailingZeroBits(found) / 8;
+                if (matchesAt(candidate))
+                    return candidate;
+            }
         }
     }
-    for (; at + last < text.size(); ++at) {
+    for (; at + size <= text.size(); ++at) {
         if (matchesAt(at))
             return at;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextCodec.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -31,11 +33,22 @@ public:
     // with an unpaired surrogate) give loss, whatever the search text.
     FileChange applyByDecoding(const QByteArray &bytes) const;
 
+    // False when apply(bytes) would surely leave the file as it is, which for most files is told from
+    // the raw bytes, without decoding: for a find text of ASCII characters without line breaks, in
+    // files that are not UTF-16, the text holds it exactly where the bytes do, in UTF-8 and in the
+    // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
+    bool mayChange(QByteArrayView bytes) const;
+
     // A file's bytes as text, decoded the way applyByDecoding decodes them.
     static QString decodeText(const QByteArray &bytes);
 
 private:
-    std::optional<FileChange> applyToUtf8(QByteArrayView body) const;
+    // The byte path, or nothing where only decoding gives the right bytes.
+    std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
+    // text: UTF-8 (check Ascii or Valid), or the ANSI code page (check Invalid).
+    std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
+    // text holds one of caseTraps.
+    bool holdsCaseTrap(QByteArrayView text) const;
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 
@@ -47,7 +60,17 @@ private:
     bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break
     QByteArray findBytes;      // find in UTF-8; upper-cased ASCII when ignoring case
     QByteArray withBytes;
-    char fold[256]; // each byte as compared: upper-cased ASCII letters when ignoring case
+    bool onRawBytes = false; // mayChange can judge from the raw bytes
+    char fold[256];          // each byte as compared: upper-cased ASCII letters when ignoring case
+    // The two bytes of findBytes that search compares first, the least common ones: their place,
+    // their value (with the case bit set for letters when ignoring case) and that case bit.
+    struct Probe
+    {
+        qsizetype at = 0;
+        quint8 byte = 0;
+        quint8 caseBit = 0;
+    };
+    Probe probes[2];
     // Ignoring case: UTF-8 of the non-ASCII characters that upper-case to a letter of find. Upper-casing
     // would make them match, so files holding one are decoded.
     QList<QByteArray> caseTraps;

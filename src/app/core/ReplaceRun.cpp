@@ -84,13 +84,21 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         // One buffer per thread, kept from file to file: fresh memory for every file costs more in
         // page faults than reading it.
         thread_local QByteArray bytes;
-        file.status = readFile(path, bytes, file.identity, file.reason, request);
-        if (file.status == ReadStatus::Failed) // the second attempt
+        // Most files cannot change, and their bytes alone tell so; the others are read again with
+        // the state they are read in, which replacing them is checked against.
+        file.status = readFileContent(path, bytes, file.reason, request);
+        const bool unchanged = file.status == ReadStatus::Read && !replacer.mayChange(bytes);
+        if (!unchanged && (file.status == ReadStatus::Read || file.status == ReadStatus::Failed))
             file.status = readFile(path, bytes, file.identity, file.reason, request);
-        if (file.status == ReadStatus::Read)
+        if (file.status == ReadStatus::Failed) // another attempt
+            file.status = readFile(path, bytes, file.identity, file.reason, request);
+        if (!unchanged && file.status == ReadStatus::Read)
             file.change = replacer.apply(bytes);
         if (file.change.changed && options.preview)
             file.original = bytes;
+        // A large file's buffer is not kept for the files after it.
+        if (bytes.capacity() > largeFile)
+            bytes = QByteArray();
     } catch (const std::bad_alloc &) {
         file = {ReadStatus::Failed, outOfMemory, {}, {}, {}};
     }

@@ -33,7 +33,7 @@ TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)
     {
         FilePipeline pipeline(100000, [&](qsizetype, bool) {
             ++calls;
-            return PreparedFile{ReadStatus::Read, {}, {}, {}};
+            return PreparedFile{ReadStatus::Read, {}, {}, {}, {}};
         });
         pipeline.take(0);
         pipeline.take(1);

@@ -46,7 +46,8 @@ QByteArray randomFile(QRandomGenerator &random)
         file = "\xFF\xFE";
     else if (start == 2)
         file = "\xFE\xFF";
-    for (int n = random.bounded(14); n > 0; --n)
+    // Now and then a long one, which the search goes through many places at a time.
+    for (int n = random.bounded(random.bounded(8) == 0 ? 150 : 14); n > 0; --n)
         file += pieces[random.bounded(int(std::size(pieces)))];
     return file;
 }
@@ -70,11 +71,13 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
         QString(QChar(0xD83D)),
         QString::fromUtf8("f\0", 2),
         QString(QChar(0xFEFF)),
+        "qz",
     };
     const QString withs[] = {
         "", "bar", "foo", "Foo", "\r", QString::fromUtf8("ıx"), QString(QChar(0xDE00)) + QChar(0xD83D)};
     QRandomGenerator random(2024);
     int compared = 0;
+    int judgedRaw = 0;
     for (int n = 0; n < 400; ++n) {
         const QByteArray file = randomFile(random);
         for (const QString &find : finds) {
@@ -94,12 +97,76 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
                     if (plain.changed) {
                         ASSERT_EQ(fast.count, plain.count) << where();
                     }
+                    // A file judged from its raw bytes is one that decoding leaves as it is.
+                    if (!replacer.mayChange(file)) {
+                        ASSERT_FALSE(plain.changed) << where();
+                        ASSERT_TRUE(plain.loss.isEmpty()) << where();
+                        ++judgedRaw;
+                    }
                     ++compared;
                 }
             }
         }
     }
     EXPECT_GT(compared, 0);
+    EXPECT_GT(judgedRaw, 0);
+}
+
+// The search takes many places at a time: an occurrence is found wherever it lies, among near
+// misses that share its least common bytes, in either letter case when that is ignored.
+TEST(FileReplacer, FindsAnOccurrenceAtEveryPlaceOfALongText)
+{
+    const QByteArray filler = QByteArray("zephyr zeph yrine phyrinez ").repeated(12);
+    for (qsizetype at = 0; at <= filler.size(); ++at) {
+        for (const bool ignoreCase : {false, true}) {
+            QByteArray text = filler;
+            text.insert(at, ignoreCase ? "ZePhYrInE" : "zephyrine");
+            const FileReplacer replacer("zephyrine", "x", ignoreCase);
+            ASSERT_TRUE(replacer.mayChange(text)) << at;
+            const FileChange change = replacer.apply(text);
+            ASSERT_EQ(change.count, 1) << at;
+            ASSERT_EQ(change.bytes, "\xEF\xBB\xBF" + QByteArray(filler).insert(at, "x") + "\r\n") << at;
+        }
+    }
+    EXPECT_FALSE(FileReplacer("zephyrine", "x", true).mayChange(filler));
+}
+
+// Files that the raw bytes must not settle, though the search text is not in them as bytes.
+TEST(FileReplacer, RawBytesDoNotSettleFilesWhoseTextMayDiffer)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString find;
+        bool ignoreCase;
+    } cases[] = {
+        {"\xC4\xB1s", "IS", true},   // dotless i upper-cases to I
+        {"\xC5\xBFun", "sun", true}, // long s upper-cases to S
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0",
+                    8),
+         "foo", false}, // UTF-16 is always decoded
+        {QByteArray("\xFE\xFF\0f\0o\0o", 8), "foo", true},
+        {"\xEF\xBB\xBF"
+         "bar \xFF",
+         "foo", false},                                          // not UTF-8 after its mark: an error
+        {"a\nb", "a\r\nb", false},                               // line breaks are rebuilt first
+        {"caf\xC3\xA9", QString::fromUtf8("caf\xC3\xA9"), true}, // not ASCII
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(FileReplacer(c.find, "x", c.ignoreCase).mayChange(c.bytes)) << hexBytes(c.bytes);
+    }
+    EXPECT_FALSE(FileReplacer("foo", "x", true).mayChange("caf\xE9 \xC4\xB0 bar")); // ANSI, dotted I
+    // No character of the ANSI code page upper-cases to an ASCII letter, so ignoring case the raw
+    // bytes settle ANSI files as well.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            const FileReplacer replacer(QString(QChar(letter)), "x", true);
+            const QByteArray file(1, char(byte));
+            EXPECT_FALSE(replacer.mayChange(file)) << hexBytes(file) << ' ' << letter;
+            EXPECT_FALSE(replacer.applyByDecoding(file).changed) << hexBytes(file) << ' ' << letter;
+        }
+    }
 }
 
 TEST(FileReplacer, WritesMarkTextAndCrLf)

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "app/commandline/CommandLine.h"
 
-#include "app/UnifiedDiff.h"
+#include "app/commandline/UnifiedDiff.h"
 #include "app/core/ReplaceJob.h"
 
 #include <QCommandLineParser>

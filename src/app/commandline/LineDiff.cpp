@@ -1,4 +1,4 @@
-#include "app/LineDiff.h"
+#include "app/commandline/LineDiff.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "app/UnifiedDiff.h"
+#include "app/commandline/UnifiedDiff.h"
 
-#include "app/LineDiff.h"
+#include "app/commandline/LineDiff.h"
 #include "app/core/TextReplace.h"
 
 #include <QStringList>
