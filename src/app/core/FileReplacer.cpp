@@ -87,24 +87,18 @@ const std::array<QByteArray, 256> &ansiAsUtf8()
 void appendRebuilt(QByteArray &out, QByteArrayView text, bool fromAnsi)
 {
     const auto &utf8 = ansiAsUtf8();
+    const auto asUtf8 = [&](char *to, char c) {
+        if (!fromAnsi || quint8(c) < 0x80) {
+            *to++ = c;
+            return to;
+        }
+        const QByteArray &character = utf8[quint8(c)];
+        return std::copy(character.begin(), character.end(), to);
+    };
     const qsizetype start = out.size();
     out.resize(start + text.size() * (fromAnsi ? 3 : 2)); // the most either can grow
-    char *to = out.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            *to++ = '\r';
-            *to++ = '\n';
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (fromAnsi && quint8(c) >= 0x80) {
-            const QByteArray &character = utf8[quint8(c)];
-            to = std::copy(character.begin(), character.end(), to);
-        } else {
-            *to++ = c;
-        }
-    }
-    out.truncate(to - out.data());
+    char *end = CopyWithCrLf(text.begin(), text.end(), out.data() + start, asUtf8);
+    out.truncate(end - out.data());
 }
 
 // The UTF-8 of UTF-16 units, converted a piece at a time so that the text is never held whole in

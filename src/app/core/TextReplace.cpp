@@ -2,21 +2,18 @@
 
 QString NormalizeLineBreaks(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 32 + 2);
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            result += u"\r\n";
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            result += c;
-        }
+    QString result(text.size() * 2 + 2, Qt::Uninitialized); // the most it can grow
+    const auto unit = [](char16_t *to, char16_t c) {
+        *to++ = c;
+        return to;
+    };
+    const auto from = reinterpret_cast<const char16_t *>(text.utf16());
+    char16_t *to = CopyWithCrLf(from, from + text.size(), reinterpret_cast<char16_t *>(result.data()), unit);
+    if (!text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n')) {
+        *to++ = u'\r';
+        *to++ = u'\n';
     }
-    if (!text.isEmpty() && !result.endsWith(u"\r\n"))
-        result += u"\r\n";
+    result.truncate(to - reinterpret_cast<char16_t *>(result.data()));
     return result;
 }
 
