@@ -14,7 +14,7 @@ enum class WriteStatus
 struct WriteResult
 {
     WriteStatus status = WriteStatus::Written;
-    QString reason; // the system's reason, when not Written or Changed
+    SystemError error; // why, when not Written or Changed
 };
 
 // Replaces the content of one file so that no reader ever sees it half-written, in steps that let
@@ -57,7 +57,7 @@ public:
     bool matches(const FileIdentity &identity) const;
 
     // The locked file's content and state.
-    ReadStatus read(QByteArray &bytes, FileIdentity &identity, QString &reason) const;
+    ReadStatus read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const;
 
     // Writes bytes to a new file beside the locked one (Written, CannotCreate or WriteFailed).
     WriteResult stage(QByteArrayView bytes);

@@ -23,7 +23,7 @@ namespace {
 
 WriteResult failure(WriteStatus status, int error)
 {
-    return {status, systemReason(error)};
+    return {status, systemError(error)};
 }
 
 // A short name that no file in the folder is likely to have; the callers retry when one does.
@@ -235,11 +235,11 @@ bool ReplaceTarget::matches(const FileIdentity &identity) const
            named.st_dev == now.st_dev && named.st_ino == now.st_ino;
 }
 
-ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, QString &reason) const
+ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const
 {
     struct stat status;
     if (::fstat(d->file.fd, &status) != 0 || !readWhole(d->file.fd, bytes, status.st_size)) {
-        reason = systemReason(errno);
+        error = systemError(errno);
         return ReadStatus::Failed;
     }
     identity = identityOf(status);

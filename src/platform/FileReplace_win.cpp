@@ -42,9 +42,9 @@ bool ReplaceTarget::matches(const FileIdentity &identity) const
     return fileIdentity(d->path, now) && now == identity;
 }
 
-ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, QString &reason) const
+ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const
 {
-    return readFile(d->path, bytes, identity, reason);
+    return readFile(d->path, bytes, identity, error);
 }
 
 WriteResult ReplaceTarget::stage(QByteArrayView bytes)
@@ -53,9 +53,9 @@ WriteResult ReplaceTarget::stage(QByteArrayView bytes)
         return {WriteStatus::Changed, {}};
     d->staged = std::make_unique<QSaveFile>(d->path);
     if (!d->staged->open(QIODevice::WriteOnly))
-        return {WriteStatus::CannotCreate, d->staged->errorString()};
+        return {WriteStatus::CannotCreate, {d->staged->errorString()}};
     if (d->staged->write(bytes.data(), bytes.size()) != bytes.size())
-        return {WriteStatus::WriteFailed, d->staged->errorString()};
+        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
     return {};
 }
 
@@ -64,7 +64,7 @@ WriteResult ReplaceTarget::commit()
     if (!matches(d->stagedOver))
         return {WriteStatus::Changed, {}};
     if (!d->staged->commit())
-        return {WriteStatus::WriteFailed, d->staged->errorString()};
+        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
     return {};
 }
 

@@ -83,7 +83,7 @@ struct FileIdentity
 
 // Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
 // replaces the file holds exclusively; identity is the file's state when the reading began.
-// Missing: no regular file is there (any more); Failed: it is there but cannot be read, reason says
+// Missing: no regular file is there (any more); Failed: it is there but cannot be read, error says
 // why; TooLarge: it is larger than sizeLimit bytes (when sizeLimit >= 0) and was left unread; Busy:
 // another run is replacing it and wait is false, or a signal ended the wait.
 enum class ReadStatus
@@ -99,10 +99,11 @@ struct ReadRequest
     qint64 sizeLimit = -1;
     bool wait = false;
 };
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
                     ReadRequest request = {});
 
 // readFile without the identity, in fewer system calls: for telling from a file's bytes alone
 // whether it needs a proper look. A file that grows or is replaced while it is read may give bytes
 // of any moment.
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request = {});
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error,
+                           ReadRequest request = {});

@@ -101,31 +101,31 @@ QString realPath(const QString &path)
 namespace {
 
 // The file path leads to, open for reading under a shared lock (Read), or why not.
-ReadStatus openLocked(const QString &path, Descriptor &file, QString &reason, bool wait)
+ReadStatus openLocked(const QString &path, Descriptor &file, SystemError &error, bool wait)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
     file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.isOpen()) {
-        const int error = errno;
+        const int code = errno;
         if (pathStatus(path).kind != PathKind::File)
             return ReadStatus::Missing;
-        reason = systemReason(error);
+        error = systemError(code);
         return ReadStatus::Failed;
     }
     if (::flock(file.fd, LOCK_SH | (wait ? 0 : LOCK_NB)) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR)
             return ReadStatus::Busy;
-        reason = systemReason(errno);
+        error = systemError(errno);
         return ReadStatus::Failed;
     }
     return ReadStatus::Read;
 }
 
 // Reads the whole open file after asking for its state (Read), or says why not.
-ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, QString &reason, qint64 sizeLimit)
+ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, SystemError &error, qint64 sizeLimit)
 {
     if (::fstat(fd, &status) != 0) {
-        reason = systemReason(errno);
+        error = systemError(errno);
         return ReadStatus::Failed;
     }
     if (!S_ISREG(status.st_mode))
@@ -135,7 +135,7 @@ ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, QString
     // The size the file had; bytes written to it meanwhile are not waited for (they change its
     // identity, which is checked before anything is written).
     if (!readWhole(fd, bytes, status.st_size)) {
-        reason = systemReason(errno);
+        error = systemError(errno);
         return ReadStatus::Failed;
     }
     return ReadStatus::Read;
@@ -143,25 +143,25 @@ ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, QString
 
 } // namespace
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
                     ReadRequest request)
 {
     Descriptor file;
-    ReadStatus status = openLocked(path, file, reason, request.wait);
+    ReadStatus status = openLocked(path, file, error, request.wait);
     if (status != ReadStatus::Read)
         return status;
     // The state under the lock: a run that replaced the file meanwhile is done with it.
     struct stat state;
-    status = readWithState(file.fd, bytes, state, reason, request.sizeLimit);
+    status = readWithState(file.fd, bytes, state, error, request.sizeLimit);
     if (status == ReadStatus::Read)
         identity = identityOf(state);
     return status;
 }
 
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request)
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error, ReadRequest request)
 {
     Descriptor file;
-    const ReadStatus status = openLocked(path, file, reason, request.wait);
+    const ReadStatus status = openLocked(path, file, error, request.wait);
     if (status != ReadStatus::Read)
         return status;
     // Most files fit the buffer kept from the file before and take a single read. Only a file that
@@ -175,7 +175,7 @@ ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reas
     if (got < 0) {
         if (errno == EISDIR || errno == EAGAIN)
             return ReadStatus::Missing;
-        reason = systemReason(errno);
+        error = systemError(errno);
         return ReadStatus::Failed;
     }
     if (got > 0 && got < bytes.size()) {
@@ -183,5 +183,5 @@ ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reas
         return ReadStatus::Read;
     }
     struct stat state;
-    return readWithState(file.fd, bytes, state, reason, request.sizeLimit);
+    return readWithState(file.fd, bytes, state, error, request.sizeLimit);
 }

@@ -88,7 +88,7 @@ QString realPath(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, QString &reason,
+ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
                     ReadRequest request)
 {
     if (pathStatus(path).kind != PathKind::File || !fileIdentity(path, identity))
@@ -97,19 +97,19 @@ ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identi
         return ReadStatus::TooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+        error = {file.errorString()};
         return ReadStatus::Failed;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+        error = {file.errorString()};
         return ReadStatus::Failed;
     }
     return ReadStatus::Read;
 }
 
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, QString &reason, ReadRequest request)
+ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error, ReadRequest request)
 {
     FileIdentity identity;
-    return readFile(path, bytes, identity, reason, request);
+    return readFile(path, bytes, identity, error, request);
 }

@@ -40,8 +40,8 @@ protected:
     {
         QByteArray bytes;
         FileIdentity found;
-        QString reason;
-        EXPECT_EQ(readFile(path, bytes, found, reason), ReadStatus::Read);
+        SystemError error;
+        EXPECT_EQ(readFile(path, bytes, found, error), ReadStatus::Read);
         return found;
     }
 
@@ -151,8 +151,7 @@ TEST_F(FileReplaceTest, LocksKeepRunsApart)
     EXPECT_NE(::flock(other.handle(), LOCK_SH | LOCK_NB), 0) << "a reader waits while the file is replaced";
     QByteArray bytes;
     FileIdentity identity;
-    QString reason;
-    EXPECT_EQ(readFile(file, bytes, identity, reason), ReadStatus::Busy);
+    EXPECT_EQ(readFile(file, bytes, identity, error), ReadStatus::Busy);
 }
 
 // Every way the file can change between reading and replacing is seen, and nothing is written.

@@ -93,8 +93,8 @@ TEST_F(FileSystemTest, NamesThatAreNotUtf8RoundTrip)
     EXPECT_EQ(pathStatus(path).kind, PathKind::File);
     QByteArray bytes;
     FileIdentity identity;
-    QString reason;
-    EXPECT_EQ(readFile(path, bytes, identity, reason), ReadStatus::Read);
+    SystemError error;
+    EXPECT_EQ(readFile(path, bytes, identity, error), ReadStatus::Read);
     EXPECT_EQ(bytes, "x");
     EXPECT_EQ(realPath(path), realPath(dir.path()) + '/' + entries.files[0]);
     ::unlink(native.constData()); // a name the temporary folder's clean-up cannot spell
@@ -109,8 +109,8 @@ TEST_F(FileSystemTest, ReadsWholeRegularFilesWithTheirIdentity)
     make("empty", "");
     QByteArray bytes;
     FileIdentity identity;
-    QString reason;
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, reason), ReadStatus::Read);
+    SystemError error;
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error), ReadStatus::Read);
     EXPECT_EQ(bytes, big);
     struct stat status;
     ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("big")).constData(), &status), 0);
@@ -118,14 +118,14 @@ TEST_F(FileSystemTest, ReadsWholeRegularFilesWithTheirIdentity)
     EXPECT_EQ(identity.size, 300000);
     EXPECT_EQ(identity.modifiedNs, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec);
 
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, reason, {299999}), ReadStatus::TooLarge);
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, reason, {300000}), ReadStatus::Read);
-    EXPECT_EQ(readFile(dir.filePath("empty"), bytes, identity, reason), ReadStatus::Read);
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {299999}), ReadStatus::TooLarge);
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {300000}), ReadStatus::Read);
+    EXPECT_EQ(readFile(dir.filePath("empty"), bytes, identity, error), ReadStatus::Read);
     EXPECT_EQ(bytes, "");
-    EXPECT_EQ(readFile(dir.filePath("missing"), bytes, identity, reason), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.filePath("pipe"), bytes, identity, reason), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.path(), bytes, identity, reason), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.filePath("big/x"), bytes, identity, reason), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("missing"), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("pipe"), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.path(), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("big/x"), bytes, identity, error), ReadStatus::Missing);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 struct PreparedFile
 {
     ReadStatus status = ReadStatus::Missing;
-    QString reason;        // why it could not be read (Failed)
+    SystemError error;     // why it could not be read (Failed)
     FileIdentity identity; // the state it was read in (Read)
     FileChange change;     // what it becomes (Read)
     QByteArray original;   // the bytes read, kept only when the run previews its changes

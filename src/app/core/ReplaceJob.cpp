@@ -95,7 +95,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 {
     GetExtensions(maskText);
     FilesList = QStringList();
-    listError.clear();
+    listError.reset();
     FileListGaps gaps;
 
     // One file is taken once, however it is reached (the same path, another spelling, a link, a
@@ -115,12 +115,12 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         if (status.kind == PathKind::File)
             take(file, status.file);
         else if (status.error.exhausted)
-            listError = fileError("Cannot open file", file, status.error.reason);
+            listError = {FileFailure::Operation::Open, file, status.error.reason};
         else
             gaps.files.append(skipped(file, status));
     }
 
-    for (qsizetype i = 0; i < listedFolders.size() && listError.isEmpty(); ++i) {
+    for (qsizetype i = 0; i < listedFolders.size() && !listError; ++i) {
         const QString &folder = listedFolders[i];
         const PathStatus status = pathStatus(folder);
         if (status.kind != PathKind::Folder && status.kind != PathKind::Failed) {
@@ -130,7 +130,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         }
         const FolderEntries entries = listFolder(folder, FolderListing::WithFileIds);
         if (entries.error.exhausted) {
-            listError = fileError("Cannot open folder", folder, entries.error.reason);
+            listError = {FileFailure::Operation::OpenFolder, folder, entries.error.reason};
             break;
         }
         if (!entries.error.reason.isEmpty())
@@ -146,9 +146,9 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 
 ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
-    if (!listError.isEmpty()) {
+    if (listError) {
         ReplaceResult stopped;
-        stopped.error = listError;
+        stopped.error = listError->message();
         return stopped;
     }
     return ReplaceRun(FilesList, options).run();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/core/FileFailure.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The replacement job shared by the window and the command line. It shows nothing itself: a run
 // returns its outcome, and the caller shows result.error (the window in its error box, the command
@@ -117,5 +120,5 @@ public:
     static void AppendFiles(QStringList &files, const QStringList &picked);
 
 private:
-    QString listError; // why the last ExtractFilesList could not finish
+    std::optional<FileFailure> listError; // why the last ExtractFilesList could not finish
 };

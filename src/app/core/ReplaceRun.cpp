@@ -20,30 +20,11 @@ constexpr int descriptorsForTheRest = 32;
 constexpr int maxAttempts = 3;
 
 const QString outOfMemory = QStringLiteral("Not enough memory");
+const QString keptChanging = QStringLiteral("It kept changing while it was being replaced");
 
-QString keptChanging(const QString &path)
-{
-    return fileError("Cannot replace file", path,
-                     QStringLiteral("It kept changing while it was being replaced"));
-}
-
-// "Stream write error" names neither the file nor the reason; the details do.
-QString writeDetails(const QString &path, const QString &reason)
-{
-    return QStringLiteral("File: %1\nReason: %2").arg(path, reason);
-}
-
-const QString streamWriteError = QStringLiteral("Stream write error");
+using Operation = FileFailure::Operation;
 
 } // namespace
-
-QString fileError(const char *what, const QString &path, const QString &reason)
-{
-    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
-    if (!message.endsWith(u'.'))
-        message += u'.';
-    return message;
-}
 
 ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
     : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
@@ -66,7 +47,7 @@ ReplaceResult ReplaceRun::run()
         try {
             goOn = handle(i, pipeline.take(i));
         } catch (const std::bad_alloc &) {
-            goOn = fail({Step::Stop, fileError("Cannot open file", files[i], outOfMemory)});
+            goOn = fail({Step::Stop, {{Operation::Open, files[i], outOfMemory}}});
         }
         if (!goOn)
             return result;
@@ -86,12 +67,12 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         thread_local QByteArray bytes;
         // Most files cannot change, and their bytes alone tell so; the others are read again with
         // the state they are read in, which replacing them is checked against.
-        file.status = readFileContent(path, bytes, file.reason, request);
+        file.status = readFileContent(path, bytes, file.error, request);
         const bool unchanged = file.status == ReadStatus::Read && !replacer.mayChange(bytes);
         if (!unchanged && (file.status == ReadStatus::Read || file.status == ReadStatus::Failed))
-            file.status = readFile(path, bytes, file.identity, file.reason, request);
+            file.status = readFile(path, bytes, file.identity, file.error, request);
         if (file.status == ReadStatus::Failed) // another attempt
-            file.status = readFile(path, bytes, file.identity, file.reason, request);
+            file.status = readFile(path, bytes, file.identity, file.error, request);
         if (!unchanged && file.status == ReadStatus::Read)
             file.change = replacer.apply(bytes);
         if (file.change.changed && options.preview)
@@ -100,7 +81,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         if (bytes.capacity() > largeFile)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
-        file = {ReadStatus::Failed, outOfMemory, {}, {}, {}};
+        file = {ReadStatus::Failed, {outOfMemory}, {}, {}, {}};
     }
     return file;
 }
@@ -125,9 +106,9 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (file.status == ReadStatus::Missing)
         return true;
     if (file.status == ReadStatus::Failed)
-        return fail({Step::Stop, fileError("Cannot open file", path, file.reason)});
+        return fail({Step::Stop, {{Operation::Open, path, file.error.reason}}});
     if (!file.change.loss.isEmpty())
-        return fail({Step::Stop, fileError("Cannot decode file", path, file.change.loss)});
+        return fail({Step::Stop, {{Operation::Decode, path, file.change.loss}}});
     ++result.checked;
     if (!file.change.changed)
         return true;
@@ -169,11 +150,11 @@ ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &targ
         case ReplaceTarget::Open::Missing:
             return {Step::Leave};
         case ReplaceTarget::Open::Failed:
-            return {Step::Stop, fileError("Cannot create file", path, error.reason)};
+            return {Step::Stop, {{Operation::Create, path, error.reason}}};
         case ReplaceTarget::Open::Busy:
             // Another run is replacing it. Wait, but not while holding staged files.
             if (!mayWait)
-                return {Step::Stop, keptChanging(path)};
+                return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
             if (!staged.empty() && !flush())
                 return {Step::Stop};
             if (staged.empty() && stopRequested()) {
@@ -193,18 +174,18 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
         if (target.matches(file.identity))
             return {};
         if (++attempts > maxAttempts)
-            return {Step::Stop, keptChanging(path)};
+            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
         // It changed since it was read (edited, or another file now has its name): read it again,
         // locked, from whatever its path leads to now.
         target = {};
         if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
             return step;
         QByteArray bytes;
-        if (target.read(bytes, file.identity, file.reason) != ReadStatus::Read)
-            return {Step::Stop, fileError("Cannot open file", path, file.reason)};
+        if (target.read(bytes, file.identity, file.error) != ReadStatus::Read)
+            return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
         file.change = replacer.apply(bytes);
         if (!file.change.loss.isEmpty())
-            return {Step::Stop, fileError("Cannot decode file", path, file.change.loss)};
+            return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
         if (!file.change.changed)
             return {Step::Leave};
     }
@@ -217,13 +198,13 @@ ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, c
     case WriteStatus::Written:
         return {};
     case WriteStatus::Changed:
-        return {Step::Stop, keptChanging(path)};
+        return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
     case WriteStatus::CannotCreate:
-        return {Step::Stop, fileError("Cannot create file", path, written.reason)};
+        return {Step::Stop, {{Operation::Create, path, written.error.reason}}};
     case WriteStatus::WriteFailed:
         break;
     }
-    return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+    return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
 }
 
 ReplaceRun::Step ReplaceRun::commit(Staged &file)
@@ -234,10 +215,10 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
         if (written.status == WriteStatus::Written)
             return {};
         if (written.status != WriteStatus::Changed)
-            return {Step::Stop, streamWriteError, writeDetails(path, written.reason)};
+            return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
         // Changed while it waited in the batch: read, replace, stage and flush it again, on its own.
         if (file.attempts >= maxAttempts)
-            return {Step::Stop, keptChanging(path)};
+            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
         PreparedFile again;
         again.identity = file.identity;
         Step step = settle(path, file.target, again, file.attempts, false);
@@ -281,10 +262,7 @@ bool ReplaceRun::flush()
     }
     if (stop.kind != Step::Stop)
         return true;
-    if (!stop.error.isEmpty()) {
-        result.error = stop.error;
-        result.errorDetails = stop.details;
-    }
+    report(stop);
     return false;
 }
 
@@ -294,7 +272,7 @@ ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
     const WriteResult flushed = disk.sync(failed);
     if (flushed.status == WriteStatus::Written)
         return {};
-    return {Step::Stop, streamWriteError, writeDetails(failed, flushed.reason)};
+    return {Step::Stop, {{Operation::Write, failed, flushed.error.reason}}};
 }
 
 bool ReplaceRun::finish()
@@ -304,8 +282,7 @@ bool ReplaceRun::finish()
     const Step step = synced(written);
     if (step.kind == Step::Go || !committed)
         return committed;
-    result.error = step.error;
-    result.errorDetails = step.details;
+    report(step);
     return false;
 }
 
@@ -324,9 +301,15 @@ bool ReplaceRun::interrupt()
 bool ReplaceRun::fail(const Step &step)
 {
     // The files before it stay written.
-    if (finish() && !step.error.isEmpty()) {
-        result.error = step.error;
-        result.errorDetails = step.details;
-    }
+    if (finish())
+        report(step);
     return false;
+}
+
+void ReplaceRun::report(const Step &step)
+{
+    if (!step.failure)
+        return;
+    result.error = step.failure->message();
+    result.errorDetails = step.failure->details();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "app/core/FileFailure.h"
 #include "app/core/FilePipeline.h"
 #include "app/core/ReplaceJob.h"
 #include "platform/FileReplace.h"
 
+#include <optional>
 #include <vector>
-
-// Message of a failing file, "<what> "<path>". <reason>", with a full stop unless the reason
-// brings one.
-QString fileError(const char *what, const QString &path, const QString &reason);
 
 // One StartReplaceFiles: files are read and replaced ahead of their turn and written strictly in
 // list order. A changed file is locked against other runs, checked against the state it was read
@@ -26,7 +24,7 @@ public:
 
 private:
     // How a step for one file ended: go on with it, leave it (gone, or nothing to change any
-    // more), or stop the run; a stop without an error has set result already.
+    // more), or stop the run; a stop without a failure has set result already.
     struct Step
     {
         enum Kind
@@ -35,13 +33,8 @@ private:
             Leave,
             Stop
         };
-        Step(Kind kind = Go, QString error = {}, QString details = {})
-            : kind(kind), error(std::move(error)), details(std::move(details))
-        {
-        }
-        Kind kind;
-        QString error;
-        QString details;
+        Kind kind = Go;
+        std::optional<FileFailure> failure = {};
     };
 
     struct Staged
@@ -65,6 +58,7 @@ private:
     bool stopRequested() const;
     bool interrupt();
     bool fail(const Step &step);
+    void report(const Step &step); // its failure as the run's error
 
     const QStringList &files;
     const ReplaceOptions &options;

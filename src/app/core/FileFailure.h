@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Why a run stopped on a file: what was being done, to which file, and the system's reason. Every
+// error a run reports is one, so each names the file, what failed and why.
+struct FileFailure
+{
+    enum class Operation
+    {
+        Open,       // reading the file
+        Decode,     // decoding its bytes
+        Create,     // starting its replacement
+        Replace,    // it kept changing while it was being replaced
+        Write,      // writing or flushing its new content
+        OpenFolder, // listing a folder
+    };
+    Operation operation;
+    QString path;
+    QString reason;
+
+    // The error as it is shown first: `Cannot open file "<path>". <reason>.`, or for a write
+    // "Stream write error".
+    QString message() const;
+    // What message leaves out ("File: <path>" and "Reason: <reason>" lines for a write), or "".
+    QString details() const;
+};
