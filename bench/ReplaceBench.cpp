@@ -52,8 +52,13 @@ QByteArray file(Encoding encoding)
     return units;
 }
 
-void setUp(benchmark::State &state, const QByteArray &bytes)
+// Runs step(replacer, bytes) on the file of the benchmark's encoding, finding find.
+template <typename Step> void measure(benchmark::State &state, const char *find, Step step)
 {
+    const QByteArray bytes = file(Encoding(state.range(0)));
+    const FileReplacer replacer(find, "sapphire", state.range(1));
+    for (auto _ : state)
+        step(replacer, bytes);
     state.SetLabel(encodingNames[state.range(0)]);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -61,33 +66,26 @@ void setUp(benchmark::State &state, const QByteArray &bytes)
 // A file without the search text, as a run handles it: judged from its raw bytes where they tell.
 void Settle(benchmark::State &state)
 {
-    const QByteArray bytes = file(Encoding(state.range(0)));
-    const FileReplacer replacer("absentword", "x", state.range(1));
-    for (auto _ : state) {
+    measure(state, "absentword", [](const FileReplacer &replacer, const QByteArray &bytes) {
         if (replacer.mayChange(bytes))
             benchmark::DoNotOptimize(replacer.apply(bytes));
-    }
-    setUp(state, bytes);
+    });
 }
 
 // A file with the search text, replaced the fastest way that gives the right bytes.
 void Apply(benchmark::State &state)
 {
-    const QByteArray bytes = file(Encoding(state.range(0)));
-    const FileReplacer replacer("zephyrine", "sapphire", state.range(1));
-    for (auto _ : state)
+    measure(state, "zephyrine", [](const FileReplacer &replacer, const QByteArray &bytes) {
         benchmark::DoNotOptimize(replacer.apply(bytes));
-    setUp(state, bytes);
+    });
 }
 
 // The same, the plain way.
 void ApplyByDecoding(benchmark::State &state)
 {
-    const QByteArray bytes = file(Encoding(state.range(0)));
-    const FileReplacer replacer("zephyrine", "sapphire", state.range(1));
-    for (auto _ : state)
+    measure(state, "zephyrine", [](const FileReplacer &replacer, const QByteArray &bytes) {
         benchmark::DoNotOptimize(replacer.applyByDecoding(bytes));
-    setUp(state, bytes);
+    });
 }
 
 // Each encoding, case-sensitive (0) and ignoring case (1).

@@ -2,28 +2,13 @@
 
 QString FileFailure::message() const
 {
-    const char *what = "";
-    switch (operation) {
-    case Operation::Open:
-        what = "Cannot open file";
-        break;
-    case Operation::Decode:
-        what = "Cannot decode file";
-        break;
-    case Operation::Create:
-        what = "Cannot create file";
-        break;
-    case Operation::Replace:
-        what = "Cannot replace file";
-        break;
-    case Operation::OpenFolder:
-        what = "Cannot open folder";
-        break;
-    case Operation::Write:
-        // The message of the file stream this error stands for; details() names the file.
+    // The message of the file stream this error stands for; details() names the file.
+    if (operation == Operation::Write)
         return QStringLiteral("Stream write error");
-    }
-    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason);
+    static const char *const what[] = {
+        "Cannot open file",  "Cannot decode file", "Cannot create file", "Cannot replace file", "",
+        "Cannot open folder"}; // by operation
+    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what[int(operation)]), path, reason);
     if (!message.endsWith(u'.'))
         message += u'.';
     return message;
