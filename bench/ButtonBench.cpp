@@ -2,7 +2,7 @@
 // colour fade (every tick repaints the whole button).
 
 #include "button/Button.h"
-#include "platform/ApplicationState.h"
+#include "platform/window/ApplicationState.h"
 
 #include <QApplication>
 #include <QTest>

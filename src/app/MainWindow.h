@@ -6,8 +6,8 @@
 #include "app/core/ReplaceJob.h"
 #include "button/Button.h"
 #include "fluent/Form.h"
-#include "platform/Colors.h"
-#include "platform/TitleBarPanel.h"
+#include "platform/system/Colors.h"
+#include "platform/window/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
 #include <functional>

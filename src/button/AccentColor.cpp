@@ -1,6 +1,6 @@
 #include "button/AccentColor.h"
 
-#include "platform/Registry.h"
+#include "platform/system/Registry.h"
 #include "theme/ColorArithmetic.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "button/AccentColor.h"
-#include "platform/Bitmap.h"
-#include "platform/Colors.h"
-#include "platform/Font.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Picture.h"
+#include "platform/system/Colors.h"
 
 #include <QString>
 #include <QTimer>

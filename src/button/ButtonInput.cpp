@@ -6,7 +6,7 @@
 
 #include "button/Button.h"
 
-#include "platform/ApplicationState.h"
+#include "platform/window/ApplicationState.h"
 #include "theme/ColorArithmetic.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "fluent/ApplicationTheme.h"
 #include "fluent/TitleBarColors.h"
 #include "fluent/Tooltip.h"
-#include "platform/LockWindowUpdate.h"
+#include "platform/window/LockWindowUpdate.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/SystemTheme.h"
 #include "theme/ThemeManager.h"

@@ -1,7 +1,7 @@
 #include "theme/SystemTheme.h"
 
-#include "platform/OsVersion.h"
-#include "platform/Registry.h"
+#include "platform/system/OsVersion.h"
+#include "platform/system/Registry.h"
 #include "theme/ColorArithmetic.h"
 
 float GetNTKernelVersion()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "button/Button.h"
-#include "platform/ApplicationState.h"
-#include "platform/MemoryRegistry.h"
+#include "platform/system/MemoryRegistry.h"
+#include "platform/window/ApplicationState.h"
 #include "support/Hex.h"
 
 #include <QCursor>

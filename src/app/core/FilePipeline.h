@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/FileReplacer.h"
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 #include <QStringList>
 #include <condition_variable>

@@ -1,7 +1,7 @@
 #include "app/core/FileReplacer.h"
 
 #include "app/core/TextReplace.h"
-#include "platform/TextCodec.h"
+#include "platform/system/TextCodec.h"
 
 #include <QtAlgorithms>
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "app/core/ReplaceRun.h"
 #include "app/core/StringListHelpers.h"
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/Paths.h"
 
 #include <QSet>
 

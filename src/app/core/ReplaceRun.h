@@ -2,7 +2,7 @@
 
 #include "app/core/FilePipeline.h"
 #include "app/core/ReplaceJob.h"
-#include "platform/FileReplace.h"
+#include "platform/system/FileReplace.h"
 
 #include <vector>
 

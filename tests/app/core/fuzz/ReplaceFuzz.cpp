@@ -9,7 +9,7 @@
 
 #include "app/core/FileReplacer.h"
 #include "app/core/TextReplace.h"
-#include "platform/TextCodec.h"
+#include "platform/system/TextCodec.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
