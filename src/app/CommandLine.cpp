@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/UnifiedDiff.h"
-#include "app/core/ReplaceJob.h"
+#include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
 #include <QDir>

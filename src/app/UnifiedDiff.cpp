@@ -1,7 +1,7 @@
 #include "app/UnifiedDiff.h"
 
 #include "app/LineDiff.h"
-#include "app/core/TextReplace.h"
+#include "job/TextReplace.h"
 
 #include <QStringList>
 #include <algorithm>

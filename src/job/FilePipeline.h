@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/FileReplacer.h"
+#include "job/FileReplacer.h"
 #include "platform/system/FileSystem.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "app/core/ReplaceJob.h"
+#include "job/ReplaceJob.h"
 
-#include "app/core/ReplaceRun.h"
-#include "app/core/StringListHelpers.h"
+#include "job/ReplaceRun.h"
+#include "job/StringListHelpers.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Paths.h"
 

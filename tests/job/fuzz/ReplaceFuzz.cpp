@@ -7,8 +7,8 @@
 // of the straightforward one, and files that cannot be decoded without loss are never written.
 // Prints the first failure with its seed and file number and exits 1.
 
-#include "app/core/FileReplacer.h"
-#include "app/core/TextReplace.h"
+#include "job/FileReplacer.h"
+#include "job/TextReplace.h"
 #include "platform/system/TextCodec.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "app/core/FilePipeline.h"
+#include "job/FilePipeline.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "app/core/ReplaceRun.h"
+#include "job/ReplaceRun.h"
 
 #include <new>
 

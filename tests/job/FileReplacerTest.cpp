@@ -1,4 +1,4 @@
-#include "app/core/FileReplacer.h"
+#include "job/FileReplacer.h"
 #include "support/Hex.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "app/core/StringListHelpers.h"
+#include "job/StringListHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/StringListHelpers.h"
+#include "job/StringListHelpers.h"
 
 const QStringList nothemes = {QStringLiteral("Windows"), QStringLiteral("Mountain_Mist")};
 

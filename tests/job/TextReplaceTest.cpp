@@ -1,4 +1,4 @@
-#include "app/core/TextReplace.h"
+#include "job/TextReplace.h"
 
 #include <gtest/gtest.h>
 

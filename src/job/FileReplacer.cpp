@@ -1,6 +1,6 @@
-#include "app/core/FileReplacer.h"
+#include "job/FileReplacer.h"
 
-#include "app/core/TextReplace.h"
+#include "job/TextReplace.h"
 #include "platform/system/TextCodec.h"
 
 #include <QtAlgorithms>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/FilePipeline.h"
-#include "app/core/ReplaceJob.h"
+#include "job/FilePipeline.h"
+#include "job/ReplaceJob.h"
 #include "platform/system/FileReplace.h"
 
 #include <vector>
