@@ -7,6 +7,7 @@
 
 #include "button/Button.h"
 #include "button/ButtonLayout.h"
+#include "platform/graphics/QtColor.h"
 
 #include "drawing/FontFit.h"
 #include "drawing/Gradient.h"

@@ -2,6 +2,7 @@
 #include "support/Hex.h"
 #include "support/WindowFixture.h"
 
+#include "platform/graphics/QtColor.h"
 #include "platform/system/MemoryRegistry.h"
 #include "platform/window/ErrorBox.h"
 #include "support/InstantPauses.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "button/Button.h"
+#include "platform/graphics/QtColor.h"
 #include "platform/system/MemoryRegistry.h"
 #include "platform/window/ApplicationState.h"
 #include "support/Hex.h"

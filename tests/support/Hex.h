@@ -2,6 +2,7 @@
 
 #include "platform/system/Colors.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <iomanip>
 #include <ostream>

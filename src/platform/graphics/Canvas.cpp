@@ -1,4 +1,5 @@
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QFontMetrics>
 #include <QImage>

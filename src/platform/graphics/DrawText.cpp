@@ -1,5 +1,6 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -7,14 +7,3 @@ TColor ColorToRGB(TColor color)
         return color;
     return systemColorRGB(color & 0xFF);
 }
-
-QColor toQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(colorRed(rgb), colorGreen(rgb), colorBlue(rgb));
-}
-
-TColor fromQColor(const QColor &color)
-{
-    return makeColor(color.red(), color.green(), color.blue());
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 
 // A colour as the Windows platform stores it: 0x00BBGGRR with red in the low byte, or,
@@ -84,7 +83,3 @@ constexpr TColor makeColor(int r, int g, int b)
 {
     return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
 }
-
-// Conversions to and from Qt; system colours are resolved first.
-QColor toQColor(TColor color);
-TColor fromQColor(const QColor &color);

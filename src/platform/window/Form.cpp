@@ -1,4 +1,5 @@
 #include "platform/window/Form.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QCloseEvent>
 

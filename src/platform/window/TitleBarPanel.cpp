@@ -1,4 +1,5 @@
 #include "platform/window/TitleBarPanel.h"
+#include "platform/graphics/QtColor.h"
 #include "platform/window/TitleBar.h"
 
 #include <QApplication>

@@ -10,9 +10,3 @@ TEST(Colors, SystemColoursResolveToTheWindowsDefaults)
     EXPECT_EQ(ColorToRGB(clWindowText), 0x000000);
     EXPECT_EQ(ColorToRGB(0x123456), 0x123456);
 }
-
-TEST(Colors, QtConversionKeepsRedInTheLowByte)
-{
-    EXPECT_EQ(toQColor(clRed), QColor(255, 0, 0));
-    EXPECT_EQ(fromQColor(QColor(0, 120, 212)), 0xD47800);
-}
