@@ -7,7 +7,7 @@ TTitleBar::TTitleBar(QWidget *window) : FWindow(window) {}
 TTitleBar::~TTitleBar()
 {
     if (FControl)
-        FControl->SetTitleBar(nullptr);
+        FControl->SetColors(nullptr);
 }
 
 void TTitleBar::SetEnabled(bool value)
@@ -26,10 +26,10 @@ void TTitleBar::SetHeight(int value)
 void TTitleBar::SetControl(TitleBarPanel *value)
 {
     if (FControl)
-        FControl->SetTitleBar(nullptr);
+        FControl->SetColors(nullptr);
     FControl = value;
     if (FControl)
-        FControl->SetTitleBar(this);
+        FControl->SetColors(&FColors);
     Layout();
 }
 
@@ -41,11 +41,11 @@ void TTitleBar::Layout()
     FControl->raise();
 }
 
-void TTitleBar::setColor(Role role, TColor value)
+void TTitleBar::setColor(TColor TCaptionColors::*role, TColor value)
 {
-    if (FSystemColors || FColors[role] == value)
+    if (FSystemColors || FColors.*role == value)
         return;
-    FColors[role] = value;
+    FColors.*role = value;
     if (FControl)
         FControl->update();
 }

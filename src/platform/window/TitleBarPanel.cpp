@@ -1,6 +1,5 @@
 #include "platform/window/TitleBarPanel.h"
 #include "platform/graphics/QtColor.h"
-#include "platform/window/TitleBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,9 +12,9 @@ TitleBarPanel::TitleBarPanel(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void TitleBarPanel::SetTitleBar(const TTitleBar *titleBar)
+void TitleBarPanel::SetColors(const TCaptionColors *colors)
 {
-    FTitleBar = titleBar;
+    FColors = colors;
     update();
 }
 
@@ -42,17 +41,16 @@ TitleBarPanel::Button TitleBarPanel::buttonAt(const QPoint &pos) const
 
 void TitleBarPanel::paintEvent(QPaintEvent *)
 {
-    if (!FTitleBar)
+    if (!FColors)
         return;
     QPainter painter(this);
     const bool active = IsWindowActive();
-    painter.fillRect(rect(),
-                     toQColor(active ? FTitleBar->BackgroundColor() : FTitleBar->InactiveBackgroundColor()));
+    painter.fillRect(rect(), toQColor(active ? FColors->Background : FColors->InactiveBackground));
 
     QFont caption = font();
     caption.setPointSizeF(9);
     painter.setFont(caption);
-    painter.setPen(toQColor(active ? FTitleBar->ForegroundColor() : FTitleBar->InactiveForegroundColor()));
+    painter.setPen(toQColor(active ? FColors->Foreground : FColors->InactiveForeground));
     const QRect textRect = rect().adjusted(12, 0, -2 * ButtonWidth - 8, 0);
     painter.drawText(
         textRect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -64,17 +62,17 @@ void TitleBarPanel::paintEvent(QPaintEvent *)
 
 void TitleBarPanel::drawButton(QPainter &painter, Button button, bool active) const
 {
-    TColor back = FTitleBar->ButtonBackgroundColor();
-    TColor fore = FTitleBar->ButtonForegroundColor();
+    TColor back = FColors->ButtonBackground;
+    TColor fore = FColors->ButtonForeground;
     if (FPressed == button && FHover == button) {
-        back = FTitleBar->ButtonPressedBackgroundColor();
-        fore = FTitleBar->ButtonPressedForegroundColor();
+        back = FColors->ButtonPressedBackground;
+        fore = FColors->ButtonPressedForeground;
     } else if (FHover == button) {
-        back = FTitleBar->ButtonHoverBackgroundColor();
-        fore = FTitleBar->ButtonHoverForegroundColor();
+        back = FColors->ButtonHoverBackground;
+        fore = FColors->ButtonHoverForeground;
     } else if (!active) {
-        back = FTitleBar->ButtonInactiveBackgroundColor();
-        fore = FTitleBar->ButtonInactiveForegroundColor();
+        back = FColors->ButtonInactiveBackground;
+        fore = FColors->ButtonInactiveForeground;
     }
     const QRect area = ButtonRect(button);
     painter.fillRect(area, toQColor(back));

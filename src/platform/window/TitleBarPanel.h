@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/window/CaptionColors.h"
 
-class TTitleBar;
+#include <QWidget>
 
 // The content area of a custom title bar: draws the window's caption and its minimise and close
 // buttons in the title bar's colours (hovered, pressed, and for an inactive window), and moves the
@@ -12,9 +12,9 @@ class TitleBarPanel : public QWidget
 public:
     explicit TitleBarPanel(QWidget *parent);
 
-    // The title bar whose colours the panel draws; set by the title bar that takes the panel.
-    void SetTitleBar(const TTitleBar *titleBar);
-    const TTitleBar *TitleBar() const { return FTitleBar; }
+    // The colours the panel draws in, owned by the title bar that takes the panel; none: it draws
+    // nothing.
+    void SetColors(const TCaptionColors *colors);
 
     enum class Button
     {
@@ -42,7 +42,7 @@ private:
     Button buttonAt(const QPoint &pos) const;
     void drawButton(QPainter &painter, Button button, bool active) const;
 
-    const TTitleBar *FTitleBar = nullptr;
+    const TCaptionColors *FColors = nullptr;
     Button FHover = Button::None;
     Button FPressed = Button::None;
 };
