@@ -6,6 +6,7 @@
 
 #include "button/Button.h"
 
+#include "platform/system/Rounding.h"
 #include "platform/window/ApplicationState.h"
 #include "theme/ColorArithmetic.h"
 
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
-#include <cmath>
 
 namespace {
 
@@ -31,12 +31,6 @@ template <typename Set> TColor colorOfState(const Set &set, CButtonState state)
         return set.Down;
     }
     return clWhite;
-}
-
-// Rounds to the nearest integer, an exact half to the even neighbour.
-int roundEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
 }
 
 bool isDialogKey(const QKeyEvent *event)
