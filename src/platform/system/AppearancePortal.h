@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/Registry.h"
+#include "platform/system/RegistryReader.h"
 
 #include <chrono>
 #include <memory>

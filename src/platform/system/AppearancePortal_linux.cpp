@@ -1,4 +1,5 @@
 #include "platform/system/AppearancePortal.h"
+#include "platform/system/SettingNames.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -132,11 +133,8 @@ AppearancePortal::~AppearancePortal() = default;
 
 RegistryDword AppearancePortal::ReadDword(const QString &key, const QString &name)
 {
-    static const QString appsUseLightThemePath =
-        RegistryValuePath(QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-                          QStringLiteral("AppsUseLightTheme"));
-    static const QString accentColorPath =
-        RegistryValuePath(QStringLiteral("Software\\Microsoft\\Windows\\DWM"), QStringLiteral("AccentColor"));
+    static const QString appsUseLightThemePath = RegistryValuePath(PersonalizeKey, AppsUseLightThemeValue);
+    static const QString accentColorPath = RegistryValuePath(DwmKey, AccentColorValue);
     const QString path = RegistryValuePath(key, name);
     if (path == appsUseLightThemePath)
         return FListener->AppsUseLightTheme;

@@ -1,5 +1,4 @@
 #include "platform/system/Colors.h"
-#include "platform/system/SystemColors.h"
 
 TColor ColorToRGB(TColor color)
 {

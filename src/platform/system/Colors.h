@@ -65,6 +65,9 @@ constexpr TColor clWhite = 0xFFFFFF;
 // Replaces a system colour by its RGB value; other colours pass unchanged. Off Windows the
 // values are the Windows 10 defaults, so results are the same on every machine.
 TColor ColorToRGB(TColor color);
+// The current RGB value of the system colour with the given Windows index (the per-system part of
+// ColorToRGB).
+TColor systemColorRGB(int index);
 
 // Channels of an RGB colour (system colours are not resolved), and the colour made of three.
 constexpr int colorRed(TColor c)

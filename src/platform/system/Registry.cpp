@@ -34,9 +34,3 @@ void SetRegistryReader(RegistryReader *reader)
 {
     injectedReader = reader;
 }
-
-QString RegistryValuePath(const QString &key, const QString &name)
-{
-    const QStringList parts = (key + u'\\' + name).split(u'\\', Qt::SkipEmptyParts);
-    return parts.join(u'\\').toLower();
-}

@@ -1,31 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <cstdint>
-
-// One 32-bit value read from the current user's settings hive.
-struct RegistryDword
-{
-    enum class Status
-    {
-        Found,
-        Missing,   // the key or the value does not exist
-        WrongType, // the value exists but is not a 32-bit number
-    };
-    Status status = Status::Missing;
-    std::uint32_t value = 0;
-
-    friend bool operator==(const RegistryDword &, const RegistryDword &) = default;
-};
-
-// A read-only backend. Keys are paths such as "Software\\Microsoft\\Windows\\DWM\\" (the outer
-// backslashes are optional); keys and value names compare case-insensitively, as on Windows.
-class RegistryReader
-{
-public:
-    virtual ~RegistryReader() = default;
-    virtual RegistryDword ReadDword(const QString &key, const QString &name) = 0;
-};
+#include "platform/system/RegistryReader.h"
 
 // Reads through the backend in force: a reader installed with SetRegistryReader, else the INI file
 // named by the environment variable QUORVEL_REGISTRY, else the system's own settings.
@@ -34,7 +9,3 @@ RegistryDword ReadRegistryDword(const QString &key, const QString &name);
 // Puts reader in front of every other backend until called again with nullptr. For tests; the
 // caller keeps ownership.
 void SetRegistryReader(RegistryReader *reader);
-
-// The canonical spelling of a value's full path, for backends that keep values by path:
-// lower case, single backslashes, no outer backslashes.
-QString RegistryValuePath(const QString &key, const QString &name);

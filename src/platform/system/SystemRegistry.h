@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/Registry.h"
+#include "platform/system/RegistryReader.h"
 
 // The system's own settings as registry values: the Windows registry on Windows; on Linux the
 // desktop's appearance settings, which answer for "AppsUseLightTheme" and "AccentColor" only.

@@ -1,4 +1,4 @@
-#include "platform/system/SystemColors.h"
+#include "platform/system/Colors.h"
 
 #include <array>
 
