@@ -2,8 +2,8 @@
 // colour fade (every tick repaints the whole button).
 
 #include "button/Button.h"
-#include "platform/ApplicationState.h"
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/window/ApplicationState.h"
 
 #include <QApplication>
 #include <QTest>

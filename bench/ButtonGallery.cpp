@@ -2,7 +2,7 @@
 // the PNG file named on the command line, so that the look can be judged by eye.
 
 #include "button/Button.h"
-#include "platform/FontSubstitutions.h"
+#include "platform/graphics/FontSubstitutions.h"
 
 #include <QApplication>
 #include <QLabel>

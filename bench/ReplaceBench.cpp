@@ -2,7 +2,7 @@
 // the raw bytes that it cannot change (most files of a run), replacing on the bytes, and the plain
 // way (decode, rebuild the lines, replace in UTF-16, encode) that both must match.
 
-#include "app/core/FileReplacer.h"
+#include "job/FileReplacer.h"
 
 #include <QRandomGenerator>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 // The 40 x 40 pictures of the small list buttons, drawn by the program itself: 32 bits per pixel,
 // alpha premultiplied.

@@ -1,8 +1,7 @@
 #include "app/FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
-#include <QListView>
-#include <QTreeView>
 
 QStringList QtFileDialogs::OpenFolders(QWidget *parent)
 {
@@ -12,8 +11,10 @@ QStringList QtFileDialogs::OpenFolders(QWidget *parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.findChild<QListView *>("listView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dialog.findChild<QTreeView *>("treeView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A Qt that names its views otherwise still gives a dialog, one that picks a single folder.
+    for (const char *name : {"listView", "treeView"})
+        if (auto *view = dialog.findChild<QAbstractItemView *>(name))
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (!FFolderName.isEmpty())
         dialog.selectFile(FFolderName);
     if (dialog.exec() != QDialog::Accepted)

@@ -3,8 +3,8 @@
 #include "app/PathDrop.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
-#include "platform/ErrorBox.h"
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
+#include "platform/window/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

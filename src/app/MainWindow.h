@@ -3,11 +3,11 @@
 #include "app/FileDialogs.h"
 #include "app/NoticeLabel.h"
 #include "app/RunNotice.h"
-#include "app/core/ReplaceJob.h"
 #include "button/Button.h"
 #include "fluent/Form.h"
-#include "platform/Colors.h"
-#include "platform/TitleBarPanel.h"
+#include "job/ReplaceJob.h"
+#include "platform/system/Colors.h"
+#include "platform/window/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
 #include <functional>

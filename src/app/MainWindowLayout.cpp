@@ -6,7 +6,7 @@
 #include "app/ListHabits.h"
 #include "app/MainWindow.h"
 #include "app/Tag.h"
-#include "platform/Colors.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

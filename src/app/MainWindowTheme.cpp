@@ -1,5 +1,6 @@
 // The window's own part of theming: the colours of its labels, edit boxes and list boxes.
 #include "app/MainWindow.h"
+#include "platform/graphics/QtColor.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/ThemeManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/ReplaceJob.h"
+#include "job/ReplaceJob.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,9 +3,9 @@
 #include "app/MainWindow.h"
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/Version.h"
-#include "platform/FileSystem.h"
-#include "platform/FontSubstitutions.h"
-#include "platform/GraphicalSession.h"
+#include "platform/graphics/FontSubstitutions.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/GraphicalSession.h"
 
 #include <QApplication>
 #include <QDir>

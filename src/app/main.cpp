@@ -1,9 +1,9 @@
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/Version.h"
-#include "platform/HandOver.h"
-#include "platform/Interrupt.h"
-#include "platform/Paths.h"
-#include "platform/Terminal.h"
+#include "platform/system/HandOver.h"
+#include "platform/system/Interrupt.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Terminal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

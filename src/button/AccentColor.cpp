@@ -1,7 +1,7 @@
 #include "button/AccentColor.h"
 
-#include "platform/Registry.h"
 #include "theme/ColorArithmetic.h"
+#include "theme/SystemTheme.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,6 @@ std::optional<QDateTime> LastCheck;
 
 namespace {
 
-constexpr TColor defaultAccent = 0xD77800;
 constexpr qint64 refreshSeconds = 30;
 
 std::function<QDateTime()> &accentClock()
@@ -59,12 +58,7 @@ void CheckForUpdateAccent()
 void SyncAccentColor()
 {
     LastCheck = now();
-    AccentColor = defaultAccent;
-    const RegistryDword stored = ReadRegistryDword(QStringLiteral("Software\\Microsoft\\Windows\\DWM\\"),
-                                                   QStringLiteral("AccentColor"));
-    // The stored value is 0xAABBGGRR; an opaque alpha byte is dropped, smaller values stay whole.
-    if (stored.status == RegistryDword::Status::Found)
-        AccentColor = static_cast<TColor>(stored.value % 0xFF000000u);
+    AccentColor = GetAccentColor(false);
 
     AdjustedAccentColor = AccentColor;
     const int CSat = GetColorSat(AccentColor, 255);

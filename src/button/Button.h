@@ -11,9 +11,9 @@
 #include "button/ButtonPresets.h"
 #include "button/ButtonUnderLine.h"
 #include "button/MPersistent.h"
-#include "platform/Colors.h"
-#include "platform/Font.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Picture.h"
+#include "platform/system/Colors.h"
 
 #include <QString>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "button/ButtonStateColors.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 // A colour per state, and the underline colour (for caption colours: the caption of a disabled
 // flat button).

@@ -6,7 +6,8 @@
 
 #include "button/Button.h"
 
-#include "platform/ApplicationState.h"
+#include "platform/system/Rounding.h"
+#include "platform/window/ApplicationState.h"
 #include "theme/ColorArithmetic.h"
 
 #include <QApplication>
@@ -16,15 +17,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
-#include <cmath>
 
 namespace {
-
-// Rounds to the nearest integer, an exact half to the even neighbour.
-int roundEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
 
 bool isDialogKey(const QKeyEvent *event)
 {

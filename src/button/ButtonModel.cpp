@@ -2,6 +2,7 @@
 // Each setter stores and, where the look depends on the value, redraws at once.
 
 #include "button/Button.h"
+#include "platform/graphics/QtColor.h"
 
 // ---------------------------------------------------------------------------------------------
 // Construction

@@ -7,11 +7,12 @@
 
 #include "button/ButtonPaint.h"
 #include "button/ButtonLayout.h"
+#include "platform/graphics/QtColor.h"
 
 #include "drawing/FontFit.h"
 #include "drawing/Gradient.h"
 #include "drawing/HighQualityDraw.h"
-#include "platform/Graphic.h"
+#include "platform/graphics/Graphic.h"
 #include "theme/ColorArithmetic.h"
 
 #include <cmath>

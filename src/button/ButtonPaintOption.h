@@ -1,8 +1,8 @@
 #pragma once
 
 #include "button/ButtonEnums.h"
-#include "platform/Colors.h"
-#include "platform/Font.h"
+#include "platform/graphics/Font.h"
+#include "platform/system/Colors.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "button/MPersistent.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 // The frame around the body, and the corners outside a rounded body.
 class CButtonPen : public TMPersistent

@@ -2,7 +2,7 @@
 
 #include "button/ButtonEnums.h"
 #include "button/MPersistent.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 // The button's preset: which look it takes at every paint, and the colour the look starts from.
 class CButtonPresets : public TMPersistent

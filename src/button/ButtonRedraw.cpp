@@ -5,7 +5,8 @@
 #include "button/Button.h"
 #include "button/ButtonPaint.h"
 
-#include "platform/Graphic.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "button/ButtonEnums.h"
 #include "button/MPersistent.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 // A colour per state: the common part of the button's colour groups.
 class CButtonStateColors : public TMPersistent

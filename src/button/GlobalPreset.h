@@ -1,7 +1,7 @@
 #pragma once
 
 #include "button/ButtonEnums.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 // Global preset shared by all buttons; the program itself never changes these.
 extern bool GlobalSync;

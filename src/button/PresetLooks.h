@@ -1,7 +1,7 @@
 #pragma once
 
 #include "button/ButtonEnums.h"
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Colors.h"
-#include "platform/Rect.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Rect.h"
+#include "platform/system/Colors.h"
 
 // Fills Rect with a left-to-right gradient, one vertical line per column in the canvas's pen
 // (only its colour changes). Column n of w has start + ceiling(n * (end - start) / w) per

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
-#include "platform/Graphic.h"
-#include "platform/Rect.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/Rect.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "drawing/PNGObject.h"
 
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 void RegisterPNGObject()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PngImage.h"
+#include "platform/graphics/PngImage.h"
 
 // The PNG picture class under the name that stored pictures carry.
 class TPNGObject : public TPngImage

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/Graphic.h"
-#include "platform/PngImage.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Graphic.h"
+#include "platform/graphics/PngImage.h"
 
 // Makes the bitmap a copy of the PNG image. An 8-bit image with per-pixel alpha becomes a 32-bit
 // bitmap with straight alpha, or premultiplied alpha (each colour times alpha / 255, rounded

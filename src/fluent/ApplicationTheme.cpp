@@ -1,4 +1,5 @@
 #include "fluent/ApplicationTheme.h"
+#include "platform/graphics/QtColor.h"
 
 #include "theme/ColorArithmetic.h"
 #include "theme/ColorSets.h"

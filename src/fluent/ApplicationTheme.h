@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
 #include <QPalette>
 

@@ -3,7 +3,8 @@
 #include "fluent/ApplicationTheme.h"
 #include "fluent/TitleBarColors.h"
 #include "fluent/Tooltip.h"
-#include "platform/LockWindowUpdate.h"
+#include "platform/system/Rounding.h"
+#include "platform/window/LockWindowUpdate.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/SystemTheme.h"
 #include "theme/ThemeManager.h"
@@ -12,16 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <cmath>
-
-namespace {
-
-int roundEven(double x)
-{
-    return static_cast<int>(std::nearbyint(x));
-}
-
-} // namespace
 
 FXForm::FXForm(QWidget *aOwner, const std::function<void(FXForm &)> &LoadDesign) : TForm(aOwner)
 {

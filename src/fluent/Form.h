@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Rect.h"
-#include "platform/TitleBarPanel.h"
+#include "platform/graphics/Rect.h"
+#include "platform/window/Form.h"
+#include "platform/window/TitleBarPanel.h"
 #include "theme/ColorSets.h"
 #include "theme/ThemeControl.h"
 

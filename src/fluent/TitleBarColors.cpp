@@ -1,5 +1,5 @@
 #include "fluent/TitleBarColors.h"
-#include "platform/Form.h"
+#include "platform/window/Form.h"
 #include "theme/ColorArithmetic.h"
 
 void PrepareCustomTitleBar(TForm &TitleBar, TColor Background, TColor Foreground)

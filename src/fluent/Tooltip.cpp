@@ -1,5 +1,5 @@
 #include "fluent/Tooltip.h"
-#include "platform/DrawText.h"
+#include "platform/graphics/DrawText.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/ThemeManager.h"
 

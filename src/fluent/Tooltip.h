@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HintWindow.h"
+#include "platform/window/HintWindow.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "theme/SystemTheme.h"
 
-#include "platform/OsVersion.h"
-#include "platform/Registry.h"
+#include "platform/system/OsVersion.h"
+#include "platform/system/Registry.h"
 #include "theme/ColorArithmetic.h"
 
 float GetNTKernelVersion()
@@ -15,13 +15,13 @@ float GetNTKernelVersion()
 
 bool GetAppsUseDarkTheme()
 {
-    const RegistryDword light = ReadRegistryDword(PersonalizeKey, QStringLiteral("AppsUseLightTheme"));
+    const RegistryDword light = ReadRegistryDword(PersonalizeKey, AppsUseLightThemeValue);
     return light.status == RegistryDword::Status::Found && light.value != 1;
 }
 
 TColor GetAccentColor(bool brightencolor)
 {
-    const RegistryDword stored = ReadRegistryDword(DwmKey, QStringLiteral("AccentColor"));
+    const RegistryDword stored = ReadRegistryDword(DwmKey, AccentColorValue);
     const TColor color = stored.status == RegistryDword::Status::Found ? TColor(stored.value % 0xFF000000u)
                                                                        : DefaultAccentColor;
     return brightencolor ? ChangeColorLight(color, 50) : color;

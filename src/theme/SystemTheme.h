@@ -1,13 +1,7 @@
 #pragma once
 
-#include "platform/Colors.h"
-
-#include <QString>
-
-// Where Windows keeps the app theme and the accent colour, under the current user's hive.
-inline const QString PersonalizeKey =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize\\");
-inline const QString DwmKey = QStringLiteral("Software\\Microsoft\\Windows\\DWM\\");
+#include "platform/system/Colors.h"
+#include "platform/system/SettingNames.h"
 
 // The accent colour used when the system stores none.
 constexpr TColor DefaultAccentColor = 0xD77800;

@@ -2,8 +2,9 @@
 #include "support/Hex.h"
 #include "support/WindowFixture.h"
 
-#include "platform/ErrorBox.h"
-#include "platform/MemoryRegistry.h"
+#include "platform/graphics/QtColor.h"
+#include "platform/system/MemoryRegistry.h"
+#include "platform/window/ErrorBox.h"
 #include "support/InstantPauses.h"
 #include "theme/ThemeManager.h"
 #include <QCheckBox>

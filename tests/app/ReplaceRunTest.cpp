@@ -1,4 +1,4 @@
-#include "platform/ErrorBox.h"
+#include "platform/window/ErrorBox.h"
 #include "support/Hex.h"
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"

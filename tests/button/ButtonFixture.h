@@ -2,8 +2,9 @@
 
 #include "button/Button.h"
 #include "button/GlobalPreset.h"
-#include "platform/ApplicationState.h"
-#include "platform/MemoryRegistry.h"
+#include "platform/graphics/QtColor.h"
+#include "platform/system/MemoryRegistry.h"
+#include "platform/window/ApplicationState.h"
 #include "support/Hex.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "button/ButtonPaint.h"
 #include "ButtonFixture.h"
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "theme/ColorArithmetic.h"
 
 #include <QTest>

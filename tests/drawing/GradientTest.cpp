@@ -1,5 +1,5 @@
 #include "drawing/Gradient.h"
-#include "platform/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "drawing/PngConversion.h"
 #include "PngFixture.h"
 #include "drawing/PNGObject.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 #include "support/Hex.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "fluent/Form.h"
 
 #include "fluent/Tooltip.h"
-#include "platform/MemoryRegistry.h"
+#include "platform/system/MemoryRegistry.h"
 #include "support/Hex.h"
 #include "support/InstantPauses.h"
 #include "theme/ColorArithmetic.h"

@@ -1,5 +1,5 @@
 #include "fluent/TitleBarColors.h"
-#include "platform/Form.h"
+#include "platform/window/Form.h"
 #include "support/Hex.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fluent/Tooltip.h"
 
-#include "platform/DrawText.h"
+#include "platform/graphics/DrawText.h"
 #include "support/Hex.h"
 #include "support/Pixels.h"
 #include "theme/ThemeManager.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "platform/system/Colors.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <iomanip>
 #include <ostream>

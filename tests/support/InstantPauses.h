@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WorkerThread.h"
+#include "platform/system/WorkerThread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

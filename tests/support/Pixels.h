@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "platform/graphics/QtColor.h"
 
 #include <QColor>
 #include <QImage>

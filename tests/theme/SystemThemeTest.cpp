@@ -1,6 +1,6 @@
 #include "theme/SystemTheme.h"
 
-#include "platform/MemoryRegistry.h"
+#include "platform/system/MemoryRegistry.h"
 #include "support/Hex.h"
 
 #include <gtest/gtest.h>

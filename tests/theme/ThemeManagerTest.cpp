@@ -1,6 +1,6 @@
 #include "theme/ThemeManager.h"
 
-#include "platform/MemoryRegistry.h"
+#include "platform/system/MemoryRegistry.h"
 #include "support/Hex.h"
 #include "theme/SystemTheme.h"
 

@@ -1,7 +1,7 @@
 #include "app/commandline/CommandLine.h"
 
 #include "app/commandline/UnifiedDiff.h"
-#include "app/core/ReplaceJob.h"
+#include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
 #include <QDir>

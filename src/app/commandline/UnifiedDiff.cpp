@@ -1,7 +1,7 @@
 #include "app/commandline/UnifiedDiff.h"
 
 #include "app/commandline/LineDiff.h"
-#include "app/core/TextReplace.h"
+#include "job/TextReplace.h"
 
 #include <QStringList>
 #include <algorithm>

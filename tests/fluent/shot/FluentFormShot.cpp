@@ -1,5 +1,5 @@
 #include "fluent/Form.h"
-#include "platform/FontSubstitutions.h"
+#include "platform/graphics/FontSubstitutions.h"
 #include "theme/ThemeManager.h"
 
 #include <QApplication>

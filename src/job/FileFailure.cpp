@@ -1,0 +1,22 @@
+#include "job/FileFailure.h"
+
+QString FileFailure::message() const
+{
+    // The message of the file stream this error stands for; details() names the file.
+    if (operation == Operation::Write)
+        return QStringLiteral("Stream write error");
+    static const char *const what[] = {
+        "Cannot open file",  "Cannot decode file", "Cannot create file", "Cannot replace file", "",
+        "Cannot open folder"}; // by operation
+    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what[int(operation)]), path, reason);
+    if (!message.endsWith(u'.'))
+        message += u'.';
+    return message;
+}
+
+QString FileFailure::details() const
+{
+    if (operation != Operation::Write)
+        return {};
+    return QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+}

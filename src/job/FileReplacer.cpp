@@ -1,0 +1,360 @@
+#include "job/FileReplacer.h"
+
+#include "job/TextReplace.h"
+#include "platform/system/TextCodec.h"
+
+#include <QtAlgorithms>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+#include <string_view>
+
+// Why the byte path gives the same bytes as decoding: for valid UTF-8, decoding and encoding again
+// gives the same bytes; CR and LF are single bytes in both forms, so rebuilding the line breaks
+// commutes with decoding; a well-formed search text matches UTF-8 bytes exactly where it matches
+// UTF-16 units, in the same order; and with an ASCII search text, ignoring case, a character can
+// only match if it is ASCII or one of caseTraps, whose files are decoded instead.
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+QByteArrayView withoutMark(QByteArrayView bytes)
+{
+    return bytes.startsWith(utf8Mark) ? bytes.sliced(3) : bytes;
+}
+
+// The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
+// else the ANSI code page. Nothing when the bytes cannot be decoded without loss; loss says why.
+std::optional<QString> decode(const QByteArray &bytes, QString &loss)
+{
+    if (auto text = decodeUtf8Strict(withoutMark(bytes)))
+        return text;
+    if (bytes.startsWith(utf8Mark)) {
+        loss = QStringLiteral("It is not valid UTF-8 after its UTF-8 byte-order mark");
+        return std::nullopt;
+    }
+    for (const auto &[mark, order] :
+         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
+        if (!bytes.startsWith(mark))
+            continue;
+        const QByteArrayView units = QByteArrayView(bytes).sliced(2);
+        QString text = decodeUtf16(units, order);
+        if (units.size() % 2 != 0)
+            loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
+        else if (!QStringView(text).isValidUtf16())
+            loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
+        else
+            return text;
+        return std::nullopt;
+    }
+    return decodeAnsi(bytes);
+}
+
+// Every line already ends with CR LF, the last one included.
+bool linesEndWithCrLf(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith("\r\n"))
+        return false;
+    qsizetype lineFeeds = 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p) {
+        if (p == text.data() || p[-1] != '\r')
+            return false;
+        ++lineFeeds;
+    }
+    return std::count(text.begin(), text.end(), '\r') == lineFeeds;
+}
+
+// The UTF-8 of each byte of the ANSI code page.
+const std::array<QByteArray, 256> &ansiAsUtf8()
+{
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> utf8;
+        for (int b = 0; b < 256; ++b)
+            utf8[size_t(b)] = encodeUtf8(decodeAnsi(QByteArray(1, char(b))));
+        return utf8;
+    }();
+    return table;
+}
+
+// Appends text with every line break made CR LF and, when it is in the ANSI code page, every
+// character in UTF-8.
+void appendRebuilt(QByteArray &out, QByteArrayView text, bool fromAnsi)
+{
+    const auto &utf8 = ansiAsUtf8();
+    const auto asUtf8 = [&](char *to, char c) {
+        if (!fromAnsi || quint8(c) < 0x80) {
+            *to++ = c;
+            return to;
+        }
+        const QByteArray &character = utf8[quint8(c)];
+        return std::copy(character.begin(), character.end(), to);
+    };
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * (fromAnsi ? 3 : 2)); // the most either can grow
+    char *end = CopyWithCrLf(text.begin(), text.end(), out.data() + start, asUtf8);
+    out.truncate(end - out.data());
+}
+
+// The UTF-8 of UTF-16 units, converted a piece at a time so that the text is never held whole in
+// UTF-16; nothing when the units are not well-formed (an odd byte, an unpaired surrogate).
+std::optional<QByteArray> utf16AsUtf8(QByteArrayView units, Utf16Order order)
+{
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray utf8;
+    constexpr qsizetype piece = 1 << 17; // bytes, an even number
+    for (qsizetype from = 0; from < units.size();) {
+        qsizetype to = qMin(from + piece, units.size());
+        // A surrogate pair stays in one piece.
+        const char *last = units.data() + to - 2;
+        const char16_t unit = order == Utf16Order::LittleEndian ? qFromLittleEndian<char16_t>(last)
+                                                                : qFromBigEndian<char16_t>(last);
+        if (QChar::isHighSurrogate(unit) && to < units.size())
+            to += 2;
+        const QString text = decodeUtf16(units.sliced(from, to - from), order);
+        if (!QStringView(text).isValidUtf16())
+            return std::nullopt;
+        utf8 += text.toUtf8();
+        from = to;
+    }
+    return utf8;
+}
+
+char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// How common a byte is in text, roughly: the search looks for a find text's least common byte.
+// Letters count in lower case, which ignoring case is the form searched for as well.
+int commonness(char c)
+{
+    static constexpr std::string_view rising = "0123456789_-/:;()\"'=<>,.qzjxkvbywgpfmucdlhrsnioate \r\n";
+    const size_t at = rising.find(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return at == std::string_view::npos ? 0 : int(at) + 1; // bytes not listed are the rarest
+}
+
+// The non-ASCII characters whose upper case is ASCII (dotless i, long s, ...), in UTF-8, with that
+// upper case.
+const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
+{
+    static const QList<std::pair<char, QByteArray>> characters = [] {
+        QList<std::pair<char, QByteArray>> found;
+        for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+            const char16_t upper = QChar(char16_t(u)).toUpper().unicode();
+            if (!QChar::isSurrogate(u) && upper < 0x80)
+                found.append({char(upper), encodeUtf8(QString(QChar(char16_t(u))))});
+        }
+        return found;
+    }();
+    return characters;
+}
+
+} // namespace
+
+FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignoreCase)
+    : find(find), with(with), ignoreCase(ignoreCase)
+{
+    const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
+    onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() && QStringView(with).isValidUtf16() &&
+              (!ignoreCase || ascii);
+    if (!onBytes)
+        return;
+    findHasBreak = find.contains(u'\r') || find.contains(u'\n');
+    findBytes = encodeUtf8(find);
+    withBytes = encodeUtf8(with);
+    for (int b = 0; b < 256; ++b)
+        fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
+    if (ignoreCase) {
+        std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
+        for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
+            if (findBytes.contains(upper))
+                caseTraps.append(trap);
+        }
+    }
+    onRawBytes = ascii && !findHasBreak;
+    // The two least common bytes of find, at two places when it has two.
+    QList<qsizetype> places(findBytes.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](qsizetype a, qsizetype b) {
+        return commonness(findBytes[a]) < commonness(findBytes[b]);
+    });
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype at = places[qMin<qsizetype>(i, places.size() - 1)];
+        const char c = findBytes[at];
+        // With the case bit set on both sides, a letter matches in either case.
+        const quint8 caseBit = ignoreCase && c >= 'A' && c <= 'Z' ? 0x20 : 0;
+        probes[i] = {at, quint8(quint8(c) | caseBit), caseBit};
+    }
+}
+
+FileChange FileReplacer::apply(const QByteArray &bytes) const
+{
+    if (onBytes) {
+        if (auto change = applyToBytes(bytes))
+            return *change;
+    }
+    return applyByDecoding(bytes);
+}
+
+QString FileReplacer::decodeText(const QByteArray &bytes)
+{
+    QString loss; // a file that changed was decoded without loss
+    return decode(bytes, loss).value_or(QString());
+}
+
+FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
+{
+    FileChange change;
+    // Only files with a byte-order mark can fail to decode; without a search text the others need
+    // no decoding at all.
+    if (find.isEmpty() && !bytes.startsWith(utf8Mark) && !bytes.startsWith("\xFF\xFE") &&
+        !bytes.startsWith("\xFE\xFF"))
+        return change;
+    const std::optional<QString> decoded = decode(bytes, change.loss);
+    if (!decoded)
+        return change;
+    const QString text = NormalizeLineBreaks(*decoded);
+    const QString replaced = ReplaceAll(text, find, with, ignoreCase, &change.count);
+    if (replaced == text)
+        return {};
+    change.changed = true;
+    change.bytes = utf8Mark + encodeUtf8(replaced);
+    return change;
+}
+
+std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const
+{
+    for (const auto &[mark, order] :
+         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
+        if (!bytes.startsWith(mark))
+            continue;
+        // Well-formed UTF-16 is handled as the same text in UTF-8, half its size.
+        const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), order);
+        if (!utf8)
+            return std::nullopt;
+        return applyToText(*utf8, checkUtf8(*utf8));
+    }
+    const QByteArrayView body = withoutMark(bytes);
+    const Utf8Check check = checkUtf8(body);
+    if (check != Utf8Check::Invalid)
+        return applyToText(body, check);
+    // Without a mark, bytes that are not UTF-8 are in the ANSI code page, in which an ASCII find
+    // text without line breaks is found exactly where its bytes are.
+    if (bytes.startsWith(utf8Mark) || !onRawBytes)
+        return std::nullopt;
+    return applyToText(bytes, Utf8Check::Invalid);
+}
+
+std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check) const
+{
+    const bool fromAnsi = check == Utf8Check::Invalid;
+    if (check == Utf8Check::Valid && holdsCaseTrap(text))
+        return std::nullopt;
+    // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
+    // line breaks does not change: most files end here, and the others are rebuilt piece by piece
+    // around the occurrences, without a whole copy of the text in between.
+    if (!findHasBreak && search(text, 0) < 0)
+        return FileChange{};
+    const bool endsWithBreak = text.isEmpty() || text.endsWith('\r') || text.endsWith('\n');
+    bool asIs = !fromAnsi && linesEndWithCrLf(text);
+    QByteArray rebuilt;
+    if (findHasBreak && !asIs) {
+        appendRebuilt(rebuilt, text, fromAnsi);
+        if (!endsWithBreak)
+            rebuilt += "\r\n";
+        text = rebuilt;
+        asIs = true;
+    }
+    const auto append = [&](QByteArray &out, QByteArrayView piece) {
+        if (asIs)
+            out += piece;
+        else
+            appendRebuilt(out, piece, fromAnsi);
+    };
+    FileChange change;
+    change.bytes.reserve(utf8Mark.size() + text.size() + text.size() / 8);
+    change.bytes += utf8Mark;
+    qsizetype from = 0;
+    for (qsizetype found; (found = search(text, from)) >= 0; from = found + findBytes.size()) {
+        append(change.bytes, text.sliced(from, found - from));
+        change.bytes += withBytes;
+        change.changed = change.changed || text.sliced(found, findBytes.size()) != withBytes;
+        ++change.count;
+    }
+    append(change.bytes, text.sliced(from));
+    // Rebuilding makes every line end with a line break, the last one included.
+    if (!endsWithBreak && !asIs)
+        change.bytes += "\r\n";
+    if (!change.changed)
+        return FileChange{};
+    return change;
+}
+
+bool FileReplacer::mayChange(QByteArrayView bytes) const
+{
+    if (!onRawBytes || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    if (search(bytes, 0) >= 0)
+        return true;
+    if (holdsCaseTrap(bytes))
+        return true;
+    // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not.
+    return bytes.startsWith(utf8Mark) && checkUtf8(bytes.sliced(utf8Mark.size())) == Utf8Check::Invalid;
+}
+
+bool FileReplacer::holdsCaseTrap(QByteArrayView text) const
+{
+    // The standard library looks for the first byte with memchr, and non-ASCII bytes are rare.
+    const std::string_view view(text.data(), size_t(text.size()));
+    return std::any_of(caseTraps.begin(), caseTraps.end(), [&](const QByteArray &trap) {
+        return view.find(std::string_view(trap.data(), size_t(trap.size()))) != std::string_view::npos;
+    });
+}
+
+qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
+{
+    // A window is a candidate when its two least common bytes match (letters in either case when
+    // ignoring case); candidates are then compared whole. Sixty-four windows at a time, in a loop
+    // the compiler turns into vector instructions. findBytes is upper-cased when ignoring case, so
+    // folding the text side suffices.
+    const auto data = reinterpret_cast<const quint8 *>(text.data());
+    const qsizetype size = findBytes.size();
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype i = 0; i < size; ++i) {
+            if (fold[data[at + i]] != findBytes[i])
+                return false;
+        }
+        return true;
+    };
+    const auto [at1, byte1, case1] = probes[0];
+    const auto [at2, byte2, case2] = probes[1];
+    constexpr qsizetype block = 64;
+    qsizetype at = from;
+    for (; at + block - 1 + size <= text.size(); at += block) {
+        const quint8 *p = data + at;
+        alignas(8) quint8 hits[block];
+        for (qsizetype i = 0; i < block; ++i)
+            hits[i] = ((p[i + at1] | case1) == byte1) & ((p[i + at2] | case2) == byte2);
+        for (qsizetype word = 0; word < block; word += 8) {
+            quint64 found;
+            std::memcpy(&found, hits + word, 8);
+            for (; found; found &= found - 1) {
+                const qsizetype candidate = at + word + qCountTrailingZeroBits(found) / 8;
+                if (matchesAt(candidate))
+                    return candidate;
+            }
+        }
+    }
+    for (; at + size <= text.size(); ++at) {
+        if (matchesAt(at))
+            return at;
+    }
+    return -1;
+}

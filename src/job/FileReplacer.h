@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/system/TextCodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// What the replacement job makes of one file's bytes.
+struct FileChange
+{
+    bool changed = false; // the text changed, so the file is to be written
+    qsizetype count = 0;  // occurrences replaced, when changed
+    QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
+    QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
+};
+
+// The per-file step of a run for one search text, replacement text and letter-case rule.
+// Files that are valid UTF-8 are handled on their bytes, without decoding, whenever that gives the
+// same bytes as the straightforward way; the others are decoded. Safe to use from several threads.
+class FileReplacer
+{
+public:
+    FileReplacer(const QString &find, const QString &with, bool ignoreCase);
+
+    FileChange apply(const QByteArray &bytes) const;
+
+    // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
+    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode. Bytes that
+    // cannot be decoded without loss (ill-formed UTF-8 after a UTF-8 mark; UTF-16 of odd length or
+    // with an unpaired surrogate) give loss, whatever the search text.
+    FileChange applyByDecoding(const QByteArray &bytes) const;
+
+    // False when apply(bytes) would surely leave the file as it is, which for most files is told from
+    // the raw bytes, without decoding: for a find text of ASCII characters without line breaks, in
+    // files that are not UTF-16, the text holds it exactly where the bytes do, in UTF-8 and in the
+    // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
+    bool mayChange(QByteArrayView bytes) const;
+
+    // A file's bytes as text, decoded the way applyByDecoding decodes them.
+    static QString decodeText(const QByteArray &bytes);
+
+private:
+    // The byte path, or nothing where only decoding gives the right bytes.
+    std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
+    // text: UTF-8 (check Ascii or Valid), or the ANSI code page (check Invalid).
+    std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
+    // text holds one of caseTraps.
+    bool holdsCaseTrap(QByteArrayView text) const;
+    // Position of the first occurrence of findBytes at or after from, or -1.
+    qsizetype search(QByteArrayView text, qsizetype from) const;
+
+    QString find;
+    QString with;
+    bool ignoreCase;
+
+    bool onBytes = false;      // valid UTF-8 files can be handled on their bytes
+    bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break
+    QByteArray findBytes;      // find in UTF-8; upper-cased ASCII when ignoring case
+    QByteArray withBytes;
+    bool onRawBytes = false; // mayChange can judge from the raw bytes
+    char fold[256];          // each byte as compared: upper-cased ASCII letters when ignoring case
+    // The two bytes of findBytes that search compares first, the least common ones: their place,
+    // their value (with the case bit set for letters when ignoring case) and that case bit.
+    struct Probe
+    {
+        qsizetype at = 0;
+        quint8 byte = 0;
+        quint8 caseBit = 0;
+    };
+    Probe probes[2];
+    // Ignoring case: UTF-8 of the non-ASCII characters that upper-case to a letter of find. Upper-casing
+    // would make them match, so files holding one are decoded.
+    QList<QByteArray> caseTraps;
+};

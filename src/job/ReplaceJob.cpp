@@ -1,0 +1,176 @@
+#include "job/ReplaceJob.h"
+
+#include "job/ReplaceRun.h"
+#include "job/StringListHelpers.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/Paths.h"
+
+#include <QSet>
+
+namespace {
+
+QString joinReal(const QString &realFolder, const QString &name)
+{
+    return realFolder.endsWith(u'/') ? realFolder + name : realFolder + u'/' + name;
+}
+
+// Whether real (a resolved path) lies inside the folder root (resolved too).
+bool isInside(const QString &real, const QString &root)
+{
+    return real.startsWith(joinReal(root, {}));
+}
+
+// realFolder: folder with its links resolved; listed: the resolved paths of the folders listed so
+// far (root among them). Each is entered once, under the path it was first listed with.
+void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
+                   const QString &root, QSet<QString> &listed)
+{
+    const FolderEntries entries = listFolder(folder);
+    QList<std::pair<QString, QString>> toEnter; // path, resolved path
+    for (const QString &name : entries.folders) {
+        const QString path = joinPath(folder, name);
+        const bool link = entries.folderLinks.contains(name);
+        const QString real = link ? realPath(path) : joinReal(realFolder, name);
+        if (link && (real.isEmpty() || listed.contains(real) || !isInside(real, root)))
+            continue;
+        list.append(path);
+        if (!listed.contains(real))
+            toEnter.append({path, real});
+        listed.insert(real);
+    }
+    if (recursive) {
+        for (const auto &[path, real] : std::as_const(toEnter))
+            addSubFolders(path, real, list, true, root, listed);
+    }
+}
+
+// Appends each of paths that list does not hold yet (samePath).
+void appendUnlisted(QStringList &list, const QStringList &paths)
+{
+    QSet<QString> listed;
+    for (const QString &path : std::as_const(list))
+        listed.insert(pathKey(path));
+    for (const QString &path : paths) {
+        if (!listed.contains(pathKey(path))) {
+            listed.insert(pathKey(path));
+            list.append(path);
+        }
+    }
+}
+
+QString whyNot(const PathStatus &status)
+{
+    switch (status.kind) {
+    case PathKind::Missing:
+        return QStringLiteral("does not exist");
+    case PathKind::Folder:
+        return QStringLiteral("is a folder");
+    case PathKind::File:
+        return QStringLiteral("is not a folder");
+    case PathKind::Other:
+        return QStringLiteral("is not a regular file");
+    case PathKind::Failed:
+        break;
+    }
+    return QStringLiteral("cannot be reached: ") + status.error.reason;
+}
+
+SkippedPath skipped(const QString &path, const PathStatus &status)
+{
+    return {path, whyNot(status), status.kind == PathKind::Missing};
+}
+
+} // namespace
+
+void ReplaceJob::GetExtensions(const QString &maskText)
+{
+    QString text = maskText;
+    text.replace(u';', u',');
+    text.remove(u'*');
+    Extensions = GetAllSeparatorItems(text, QStringLiteral(","));
+}
+
+FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
+                                          const QStringList &listedFolders)
+{
+    GetExtensions(maskText);
+    FilesList = QStringList();
+    listError.reset();
+    FileListGaps gaps;
+
+    // One file is taken once, however it is reached (the same path, another spelling, a link, a
+    // hard link): at its first place.
+    QSet<QString> takenPaths;
+    QSet<FileId> takenFiles;
+    const auto take = [&](const QString &path, FileId file) {
+        if (takenPaths.contains(pathKey(path)) || (file != FileId() && takenFiles.contains(file)))
+            return;
+        takenPaths.insert(pathKey(path));
+        takenFiles.insert(file);
+        FilesList.append(path);
+    };
+
+    for (const QString &file : listedFiles) {
+        const PathStatus status = pathStatus(file);
+        if (status.kind == PathKind::File)
+            take(file, status.file);
+        else if (status.error.exhausted)
+            listError = {FileFailure::Operation::Open, file, status.error.reason};
+        else
+            gaps.files.append(skipped(file, status));
+    }
+
+    for (qsizetype i = 0; i < listedFolders.size() && !listError; ++i) {
+        const QString &folder = listedFolders[i];
+        const PathStatus status = pathStatus(folder);
+        if (status.kind != PathKind::Folder && status.kind != PathKind::Failed) {
+            gaps.endOfScan = skipped(folder, status);
+            gaps.unscannedFolders = listedFolders.mid(i + 1);
+            break;
+        }
+        const FolderEntries entries = listFolder(folder, FolderListing::WithFileIds);
+        if (entries.error.exhausted) {
+            listError = {FileFailure::Operation::OpenFolder, folder, entries.error.reason};
+            break;
+        }
+        if (!entries.error.reason.isEmpty())
+            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + entries.error.reason, false});
+        for (qsizetype j = 0; j < entries.files.size(); ++j) {
+            const QString path = joinPath(folder, entries.files[j]);
+            if (InArray(fileExtension(path), Extensions) >= 0)
+                take(path, entries.fileIds[j]);
+        }
+    }
+    return gaps;
+}
+
+ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
+{
+    if (listError) {
+        ReplaceResult stopped;
+        stopped.error = listError->message();
+        return stopped;
+    }
+    return ReplaceRun(FilesList, options).run();
+}
+
+void ReplaceJob::AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive)
+{
+    const QString root = realPath(FolderName);
+    QSet<QString> listed{root};
+    addSubFolders(FolderName, root, List, recursive, root, listed);
+}
+void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
+{
+    QStringList working = picked;
+    if (recursive) {
+        for (const QString &folder : picked)
+            AddFoldersToArray(folder, working, true);
+    }
+    appendUnlisted(folders, working);
+}
+
+void ReplaceJob::AppendFiles(QStringList &files, const QStringList &picked)
+{
+    appendUnlisted(files, picked);
+}

@@ -1,0 +1,315 @@
+#include "job/ReplaceRun.h"
+
+#include <new>
+
+namespace {
+
+// Files above this size are read only in their turn, so that no more than one is held at a time.
+constexpr qint64 largeFile = 4 << 20;
+
+// A batch of staged files is committed when it is this large; its files share one flush to disk,
+// the fewer the cheaper. Each holds three descriptors until then, which must leave enough for
+// everything else (the standard streams, the files being read ahead, ...): with the usual limit of
+// 1,024 descriptors a batch holds 330 files.
+constexpr int batchFiles = 1024;
+constexpr qint64 batchBytes = qint64(256) << 20;
+constexpr int descriptorsPerFile = 3;
+constexpr int descriptorsForTheRest = 32;
+
+// Times a file may be found changed between reading and replacing before the run gives up on it.
+constexpr int maxAttempts = 3;
+
+const QString outOfMemory = QStringLiteral("Not enough memory");
+const QString keptChanging = QStringLiteral("It kept changing while it was being replaced");
+
+using Operation = FileFailure::Operation;
+
+} // namespace
+
+ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
+    : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
+      batchLimit(
+          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
+{
+}
+
+ReplaceResult ReplaceRun::run()
+{
+    FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
+        return prepare(files[index], {mayDefer ? largeFile : -1, false});
+    });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (stopRequested()) {
+            interrupt();
+            return result;
+        }
+        bool goOn;
+        try {
+            goOn = handle(i, pipeline.take(i));
+        } catch (const std::bad_alloc &) {
+            goOn = fail({Step::Stop, {{Operation::Open, files[i], outOfMemory}}});
+        }
+        if (!goOn)
+            return result;
+        if (options.progress)
+            options.progress(i + 1, files.size());
+    }
+    finish();
+    return result;
+}
+
+PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
+{
+    PreparedFile file;
+    try {
+        // One buffer per thread, kept from file to file: fresh memory for every file costs more in
+        // page faults than reading it.
+        thread_local QByteArray bytes;
+        // Most files cannot change, and their bytes alone tell so; the others are read again with
+        // the state they are read in, which replacing them is checked against.
+        file.status = readFileContent(path, bytes, file.error, request);
+        const bool unchanged = file.status == ReadStatus::Read && !replacer.mayChange(bytes);
+        if (!unchanged && (file.status == ReadStatus::Read || file.status == ReadStatus::Failed))
+            file.status = readFile(path, bytes, file.identity, file.error, request);
+        if (file.status == ReadStatus::Failed) // another attempt
+            file.status = readFile(path, bytes, file.identity, file.error, request);
+        if (!unchanged && file.status == ReadStatus::Read)
+            file.change = replacer.apply(bytes);
+        if (file.change.changed && options.preview)
+            file.original = bytes;
+        // A large file's buffer is not kept for the files after it.
+        if (bytes.capacity() > largeFile)
+            bytes = QByteArray();
+    } catch (const std::bad_alloc &) {
+        file = {ReadStatus::Failed, {outOfMemory}, {}, {}, {}};
+    }
+    return file;
+}
+
+bool ReplaceRun::handle(qsizetype index, PreparedFile file)
+{
+    const QString &path = files[index];
+    if (file.status == ReadStatus::TooLarge || file.status == ReadStatus::Busy) {
+        // Its turn: read it now, waiting for another run that is replacing it, but never while
+        // holding staged files, which that run may be waiting for.
+        file = prepare(path, {});
+        while (file.status == ReadStatus::Busy) {
+            if (!staged.empty()) {
+                if (!flush())
+                    return false;
+            } else if (stopRequested()) {
+                return interrupt();
+            }
+            file = prepare(path, {-1, true});
+        }
+    }
+    if (file.status == ReadStatus::Missing)
+        return true;
+    if (file.status == ReadStatus::Failed)
+        return fail({Step::Stop, {{Operation::Open, path, file.error.reason}}});
+    if (!file.change.loss.isEmpty())
+        return fail({Step::Stop, {{Operation::Decode, path, file.change.loss}}});
+    ++result.checked;
+    if (!file.change.changed)
+        return true;
+    if (options.dryRun) {
+        if (options.preview)
+            options.preview(path, FileReplacer::decodeText(file.original),
+                            FileReplacer::decodeText(file.change.bytes));
+        ++result.changed;
+        result.replacements += file.change.count;
+        result.changedFiles.append(path);
+        return true;
+    }
+
+    ReplaceTarget target;
+    int attempts = 0;
+    Step step = openTarget(path, target, true);
+    if (step.kind == Step::Go)
+        step = settle(path, target, file, attempts, true);
+    if (step.kind == Step::Go)
+        step = stage(path, target, file.change);
+    if (step.kind == Step::Leave)
+        return true;
+    if (step.kind == Step::Stop)
+        return fail(step);
+    staged.push_back({index, std::move(target), file.identity, file.change.count, attempts});
+    stagedBytes += file.change.bytes.size();
+    if (!options.sync || staged.size() >= batchLimit || stagedBytes >= batchBytes)
+        return flush();
+    return true;
+}
+
+ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)
+{
+    for (;;) {
+        SystemError error;
+        switch (target.open(path, mayWait && staged.empty(), error)) {
+        case ReplaceTarget::Open::Opened:
+            return {};
+        case ReplaceTarget::Open::Missing:
+            return {Step::Leave};
+        case ReplaceTarget::Open::Failed:
+            return {Step::Stop, {{Operation::Create, path, error.reason}}};
+        case ReplaceTarget::Open::Busy:
+            // Another run is replacing it. Wait, but not while holding staged files.
+            if (!mayWait)
+                return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+            if (!staged.empty() && !flush())
+                return {Step::Stop};
+            if (staged.empty() && stopRequested()) {
+                interrupt();
+                return {Step::Stop};
+            }
+        }
+    }
+}
+
+ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, PreparedFile &file,
+                                    int &attempts, bool mayWait)
+{
+    for (;;) {
+        if (options.beforeReplace)
+            options.beforeReplace(path);
+        if (target.matches(file.identity))
+            return {};
+        if (++attempts > maxAttempts)
+            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+        // It changed since it was read (edited, or another file now has its name): read it again,
+        // locked, from whatever its path leads to now.
+        target = {};
+        if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
+            return step;
+        QByteArray bytes;
+        if (target.read(bytes, file.identity, file.error) != ReadStatus::Read)
+            return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
+        file.change = replacer.apply(bytes);
+        if (!file.change.loss.isEmpty())
+            return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
+        if (!file.change.changed)
+            return {Step::Leave};
+    }
+}
+
+ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, const FileChange &change)
+{
+    const WriteResult written = target.stage(change.bytes);
+    switch (written.status) {
+    case WriteStatus::Written:
+        return {};
+    case WriteStatus::Changed:
+        return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+    case WriteStatus::CannotCreate:
+        return {Step::Stop, {{Operation::Create, path, written.error.reason}}};
+    case WriteStatus::WriteFailed:
+        break;
+    }
+    return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
+}
+
+ReplaceRun::Step ReplaceRun::commit(Staged &file)
+{
+    const QString &path = files[file.index];
+    for (;;) {
+        const WriteResult written = file.target.commit();
+        if (written.status == WriteStatus::Written)
+            return {};
+        if (written.status != WriteStatus::Changed)
+            return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
+        // Changed while it waited in the batch: read, replace, stage and flush it again, on its own.
+        if (file.attempts >= maxAttempts)
+            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+        PreparedFile again;
+        again.identity = file.identity;
+        Step step = settle(path, file.target, again, file.attempts, false);
+        if (step.kind == Step::Go)
+            step = stage(path, file.target, again.change);
+        if (step.kind == Step::Go && options.sync) {
+            FileSystemSync disk;
+            disk.add(file.target, path);
+            step = synced(disk);
+        }
+        if (step.kind != Step::Go)
+            return step;
+        file.identity = again.identity;
+        file.count = again.change.count;
+    }
+}
+
+bool ReplaceRun::flush()
+{
+    std::vector<Staged> batch = std::exchange(staged, {});
+    stagedBytes = 0;
+    // The new contents on disk before any takes its place, in one pass for the whole batch.
+    Step stop;
+    if (options.sync) {
+        FileSystemSync disk;
+        for (const Staged &file : batch)
+            disk.add(file.target, files[file.index]);
+        stop = synced(disk);
+    }
+    for (size_t i = 0; i < batch.size() && stop.kind == Step::Go; ++i) {
+        const Step step = commit(batch[i]);
+        if (step.kind == Step::Stop)
+            stop = step;
+        if (step.kind != Step::Go)
+            continue;
+        ++result.changed;
+        result.replacements += batch[i].count;
+        result.changedFiles.append(files[batch[i].index]);
+        if (options.sync)
+            written.add(batch[i].target, files[batch[i].index]);
+    }
+    if (stop.kind != Step::Stop)
+        return true;
+    report(stop);
+    return false;
+}
+
+ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
+{
+    QString failed;
+    const WriteResult flushed = disk.sync(failed);
+    if (flushed.status == WriteStatus::Written)
+        return {};
+    return {Step::Stop, {{Operation::Write, failed, flushed.error.reason}}};
+}
+
+bool ReplaceRun::finish()
+{
+    const bool committed = flush();
+    // Whatever was written, also before a failure, goes to disk before the run returns.
+    const Step step = synced(written);
+    if (step.kind == Step::Go || !committed)
+        return committed;
+    report(step);
+    return false;
+}
+
+bool ReplaceRun::stopRequested() const
+{
+    return options.stopRequested && options.stopRequested();
+}
+
+bool ReplaceRun::interrupt()
+{
+    if (finish())
+        result.interrupted = true;
+    return false;
+}
+
+bool ReplaceRun::fail(const Step &step)
+{
+    // The files before it stay written.
+    if (finish())
+        report(step);
+    return false;
+}
+
+void ReplaceRun::report(const Step &step)
+{
+    if (!step.failure)
+        return;
+    result.error = step.failure->message();
+    result.errorDetails = step.failure->details();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "job/FileFailure.h"
+#include "job/FilePipeline.h"
+#include "job/ReplaceJob.h"
+#include "platform/system/FileReplace.h"
+
+#include <optional>
+#include <vector>
+
+// One StartReplaceFiles: files are read and replaced ahead of their turn and written strictly in
+// list order. A changed file is locked against other runs, checked against the state it was read
+// in (and read and replaced again when it changed), and staged: its new content written completely
+// beside it. Staged files are committed in batches whose new contents share one flush to disk,
+// each checked once more right before its new content takes its place; what was committed is
+// flushed once more before the run returns. The run never holds one file while waiting for another,
+// so two runs over the same files wait for each other but never deadlock.
+class ReplaceRun
+{
+public:
+    ReplaceRun(const QStringList &files, const ReplaceOptions &options);
+
+    ReplaceResult run();
+
+private:
+    // How a step for one file ended: go on with it, leave it (gone, or nothing to change any
+    // more), or stop the run; a stop without a failure has set result already.
+    struct Step
+    {
+        enum Kind
+        {
+            Go,
+            Leave,
+            Stop
+        };
+        Kind kind = Go;
+        std::optional<FileFailure> failure = {};
+    };
+
+    struct Staged
+    {
+        qsizetype index;
+        ReplaceTarget target;
+        FileIdentity identity; // the state its new content was made from
+        qsizetype count;       // occurrences replaced
+        int attempts;          // times the file was found changed
+    };
+
+    PreparedFile prepare(const QString &path, ReadRequest request) const;
+    bool handle(qsizetype index, PreparedFile file);
+    Step openTarget(const QString &path, ReplaceTarget &target, bool mayWait);
+    Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts, bool mayWait);
+    Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
+    Step commit(Staged &file);
+    bool flush();
+    Step synced(FileSystemSync &disk);
+    bool finish();
+    bool stopRequested() const;
+    bool interrupt();
+    bool fail(const Step &step);
+    void report(const Step &step); // its failure as the run's error
+
+    const QStringList &files;
+    const ReplaceOptions &options;
+    const FileReplacer replacer;
+    const size_t batchLimit; // files
+    std::vector<Staged> staged;
+    qint64 stagedBytes = 0;
+    FileSystemSync written; // the file systems of the files committed
+    ReplaceResult result;
+};

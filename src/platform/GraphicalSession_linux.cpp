@@ -1,9 +1,0 @@
-#include "platform/GraphicalSession.h"
-
-#include <QtGlobal>
-
-bool graphicalSessionAvailable()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}

@@ -1,6 +1,0 @@
-#include "platform/GraphicalSession.h"
-
-bool graphicalSessionAvailable()
-{
-    return true; // every Windows session has a desktop
-}

@@ -1,6 +1,0 @@
-#include "platform/OsVersion.h"
-
-OsVersion OperatingSystemVersion()
-{
-    return {10, 0};
-}

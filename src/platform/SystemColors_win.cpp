@@ -1,8 +1,0 @@
-#include "platform/SystemColors.h"
-
-#include <windows.h>
-
-TColor systemColorRGB(int index)
-{
-    return static_cast<TColor>(GetSysColor(index));
-}

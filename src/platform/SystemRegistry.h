@@ -1,7 +1,0 @@
-#pragma once
-
-#include "platform/Registry.h"
-
-// The system's own settings as registry values: the Windows registry on Windows; on Linux the
-// desktop's appearance settings, which answer for "AppsUseLightTheme" and "AccentColor" only.
-RegistryReader &SystemRegistry();

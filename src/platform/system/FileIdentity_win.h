@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/system/FileSystem.h"
+
+// The identity of the file at path (links followed): volume serial number and file index, size
+// and times. False when it cannot be opened.
+bool fileIdentity(const QString &path, FileIdentity &identity);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/system/FileSystem.h"
+
+#include <memory>
+
+enum class WriteStatus
+{
+    Written,
+    Changed,      // the file is no longer the one that was checked; nothing was written
+    CannotCreate, // the file may not be replaced, or no new file can be made beside it
+    WriteFailed   // writing failed (a full disk, a refused rename); the file keeps its old content
+};
+struct WriteResult
+{
+    WriteStatus status = WriteStatus::Written;
+    SystemError error; // why, when not Written or Changed
+};
+
+// Replaces the content of one file so that no reader ever sees it half-written, in steps that let
+// the job check the file between them and let many files share one flush to disk:
+//
+//   ReplaceTarget target;
+//   target.open(path, wait, error);  // the file the path leads to, locked against other runs
+//   target.matches(identityRead);    // still the file that was read, unchanged, under its name
+//   target.stage(bytes);             // the new content written completely beside it
+//   disk.add(target, path);          // (FileSystemSync) and flushed to disk with disk.sync()
+//   target.commit();                 // checked once more, then put in the file's place
+//   disk.sync();                     // the change on disk
+//
+// A file with one link whose owner, group, mode and extended attributes (access lists included)
+// the new file can all take is replaced by renaming the new file over it. Any other (hard links,
+// another owner) keeps its identity: the new content, once written completely beside it, is copied
+// into it. A file with no write permission bit is refused, whoever runs the job. Destroying the
+// target abandons what is staged and leaves nothing behind.
+class ReplaceTarget
+{
+public:
+    enum class Open
+    {
+        Opened,
+        Missing, // no regular file is there
+        Busy,    // another run holds it and wait is false, or a signal ended the wait
+        Failed   // it may not be replaced: error says why
+    };
+
+    ReplaceTarget();
+    ~ReplaceTarget();
+    ReplaceTarget(ReplaceTarget &&) noexcept;
+    ReplaceTarget &operator=(ReplaceTarget &&) noexcept;
+
+    // Links in path are followed once; the file's own name is not followed again afterwards, so a
+    // link put in its place is a change like any other.
+    Open open(const QString &path, bool wait, SystemError &error);
+
+    // The locked file is in the state identity describes, and its name still leads to it.
+    bool matches(const FileIdentity &identity) const;
+
+    // The locked file's content and state.
+    ReadStatus read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const;
+
+    // Writes bytes to a new file beside the locked one (Written, CannotCreate or WriteFailed).
+    WriteResult stage(QByteArrayView bytes);
+
+    // Changed when the file no longer matches its state at stage(); otherwise Written or
+    // WriteFailed. The old content stays whole on every failure except an error of the disk
+    // while copying into a file that is not renamed over.
+    WriteResult commit();
+
+private:
+    friend class FileSystemSync;
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// Flushes to disk what was written on the file systems of some replaced files: one pass over each
+// file system, however many files were written there, which is what makes flushing many files
+// cheap. Staged contents are flushed before they are committed (so that a file put in place is
+// never empty after a power cut), commits before a run says it is done.
+class FileSystemSync
+{
+public:
+    FileSystemSync();
+    ~FileSystemSync();
+    FileSystemSync(const FileSystemSync &) = delete;
+    FileSystemSync &operator=(const FileSystemSync &) = delete;
+
+    // Remembers the file system target is on; path names it when flushing fails.
+    void add(const ReplaceTarget &target, const QString &path);
+    // Flushes every file system remembered and forgets them. WriteFailed names the path given with
+    // the first file system that failed.
+    WriteResult sync(QString &failedPath);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};

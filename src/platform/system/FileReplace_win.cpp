@@ -1,0 +1,84 @@
+#include "platform/system/FileReplace.h"
+
+#include "platform/system/FileIdentity_win.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Windows stand-in built on QSaveFile, which writes the new content to a temporary file beside the
+// file and, on commit, flushes it and renames it over the file. No locks between runs.
+
+struct ReplaceTarget::State
+{
+    QString path; // links resolved
+    FileIdentity stagedOver;
+    std::unique_ptr<QSaveFile> staged;
+};
+
+ReplaceTarget::ReplaceTarget() = default;
+ReplaceTarget::~ReplaceTarget() = default;
+ReplaceTarget::ReplaceTarget(ReplaceTarget &&) noexcept = default;
+ReplaceTarget &ReplaceTarget::operator=(ReplaceTarget &&) noexcept = default;
+
+ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool, SystemError &error)
+{
+    d = std::make_unique<State>();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return Open::Missing;
+    d->path = info.canonicalFilePath();
+    QFile probe(d->path);
+    if (!probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        error.reason = probe.errorString();
+        return Open::Failed;
+    }
+    return Open::Opened;
+}
+
+bool ReplaceTarget::matches(const FileIdentity &identity) const
+{
+    FileIdentity now;
+    return fileIdentity(d->path, now) && now == identity;
+}
+
+ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const
+{
+    return readFile(d->path, bytes, identity, error);
+}
+
+WriteResult ReplaceTarget::stage(QByteArrayView bytes)
+{
+    if (!fileIdentity(d->path, d->stagedOver))
+        return {WriteStatus::Changed, {}};
+    d->staged = std::make_unique<QSaveFile>(d->path);
+    if (!d->staged->open(QIODevice::WriteOnly))
+        return {WriteStatus::CannotCreate, {d->staged->errorString()}};
+    if (d->staged->write(bytes.data(), bytes.size()) != bytes.size())
+        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
+    return {};
+}
+
+WriteResult ReplaceTarget::commit()
+{
+    if (!matches(d->stagedOver))
+        return {WriteStatus::Changed, {}};
+    if (!d->staged->commit())
+        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
+    return {};
+}
+
+// QSaveFile flushes each file as it commits it.
+struct FileSystemSync::State
+{
+};
+
+FileSystemSync::FileSystemSync() = default;
+FileSystemSync::~FileSystemSync() = default;
+
+void FileSystemSync::add(const ReplaceTarget &, const QString &) {}
+
+WriteResult FileSystemSync::sync(QString &)
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "platform/system/OsVersion.h"
+
+OsVersion OperatingSystemVersion()
+{
+    return {10, 0};
+}

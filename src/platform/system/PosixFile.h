@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/system/FileSystem.h"
+
+#include <sys/stat.h>
+#include <utility>
+
+// What the Linux file services share: descriptors, the system's reasons, names as bytes.
+
+// Closes its descriptor when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        reset(std::exchange(other.fd, -1));
+        return *this;
+    }
+    void reset(int replacement = -1);
+    bool isOpen() const { return fd >= 0; }
+
+    int fd;
+};
+
+QString systemReason(int error);
+SystemError systemError(int error);
+
+// The exact bytes of a path (see decodeUtf8Escaped).
+QByteArray nativePath(const QString &path);
+
+FileIdentity identityOf(const struct stat &status);
+
+// Reads size bytes from offset 0 into bytes (shorter if the file is); false with errno set on failure.
+bool readWhole(int fd, QByteArray &bytes, qint64 size);
+
+// Writes all of data from offset; false with errno set on failure.
+bool writeWhole(int fd, const char *data, qint64 size, qint64 offset);

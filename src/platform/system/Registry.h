@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/system/RegistryReader.h"
+
+// Reads through the backend in force: a reader installed with SetRegistryReader, else the INI file
+// named by the environment variable QUORVEL_REGISTRY, else the system's own settings.
+RegistryDword ReadRegistryDword(const QString &key, const QString &name);
+
+// Puts reader in front of every other backend until called again with nullptr. For tests; the
+// caller keeps ownership.
+void SetRegistryReader(RegistryReader *reader);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/system/RegistryReader.h"
+
+// The system's own settings as registry values: the Windows registry on Windows; on Linux the
+// desktop's appearance settings, which answer for "AppsUseLightTheme" and "AccentColor" only.
+RegistryReader &SystemRegistry();

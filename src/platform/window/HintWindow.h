@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Rect.h"
+
+#include <QWidget>
+
+// What a hint window asks of the window system when it is made: a one-pixel frame, and a drop shadow.
+struct TCreateParams
+{
+    bool Border = true;
+    bool DropShadow = true;
+};
+
+// The window that shows a control's hint. Derived classes size and draw it; the application's hint
+// machinery makes one of the class set by SetHintWindowClass and shows it under the pointer.
+class THintWindow : public QWidget
+{
+public:
+    explicit THintWindow(QWidget *aOwner);
+
+    TFont Font;
+
+    // The window's size for a hint wrapped at MaxWidth pixels; AData is the control's hint data.
+    virtual TRect CalcHintRect(int MaxWidth, const QString &AHint, void *AData);
+    // Parameters of the window, applied before it is first shown.
+    virtual void CreateParams(TCreateParams &Params);
+    // Places the window on rect (screen coordinates), takes the hint as its text and shows it.
+    void ActivateHint(const TRect &rect, const QString &AHint);
+
+    QString Caption() const { return FCaption; }
+    bool HasBorder() const { return FParams.Border; }
+
+protected:
+    virtual void Paint(TCanvas &Canvas);
+    // Draws the frame that Border asks for.
+    virtual void NCPaint(TCanvas &Canvas);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString FCaption;
+    bool FCreated = false;
+    TCreateParams FParams;
+};
+
+// A hint window class: makes a window of one class. Classes compare by their factory.
+using THintWindowClass = THintWindow *(*)(QWidget *aOwner);
+
+template <class T> THintWindow *HintWindowFactory(QWidget *aOwner)
+{
+    return new T(aOwner);
+}
+
+// The class of the application's hint window. Setting it also takes over the hints of every widget
+// (its tool tip text) from Qt's own tool tips. The window of the old class is replaced the next time
+// a hint is shown.
+THintWindowClass HintWindowClass();
+void SetHintWindowClass(THintWindowClass value);
+
+// The application's hint window, or null before the first hint.
+THintWindow *ApplicationHintWindow();

@@ -1,0 +1,252 @@
+#include "job/FileReplacer.h"
+#include "support/Hex.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The byte path must give exactly what decoding gives. Files are drawn from pieces that stress
+// every step: marks, line breaks of all kinds, ill-formed bytes, UTF-16, letters whose upper case
+// is ASCII (dotless i, long s), characters that upper-case to themselves, and surrogate pairs.
+QByteArray randomFile(QRandomGenerator &random)
+{
+    static const QByteArray pieces[] = {
+        "foo",
+        "FOO",
+        "Foo",
+        "o",
+        "f",
+        " ",
+        "\r",
+        "\n",
+        "\r\n",
+        "\n\r",
+        "i",
+        "I",
+        "s",
+        "S",
+        "\xC4\xB1", // dotless i
+        "\xC5\xBF", // long s
+        "\xC3\xA9",
+        "\xC3\x89",
+        "\xC3\x9F",         // é É ß
+        "\xF0\x9F\x98\x80", // a surrogate pair in UTF-16
+        "\xEF\xBB\xBF",     // a mark inside or at the start
+        "\xFF",
+        "\xE9",
+        "\x81",
+        QByteArray("\0", 1),
+    };
+    QByteArray file;
+    const int start = random.bounded(8);
+    if (start == 0)
+        file = "\xEF\xBB\xBF";
+    else if (start == 1)
+        file = "\xFF\xFE";
+    else if (start == 2)
+        file = "\xFE\xFF";
+    // Now and then a long one, which the search goes through many places at a time.
+    for (int n = random.bounded(random.bounded(8) == 0 ? 150 : 14); n > 0; --n)
+        file += pieces[random.bounded(int(std::size(pieces)))];
+    return file;
+}
+
+TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
+{
+    const QString finds[] = {
+        "foo",
+        "FOO",
+        "oo",
+        "o\r\nf",
+        "\n",
+        "\r\n",
+        "I",
+        "is",
+        "S",
+        QString::fromUtf8("é"),
+        QString::fromUtf8("É"),
+        QString::fromUtf8("ß"),
+        QString::fromUtf8("\xF0\x9F\x98\x80"),
+        QString(QChar(0xD83D)),
+        QString::fromUtf8("f\0", 2),
+        QString(QChar(0xFEFF)),
+        "qz",
+    };
+    const QString withs[] = {
+        "", "bar", "foo", "Foo", "\r", QString::fromUtf8("ıx"), QString(QChar(0xDE00)) + QChar(0xD83D)};
+    QRandomGenerator random(2024);
+    int compared = 0;
+    int judgedRaw = 0;
+    for (int n = 0; n < 400; ++n) {
+        const QByteArray file = randomFile(random);
+        for (const QString &find : finds) {
+            for (const QString &with : withs) {
+                for (const bool ignoreCase : {false, true}) {
+                    const FileReplacer replacer(find, with, ignoreCase);
+                    const FileChange fast = replacer.apply(file);
+                    const FileChange plain = replacer.applyByDecoding(file);
+                    const auto where = [&] {
+                        return "file " + hexBytes(file) + " find " + hexBytes(find.toUtf8()) + " with " +
+                               hexBytes(with.toUtf8()) + (ignoreCase ? " ignoring case" : "");
+                    };
+                    ASSERT_EQ(fast.loss, plain.loss) << where();
+                    ASSERT_EQ(fast.changed, plain.changed) << where();
+                    ASSERT_EQ(fast.bytes, plain.bytes) << where() << "\n fast " << hexBytes(fast.bytes)
+                                                       << "\n plain " << hexBytes(plain.bytes);
+                    if (plain.changed) {
+                        ASSERT_EQ(fast.count, plain.count) << where();
+                    }
+                    // A file judged from its raw bytes is one that decoding leaves as it is.
+                    if (!replacer.mayChange(file)) {
+                        ASSERT_FALSE(plain.changed) << where();
+                        ASSERT_TRUE(plain.loss.isEmpty()) << where();
+                        ++judgedRaw;
+                    }
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_GT(judgedRaw, 0);
+}
+
+// The search takes many places at a time: an occurrence is found wherever it lies, among near
+// misses that share its least common bytes, in either letter case when that is ignored.
+TEST(FileReplacer, FindsAnOccurrenceAtEveryPlaceOfALongText)
+{
+    const QByteArray filler = QByteArray("zephyr zeph yrine phyrinez ").repeated(12);
+    for (qsizetype at = 0; at <= filler.size(); ++at) {
+        for (const bool ignoreCase : {false, true}) {
+            QByteArray text = filler;
+            text.insert(at, ignoreCase ? "ZePhYrInE" : "zephyrine");
+            const FileReplacer replacer("zephyrine", "x", ignoreCase);
+            ASSERT_TRUE(replacer.mayChange(text)) << at;
+            const FileChange change = replacer.apply(text);
+            ASSERT_EQ(change.count, 1) << at;
+            ASSERT_EQ(change.bytes, "\xEF\xBB\xBF" + QByteArray(filler).insert(at, "x") + "\r\n") << at;
+        }
+    }
+    EXPECT_FALSE(FileReplacer("zephyrine", "x", true).mayChange(filler));
+}
+
+// Files that the raw bytes must not settle, though the search text is not in them as bytes.
+TEST(FileReplacer, RawBytesDoNotSettleFilesWhoseTextMayDiffer)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString find;
+        bool ignoreCase;
+    } cases[] = {
+        {"\xC4\xB1s", "IS", true},   // dotless i upper-cases to I
+        {"\xC5\xBFun", "sun", true}, // long s upper-cases to S
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0",
+                    8),
+         "foo", false}, // UTF-16 is always decoded
+        {QByteArray("\xFE\xFF\0f\0o\0o", 8), "foo", true},
+        {"\xEF\xBB\xBF"
+         "bar \xFF",
+         "foo", false},                                          // not UTF-8 after its mark: an error
+        {"a\nb", "a\r\nb", false},                               // line breaks are rebuilt first
+        {"caf\xC3\xA9", QString::fromUtf8("caf\xC3\xA9"), true}, // not ASCII
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(FileReplacer(c.find, "x", c.ignoreCase).mayChange(c.bytes)) << hexBytes(c.bytes);
+    }
+    EXPECT_FALSE(FileReplacer("foo", "x", true).mayChange("caf\xE9 \xC4\xB0 bar")); // ANSI, dotted I
+    // No character of the ANSI code page upper-cases to an ASCII letter, so ignoring case the raw
+    // bytes settle ANSI files as well.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            const FileReplacer replacer(QString(QChar(letter)), "x", true);
+            const QByteArray file(1, char(byte));
+            EXPECT_FALSE(replacer.mayChange(file)) << hexBytes(file) << ' ' << letter;
+            EXPECT_FALSE(replacer.applyByDecoding(file).changed) << hexBytes(file) << ' ' << letter;
+        }
+    }
+}
+
+TEST(FileReplacer, WritesMarkTextAndCrLf)
+{
+    const struct
+    {
+        QByteArray before;
+        QString find, with;
+        bool ignoreCase;
+        QByteArray after; // empty: unchanged
+        qsizetype count;
+    } cases[] = {
+        {"a foo\nb", "foo", "bar", false,
+         "\xEF\xBB\xBF"
+         "a bar\r\nb\r\n",
+         1},
+        {"a foo\nb", "zzz", "bar", false, "", 0},
+        {"FoO fOo", "foo", "x", true,
+         "\xEF\xBB\xBF"
+         "x x\r\n",
+         2},
+        {"FoO fOo", "foo", "x", false, "", 0},
+        {"foo", "foo", "foo", false, "", 0},
+        {"foo", "", "x", false, "", 0},
+        {"a\r\nb", "\r\n", "-", false,
+         "\xEF\xBB\xBF"
+         "a-b-",
+         2},
+        {"caf\xE9", QString::fromUtf8("\xC3\xA9"), "e", false,
+         "\xEF\xBB\xBF"
+         "cafe\r\n",
+         1}, // ANSI
+        {"\xC4\xB1s", "is", "x", true,
+         "\xEF\xBB\xBF"
+         "x\r\n",
+         1}, // dotless i upper-cases to I
+    };
+    for (const auto &c : cases) {
+        const FileChange change = FileReplacer(c.find, c.with, c.ignoreCase).apply(c.before);
+        EXPECT_EQ(change.changed, !c.after.isEmpty()) << hexBytes(c.before);
+        EXPECT_EQ(change.bytes, c.after) << hexBytes(c.before);
+        if (change.changed) {
+            EXPECT_EQ(change.count, c.count) << hexBytes(c.before);
+        }
+    }
+}
+
+// Bytes that would not come back from decoding and encoding again stop the run, whatever the
+// search text, and are never written.
+TEST(FileReplacer, BytesThatCannotBeDecodedWithoutLossAreNeverWritten)
+{
+    const struct
+    {
+        QByteArray bytes;
+        const char *loss; // "" when it decodes
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "foo \xE9\xFF\xFE",
+         "It is not valid UTF-8 after its UTF-8 byte-order mark"},
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0x",
+                    9),
+         "It is UTF-16 with an odd number of bytes"},
+        {QByteArray("\xFE\xFF\0f\0o\0o\xD8\x3D", 10), "It is UTF-16 with an unpaired surrogate"},
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0\x3D\xD8\x00\xDE",
+                    12),
+         ""},                     // a pair
+        {"foo \xE9\xFF\xFE", ""}, // no mark: the ANSI code page, where every byte is a character
+    };
+    for (const auto &c : cases) {
+        for (const QString &find : {QString("foo"), QString()}) {
+            const FileChange change = FileReplacer(find, "bar", false).apply(c.bytes);
+            EXPECT_EQ(change.loss.toStdString(), c.loss)
+                << hexBytes(c.bytes) << " find " << find.toStdString();
+            if (*c.loss) {
+                EXPECT_FALSE(change.changed) << hexBytes(c.bytes);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// replace_fuzz [seed] [files]
+//
+// Feeds random files (byte-order marks, every kind of line break, multi-byte and ill-formed UTF-8,
+// UTF-16 with odd lengths and stray surrogates, NUL bytes) through the job's per-file step with
+// random search and replacement texts, and checks each result against a plain reference: the new
+// bytes decode back to exactly the expected text, the counts agree, the fast path gives the bytes
+// of the straightforward one, and files that cannot be decoded without loss are never written.
+// Prints the first failure with its seed and file number and exits 1.
+
+#include "job/FileReplacer.h"
+#include "job/TextReplace.h"
+#include "platform/system/TextCodec.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtEndian>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+using namespace std::string_view_literals;
+
+// Pieces of text that stress line breaks, letter case (dotless i and long s upper-case to ASCII)
+// and surrogate pairs.
+constexpr std::u16string_view textPieces[] = {
+    u"foo"sv,    u"FOO"sv,    u"Foo"sv,        u"o"sv,      u"f"sv,  u" "sv,      u"\r"sv,     u"\n"sv,
+    u"\r\n"sv,   u"\n\r"sv,   u"i"sv,          u"I"sv,      u"s"sv,  u"\u0131"sv, u"\u017F"sv, u"\u00E9"sv,
+    u"\u00C9"sv, u"\u00DF"sv, u"\U0001F600"sv, u"\uFEFF"sv, u"\0"sv, u"x"sv,
+};
+
+QString randomText(QRandomGenerator &random, int maxPieces)
+{
+    QString text;
+    for (int n = random.bounded(maxPieces + 1); n > 0; --n) {
+        const std::u16string_view piece = textPieces[random.bounded(int(std::size(textPieces)))];
+        text += QString::fromUtf16(piece.data(), piece.size());
+    }
+    return text;
+}
+
+QByteArray utf16Bytes(const QString &text, bool bigEndian)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (bigEndian)
+            qToBigEndian<char16_t>(text[i].unicode(), bytes.data() + 2 * i);
+        else
+            qToLittleEndian<char16_t>(text[i].unicode(), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
+// A file: text in one of the encodings the job reads, then now and then damaged.
+QByteArray randomFile(QRandomGenerator &random)
+{
+    const QString text = randomText(random, 12);
+    QByteArray file;
+    switch (random.bounded(5)) {
+    case 0:
+        file = text.toUtf8();
+        break;
+    case 1:
+        file = utf8Mark + text.toUtf8();
+        break;
+    case 2:
+        file = "\xFF\xFE" + utf16Bytes(text, false);
+        break;
+    case 3:
+        file = "\xFE\xFF" + utf16Bytes(text, true);
+        break;
+    default: // bytes in the ANSI code page
+        for (const QChar c : text)
+            file += char(c.unicode());
+    }
+    static const QByteArray damage[] = {"\xFF",         "\xE9",     "\x81",    "\xC3",
+                                        "\xED\xA0\x80", "\x00\xD8", "\x3D\xDE"};
+    for (int n = random.bounded(8) == 0 ? random.bounded(3) + 1 : 0; n > 0; --n)
+        file.insert(random.bounded(int(file.size()) + 1), damage[random.bounded(int(std::size(damage)))]);
+    if (random.bounded(10) == 0)
+        file.chop(1);
+    return file;
+}
+
+// The reference decoding, written apart from the job's: nothing when the bytes would not survive.
+std::optional<QString> referenceDecode(const QByteArray &bytes)
+{
+    const bool marked = bytes.startsWith(utf8Mark);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes).sliced(marked ? 3 : 0));
+    if (!utf8.hasError())
+        return text;
+    if (marked)
+        return std::nullopt;
+    for (const bool bigEndian : {false, true}) {
+        if (!bytes.startsWith(bigEndian ? "\xFE\xFF" : "\xFF\xFE"))
+            continue;
+        if (bytes.size() % 2 != 0)
+            return std::nullopt;
+        QString units;
+        for (qsizetype i = 2; i < bytes.size(); i += 2)
+            units += QChar(bigEndian ? qFromBigEndian<char16_t>(bytes.data() + i)
+                                     : qFromLittleEndian<char16_t>(bytes.data() + i));
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (units[i].isHighSurrogate() && i + 1 < units.size() && units[i + 1].isLowSurrogate())
+                ++i;
+            else if (units[i].isSurrogate())
+                return std::nullopt;
+        }
+        return units;
+    }
+    return decodeAnsi(bytes);
+}
+
+QString referenceLines(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+int failed(quint32 seed, int file, const QByteArray &bytes, const QString &find, const QString &with,
+           bool ignoreCase, const char *what)
+{
+    std::fprintf(stderr, "replace_fuzz %u, file %d: %s\n  bytes %s\n  find %s with %s%s\n", seed, file, what,
+                 bytes.toHex(' ').constData(), find.toUtf8().toHex(' ').constData(),
+                 with.toUtf8().toHex(' ').constData(), ignoreCase ? " ignoring case" : "");
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const quint32 seed = argc > 1 ? quint32(std::strtoul(argv[1], nullptr, 10)) : 1;
+    const int files = argc > 2 ? std::atoi(argv[2]) : 10000;
+    QRandomGenerator random(seed);
+    int undecodable = 0, changed = 0;
+    for (int n = 0; n < files; ++n) {
+        const QByteArray bytes = randomFile(random);
+        const std::optional<QString> decoded = referenceDecode(bytes);
+        QString find = randomText(random, 3);
+        // Half the time a piece of the file itself, so that most searches find something.
+        if (decoded && !decoded->isEmpty() && random.bounded(2) == 0) {
+            const QString piece = decoded->mid(random.bounded(int(decoded->size())), random.bounded(1, 4));
+            if (QStringView(piece).isValidUtf16())
+                find = piece;
+        }
+        const QString with = randomText(random, 3);
+        const bool ignoreCase = random.bounded(2) == 1;
+        const auto fail = [&](const char *what) {
+            return failed(seed, n, bytes, find, with, ignoreCase, what);
+        };
+
+        const FileReplacer replacer(find, with, ignoreCase);
+        const FileChange change = replacer.apply(bytes);
+        const FileChange plain = replacer.applyByDecoding(bytes);
+        if (change.changed != plain.changed || change.bytes != plain.bytes || change.loss != plain.loss)
+            return fail("the fast path differs from decoding");
+
+        if (!decoded) {
+            if (change.loss.isEmpty() || change.changed)
+                return fail("bytes that cannot be decoded without loss were taken");
+            ++undecodable;
+            continue;
+        }
+        if (!change.loss.isEmpty())
+            return fail("decodable bytes were refused");
+        const QString text = referenceLines(*decoded);
+        if (NormalizeLineBreaks(*decoded) != text)
+            return fail("line breaks differ from the reference");
+        // Letter case as the job compares it (unit by unit) has no plain reference; exact case has.
+        qsizetype count = 0;
+        QString expected = text;
+        if (ignoreCase) {
+            expected = ReplaceAll(text, find, with, true, &count);
+        } else if (!find.isEmpty()) {
+            for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size()))
+                ++count;
+            expected.replace(find, with, Qt::CaseSensitive);
+        }
+        if (expected == text) {
+            if (change.changed)
+                return fail("an unchanged text was written");
+            continue;
+        }
+        if (!change.changed || !change.bytes.startsWith(utf8Mark))
+            return fail("a changed text was not written with a byte-order mark");
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        const QString written = utf8.decode(QByteArrayView(change.bytes).sliced(3));
+        if (utf8.hasError() || written != expected)
+            return fail("the written bytes do not decode to the expected text");
+        if (change.count != count)
+            return fail("the count of replacements is wrong");
+        ++changed;
+    }
+    std::printf("replace_fuzz %u: %d files checked, %d changed, %d undecodable\n", seed, files, changed,
+                undecodable);
+    return 0;
+}

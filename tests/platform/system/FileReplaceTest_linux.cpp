@@ -1,0 +1,216 @@
+#include "platform/system/FileReplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+class FileReplaceTest : public ::testing::Test
+{
+protected:
+    QString make(const QString &relative, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(relative));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    struct stat status(const QString &path)
+    {
+        struct stat result = {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &result), 0);
+        return result;
+    }
+
+    FileIdentity identity(const QString &path)
+    {
+        QByteArray bytes;
+        FileIdentity found;
+        SystemError error;
+        EXPECT_EQ(readFile(path, bytes, found, error), ReadStatus::Read);
+        return found;
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // Opens, checks, stages and commits in one go, as a run does for one file.
+    WriteStatus replace(const QString &path, const QByteArray &bytes)
+    {
+        const FileIdentity before = identity(path);
+        ReplaceTarget target;
+        SystemError error;
+        EXPECT_EQ(target.open(path, false, error), ReplaceTarget::Open::Opened) << error.reason.toStdString();
+        EXPECT_TRUE(target.matches(before));
+        const WriteResult staged = target.stage(bytes);
+        if (staged.status != WriteStatus::Written)
+            return staged.status;
+        FileSystemSync disk;
+        QString failed;
+        disk.add(target, path);
+        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
+        const WriteResult committed = target.commit();
+        disk.add(target, path);
+        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
+        return committed.status;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileReplaceTest, RenamesANewFileWithTheOldOnesAttributesOverIt)
+{
+    const QString file = make("f.txt", "old content");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 02640), 0);
+    ASSERT_EQ(::setxattr(QFile::encodeName(file).constData(), "user.note", "kept", 4, 0), 0);
+    if (::geteuid() == 0) { // another owner, which root can give the new file
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    }
+    const struct stat before = status(file);
+
+    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+
+    EXPECT_EQ(read(file), "new");
+    const struct stat after = status(file);
+    EXPECT_NE(after.st_ino, before.st_ino) << "renamed over, not copied into";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(QFile::encodeName(file).constData(), "user.note", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+    EXPECT_EQ(entries(), QStringList{"f.txt"});
+}
+
+TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlace)
+{
+    const QString file = make("f.txt", "old content, longer than the new one");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("alias.txt")).constData()),
+        0);
+    const struct stat before = status(file);
+
+    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+
+    EXPECT_EQ(read(file), "new");
+    EXPECT_EQ(read(dir.filePath("alias.txt")), "new");
+    EXPECT_EQ(status(file).st_ino, before.st_ino);
+    EXPECT_EQ(status(file).st_nlink, 2u);
+    EXPECT_EQ(entries(), QStringList({"alias.txt", "f.txt"}));
+}
+
+TEST_F(FileReplaceTest, NamesOfTheLongestLengthCanBeReplaced)
+{
+    const QString file = make(QString(255, u'n'), "old");
+    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+    EXPECT_EQ(read(file), "new");
+    EXPECT_EQ(entries().size(), 1);
+}
+
+TEST_F(FileReplaceTest, AFileWithoutWriteBitsIsRefusedEvenToRoot)
+{
+    const QString file = make("f.txt", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ReplaceTarget target;
+    SystemError error;
+    EXPECT_EQ(target.open(file, false, error), ReplaceTarget::Open::Failed);
+    EXPECT_EQ(error.reason.toStdString(), "Permission denied");
+    EXPECT_EQ(read(file), "old");
+}
+
+TEST_F(FileReplaceTest, LocksKeepRunsApart)
+{
+    const QString file = make("f.txt", "old");
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+
+    ASSERT_EQ(::flock(other.handle(), LOCK_SH), 0);
+    ReplaceTarget target;
+    SystemError error;
+    EXPECT_EQ(target.open(file, false, error), ReplaceTarget::Open::Busy);
+
+    ASSERT_EQ(::flock(other.handle(), LOCK_UN), 0);
+    ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
+    EXPECT_NE(::flock(other.handle(), LOCK_SH | LOCK_NB), 0) << "a reader waits while the file is replaced";
+    QByteArray bytes;
+    FileIdentity identity;
+    EXPECT_EQ(readFile(file, bytes, identity, error), ReadStatus::Busy);
+}
+
+// Every way the file can change between reading and replacing is seen, and nothing is written.
+TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &path)> change;
+    } changes[] = {
+        {"appended",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("edit");
+         }},
+        {"renamed over",
+         [&](const QString &path) {
+             const QString other = make("other", "theirs");
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+                       0);
+         }},
+        {"turned into a link",
+         [&](const QString &path) {
+             const QString other = make("other", "theirs");
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::link(other, path));
+         }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        const QString file = make("f.txt", "old");
+        const FileIdentity whenRead = identity(file);
+        ReplaceTarget target;
+        SystemError error;
+        ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
+        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
+        c.change(file);
+        EXPECT_FALSE(target.matches(whenRead));
+        EXPECT_EQ(target.commit().status, WriteStatus::Changed);
+        EXPECT_NE(read(file), "new");
+        target = {};
+        QFile::remove(file);
+        QFile::remove(dir.filePath("other"));
+        EXPECT_EQ(entries(), QStringList()) << "nothing left behind";
+    }
+}
+
+TEST_F(FileReplaceTest, AbandonedStagesLeaveNothing)
+{
+    const QString file = make("f.txt", "old");
+    {
+        ReplaceTarget target;
+        SystemError error;
+        ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
+        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
+    }
+    EXPECT_EQ(read(file), "old");
+    EXPECT_EQ(entries(), QStringList{"f.txt"});
+}
+
+} // namespace

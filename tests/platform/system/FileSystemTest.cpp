@@ -1,0 +1,131 @@
+#include "platform/system/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class FileSystemTest : public ::testing::Test
+{
+protected:
+    QString make(const QString &relative, const QByteArray &bytes = "x")
+    {
+        QFile file(dir.filePath(relative));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileSystemTest, PathStatusTellsWhatIsThere)
+{
+    const QString file = make("f.txt");
+    ASSERT_TRUE(QFile::link(file, dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(dir.filePath("nothing"), dir.filePath("broken")));
+    ASSERT_TRUE(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("sub");
+
+    const struct
+    {
+        QString path;
+        PathKind kind;
+    } cases[] = {
+        {file, PathKind::File},
+        {dir.filePath("link"), PathKind::File},
+        {dir.filePath("broken"), PathKind::Missing},
+        {dir.filePath("f.txt/below"), PathKind::Missing},
+        {dir.filePath("pipe"), PathKind::Other},
+        {dir.filePath("sub"), PathKind::Folder},
+        {dir.filePath("loop"), PathKind::Failed},
+        {dir.filePath(QString(5000, u'a')), PathKind::Failed},
+    };
+    for (const auto &c : cases) {
+        const PathStatus status = pathStatus(c.path);
+        EXPECT_EQ(status.kind, c.kind) << c.path.left(80).toStdString();
+        EXPECT_EQ(status.error.reason.isEmpty(), c.kind != PathKind::Failed) << c.path.left(80).toStdString();
+        EXPECT_FALSE(status.error.exhausted);
+    }
+}
+
+TEST_F(FileSystemTest, ListingSortsEntriesIntoFilesAndFolders)
+{
+    const QString file = make("f.txt");
+    make(".hidden");
+    ASSERT_TRUE(QFile::link(file, dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(dir.filePath("nothing"), dir.filePath("broken")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("sub");
+    QDir(dir.path()).mkdir(".git");
+    ASSERT_TRUE(QFile::link(dir.filePath("sub"), dir.filePath("sublink")));
+
+    const FolderEntries entries = listFolder(dir.path() + "/");
+    EXPECT_EQ(QSet<QString>(entries.files.begin(), entries.files.end()),
+              QSet<QString>({"f.txt", ".hidden", "link", "broken", "pipe"}));
+    EXPECT_EQ(QSet<QString>(entries.folders.begin(), entries.folders.end()),
+              QSet<QString>({"sub", ".git", "sublink"}));
+    EXPECT_EQ(entries.folderLinks, QSet<QString>{"sublink"});
+    EXPECT_EQ(entries.error.reason, QString());
+
+    const FolderEntries missing = listFolder(dir.filePath("missing"));
+    EXPECT_TRUE(missing.files.isEmpty());
+    EXPECT_EQ(missing.error.reason.toStdString(), "No such file or directory");
+}
+
+TEST_F(FileSystemTest, NamesThatAreNotUtf8RoundTrip)
+{
+    const QByteArray name("caf\xE9\xFF.txt");
+    const QByteArray native = QFile::encodeName(dir.path()) + '/' + name;
+    FILE *file = std::fopen(native.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("x", file);
+    std::fclose(file);
+
+    const FolderEntries entries = listFolder(dir.path());
+    ASSERT_EQ(entries.files.size(), 1);
+    const QString path = dir.filePath(entries.files[0]);
+    EXPECT_EQ(pathStatus(path).kind, PathKind::File);
+    QByteArray bytes;
+    FileIdentity identity;
+    SystemError error;
+    EXPECT_EQ(readFile(path, bytes, identity, error), ReadStatus::Read);
+    EXPECT_EQ(bytes, "x");
+    EXPECT_EQ(realPath(path), realPath(dir.path()) + '/' + entries.files[0]);
+    ::unlink(native.constData()); // a name the temporary folder's clean-up cannot spell
+}
+
+TEST_F(FileSystemTest, ReadsWholeRegularFilesWithTheirIdentity)
+{
+    QByteArray big(300000, 'a');
+    big[123456] = '\0';
+    make("big", big);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    make("empty", "");
+    QByteArray bytes;
+    FileIdentity identity;
+    SystemError error;
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error), ReadStatus::Read);
+    EXPECT_EQ(bytes, big);
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("big")).constData(), &status), 0);
+    EXPECT_EQ(identity.file(), FileId(status.st_dev, status.st_ino));
+    EXPECT_EQ(identity.size, 300000);
+    EXPECT_EQ(identity.modifiedNs, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec);
+
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {299999}), ReadStatus::TooLarge);
+    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {300000}), ReadStatus::Read);
+    EXPECT_EQ(readFile(dir.filePath("empty"), bytes, identity, error), ReadStatus::Read);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(readFile(dir.filePath("missing"), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("pipe"), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.path(), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("big/x"), bytes, identity, error), ReadStatus::Missing);
+}
+
+} // namespace

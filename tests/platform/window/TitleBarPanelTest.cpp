@@ -1,0 +1,199 @@
+#include "platform/window/TitleBarPanel.h"
+#include "platform/window/Form.h"
+#include "support/Hex.h"
+#include "support/Pixels.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A frameless form whose title bar has a distinct colour in each of its twelve roles.
+class TitleBarPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm>();
+        form->setWindowTitle("IIIIIIII");
+        form->resize(400, 200);
+        panel = new TitleBarPanel(form.get());
+        TTitleBar &bar = form->CustomTitleBar();
+        bar.SetEnabled(true);
+        bar.SetSystemColors(false);
+        bar.SetHeight(32);
+        bar.SetControl(panel);
+        bar.SetBackgroundColor(0x101010);
+        bar.SetInactiveBackgroundColor(0x202020);
+        bar.SetButtonBackgroundColor(0x303030);
+        bar.SetButtonHoverBackgroundColor(0x404040);
+        bar.SetButtonInactiveBackgroundColor(0x505050);
+        bar.SetButtonPressedBackgroundColor(0x606060);
+        bar.SetForegroundColor(0xF0F0F0);
+        bar.SetButtonForegroundColor(0xE0E0E0);
+        bar.SetButtonHoverForegroundColor(0xD0D0D0);
+        bar.SetInactiveForegroundColor(0xC0C0C0);
+        bar.SetButtonInactiveForegroundColor(0xB0B0B0);
+        bar.SetButtonPressedForegroundColor(0xA0A0A0);
+    }
+
+    void activate()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(form->isActiveWindow());
+    }
+
+    void mouse(QEvent::Type type, const QPoint &pos)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, pos, panel->mapToGlobal(pos), button,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &event);
+    }
+
+    QImage image() const { return panel->grab().toImage(); }
+    // A pixel of a button's background away from its glyph, and the glyph's first pixel.
+    QPoint buttonBack(TitleBarPanel::Button button) const
+    {
+        return panel->ButtonRect(button).topLeft() + QPoint(2, 2);
+    }
+    QPoint glyph(TitleBarPanel::Button button) const
+    {
+        const QPoint c = panel->ButtonRect(button).center();
+        return button == TitleBarPanel::Button::Close ? c - QPoint(5, 5) : c;
+    }
+
+    std::unique_ptr<TForm> form;
+    TitleBarPanel *panel = nullptr;
+};
+
+#define EXPECT_PIXEL(image, point, color)                                                                    \
+    EXPECT_EQ(HexColor{pixelAt(image, (point).x(), (point).y())}, HexColor{fromQColor(toQColor(color))})     \
+        << "at " << (point).x() << "," << (point).y()
+
+using Button = TitleBarPanel::Button;
+
+} // namespace
+
+TEST_F(TitleBarPanelTest, SpansTheTopOfTheWindowAtTheTitleBarHeight)
+{
+    form->show();
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 400, 32));
+    form->resize(500, 200);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 500, 32));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(TitleBarPanelTest, InactiveWindowUsesTheInactiveColours)
+{
+    const QImage shot = image();
+    EXPECT_PIXEL(shot, QPoint(4, 4), 0x202020);
+    EXPECT_PIXEL(shot, buttonBack(Button::Minimize), 0x505050);
+    EXPECT_PIXEL(shot, glyph(Button::Minimize), 0xB0B0B0);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xB0B0B0);
+}
+
+TEST_F(TitleBarPanelTest, ActiveWindowDrawsCaptionAndButtons)
+{
+    activate();
+    const QImage shot = image();
+    EXPECT_PIXEL(shot, QPoint(4, 4), 0x101010);
+    EXPECT_PIXEL(shot, buttonBack(Button::Close), 0x303030);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xE0E0E0);
+    EXPECT_PIXEL(shot, glyph(Button::Minimize), 0xE0E0E0);
+    // The caption is antialiased; its brightest pixels are near the foreground 0xF0F0F0, well above
+    // what the inactive caption colour 0xC0C0C0 could give.
+    int brightest = 0;
+    for (int x = 12; x < 120; ++x)
+        for (int y = 0; y < 32; ++y)
+            brightest = std::max(brightest, qGreen(shot.pixel(x, y)));
+    EXPECT_GT(brightest, 0xD8);
+}
+
+TEST_F(TitleBarPanelTest, HoverAndPressColourOneButtonAndReleaseActs)
+{
+    activate();
+    const QPoint close = panel->ButtonRect(Button::Close).center();
+    mouse(QEvent::MouseMove, close);
+    QImage shot = image();
+    EXPECT_PIXEL(shot, buttonBack(Button::Close), 0x404040);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xD0D0D0);
+    EXPECT_PIXEL(shot, buttonBack(Button::Minimize), 0x303030);
+
+    mouse(QEvent::MouseButtonPress, close);
+    shot = image();
+    EXPECT_PIXEL(shot, buttonBack(Button::Close), 0x606060);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xA0A0A0);
+
+    mouse(QEvent::MouseButtonRelease, close);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(TitleBarPanelTest, ReleasingAwayFromThePressedButtonDoesNothing)
+{
+    activate();
+    mouse(QEvent::MouseButtonPress, panel->ButtonRect(Button::Close).center());
+    mouse(QEvent::MouseMove, QPoint(50, 10));
+    mouse(QEvent::MouseButtonRelease, QPoint(50, 10));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_PIXEL(image(), buttonBack(Button::Close), 0x303030);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The panel draws itself anew whenever its window gains or loses the activation: when the window
+// first becomes active after it is shown, and while a modal dialog of it is open.
+TEST_F(TitleBarPanelTest, ActivationChangesRepaintThePanelAndADialogMakesItInactive)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    PaintCounter counter(panel);
+    const auto repainted = [&] {
+        QCoreApplication::processEvents();
+        return std::exchange(counter.paints, 0) > 0;
+    };
+
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(repainted()) << "activated";
+    EXPECT_PIXEL(image(), glyph(Button::Close), 0xE0E0E0);
+
+    QWidget dialog(form.get(), Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(repainted()) << "under the dialog";
+    EXPECT_FALSE(panel->IsWindowActive());
+    const QImage shot = image();
+    EXPECT_PIXEL(shot, QPoint(4, 4), 0x202020);
+    EXPECT_PIXEL(shot, buttonBack(Button::Close), 0x505050);
+    EXPECT_PIXEL(shot, glyph(Button::Close), 0xB0B0B0);
+
+    dialog.close();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(repainted()) << "back from the dialog";
+    EXPECT_PIXEL(image(), glyph(Button::Close), 0xE0E0E0);
+}
