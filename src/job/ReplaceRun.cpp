@@ -7,6 +7,11 @@ namespace {
 // Files above this size are read only in their turn, so that no more than one is held at a time.
 constexpr qint64 largeFile = 4 << 20;
 
+// Each thread keeps its read buffer from file to file up to this size, as fresh memory for every
+// file costs more in page faults than reading the file. A larger one goes with its file, so that the
+// buffers of two threads and a file's new content stay within twice the largest file and this much.
+constexpr qsizetype keptBuffer = qsizetype(64) << 20;
+
 // A batch of staged files is committed when it is this large; its files share one flush to disk,
 // the fewer the cheaper. Each holds three descriptors until then, which must leave enough for
 // everything else (the standard streams, the files being read ahead, ...): with the usual limit of
@@ -62,9 +67,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
 {
     PreparedFile file;
     try {
-        // One buffer per thread, kept from file to file: fresh memory for every file costs more in
-        // page faults than reading it.
-        thread_local QByteArray bytes;
+        thread_local QByteArray bytes; // see keptBuffer
         // Most files cannot change, and their bytes alone tell so; the others are read again with
         // the state they are read in, which replacing them is checked against.
         file.status = readFileContent(path, bytes, file.error, request);
@@ -77,8 +80,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
             file.change = replacer.apply(bytes);
         if (file.change.changed && options.preview)
             file.original = bytes;
-        // A large file's buffer is not kept for the files after it.
-        if (bytes.capacity() > largeFile)
+        if (bytes.capacity() > keptBuffer)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
         file = {ReadStatus::Failed, {outOfMemory}, {}, {}, {}};
