@@ -25,7 +25,7 @@ bool isInside(const QString &real, const QString &root)
 void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
                    const QString &root, QSet<QString> &listed)
 {
-    const FolderEntries entries = listFolder(folder);
+    const FolderEntries entries = listFolder(folder, FolderListing::FoldersOnly);
     QList<std::pair<QString, QString>> toEnter; // path, resolved path
     for (const QString &name : entries.folders) {
         const QString path = joinPath(folder, name);

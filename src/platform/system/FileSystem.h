@@ -44,11 +44,12 @@ PathStatus pathStatus(const QString &path);
 // Names of the entries directly in folder, in the order the listing yields them (not sorted),
 // hidden and system entries included. A folder that cannot be listed gives none, and error says
 // why (its reason is empty when the folder was listed). WithFileIds also tells which file each of
-// files is.
+// files is; FoldersOnly leaves files out.
 enum class FolderListing
 {
     Names,
-    WithFileIds
+    WithFileIds,
+    FoldersOnly
 };
 struct FolderEntries
 {

@@ -56,6 +56,8 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
             continue;
         bool isFolder = entry->d_type == DT_DIR;
         const bool isLink = entry->d_type == DT_LNK;
+        if (listing == FolderListing::FoldersOnly && !isFolder && !isLink && entry->d_type != DT_UNKNOWN)
+            continue;
         FileId id;
         if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG)
             id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
@@ -70,7 +72,7 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
             entries.folders.append(text);
             if (isLink)
                 entries.folderLinks.insert(text);
-        } else {
+        } else if (listing != FolderListing::FoldersOnly) {
             entries.files.append(text);
             if (listing == FolderListing::WithFileIds)
                 entries.fileIds.append(id);

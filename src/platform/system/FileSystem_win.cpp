@@ -69,6 +69,8 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
+        if (!info.isDir() && listing == FolderListing::FoldersOnly)
+            continue;
         (info.isDir() ? entries.folders : entries.files).append(it.fileName());
         if (info.isDir() && info.isSymbolicLink())
             entries.folderLinks.insert(it.fileName());

@@ -73,6 +73,12 @@ TEST_F(FileSystemTest, ListingSortsEntriesIntoFilesAndFolders)
     EXPECT_EQ(entries.folderLinks, QSet<QString>{"sublink"});
     EXPECT_EQ(entries.error.reason, QString());
 
+    const FolderEntries folders = listFolder(dir.path(), FolderListing::FoldersOnly);
+    EXPECT_TRUE(folders.files.isEmpty());
+    EXPECT_EQ(QSet<QString>(folders.folders.begin(), folders.folders.end()),
+              QSet<QString>({"sub", ".git", "sublink"}));
+    EXPECT_EQ(folders.folderLinks, QSet<QString>{"sublink"});
+
     const FolderEntries missing = listFolder(dir.filePath("missing"));
     EXPECT_TRUE(missing.files.isEmpty());
     EXPECT_EQ(missing.error.reason.toStdString(), "No such file or directory");
