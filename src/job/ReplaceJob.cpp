@@ -6,6 +6,10 @@
 #include "platform/system/Paths.h"
 
 #include <QSet>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,44 @@ SkippedPath skipped(const QString &path, const PathStatus &status)
     return {path, whyNot(status), status.kind == PathKind::Missing};
 }
 
+// A listed folder as ExtractFilesList finds it.
+struct ListedFolder
+{
+    PathStatus status;
+    SystemError error;                       // why it could not be listed (whole or in part)
+    QList<std::pair<QString, FileId>> files; // the files in it that the masks take, in listing order
+};
+
+// Every folder listed, two at a time: in a large tree listing is what comes before the first file
+// is read, and each folder is listed on its own.
+std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringList &extensions)
+{
+    std::vector<ListedFolder> listed(size_t(folders.size()));
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype i; (i = next++) < folders.size();) {
+            ListedFolder &folder = listed[size_t(i)];
+            folder.status = pathStatus(folders[i]);
+            if (folder.status.kind != PathKind::Folder && folder.status.kind != PathKind::Failed)
+                continue;
+            const FolderEntries entries = listFolder(folders[i], FolderListing::WithFileIds);
+            folder.error = entries.error;
+            for (qsizetype j = 0; j < entries.files.size(); ++j) {
+                const QString path = joinPath(folders[i], entries.files[j]);
+                if (InArray(fileExtension(path), extensions) >= 0)
+                    folder.files.append({path, entries.fileIds[j]});
+            }
+        }
+    };
+    std::optional<std::thread> helper;
+    if (folders.size() > 1)
+        helper.emplace(work);
+    work();
+    if (helper)
+        helper->join();
+    return listed;
+}
+
 } // namespace
 
 void ReplaceJob::GetExtensions(const QString &maskText)
@@ -120,26 +162,24 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             gaps.files.append(skipped(file, status));
     }
 
-    for (qsizetype i = 0; i < listedFolders.size() && !listError; ++i) {
+    const std::vector<ListedFolder> listed =
+        listError ? std::vector<ListedFolder>() : listFolders(listedFolders, Extensions);
+    for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) {
         const QString &folder = listedFolders[i];
-        const PathStatus status = pathStatus(folder);
-        if (status.kind != PathKind::Folder && status.kind != PathKind::Failed) {
-            gaps.endOfScan = skipped(folder, status);
+        const ListedFolder &found = listed[size_t(i)];
+        if (found.status.kind != PathKind::Folder && found.status.kind != PathKind::Failed) {
+            gaps.endOfScan = skipped(folder, found.status);
             gaps.unscannedFolders = listedFolders.mid(i + 1);
             break;
         }
-        const FolderEntries entries = listFolder(folder, FolderListing::WithFileIds);
-        if (entries.error.exhausted) {
-            listError = {FileFailure::Operation::OpenFolder, folder, entries.error.reason};
+        if (found.error.exhausted) {
+            listError = {FileFailure::Operation::OpenFolder, folder, found.error.reason};
             break;
         }
-        if (!entries.error.reason.isEmpty())
-            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + entries.error.reason, false});
-        for (qsizetype j = 0; j < entries.files.size(); ++j) {
-            const QString path = joinPath(folder, entries.files[j]);
-            if (InArray(fileExtension(path), Extensions) >= 0)
-                take(path, entries.fileIds[j]);
-        }
+        if (!found.error.reason.isEmpty())
+            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + found.error.reason, false});
+        for (const auto &[path, file] : found.files)
+            take(path, file);
     }
     return gaps;
 }
