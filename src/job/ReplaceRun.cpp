@@ -78,8 +78,9 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
             file.status = readFile(path, bytes, file.identity, file.error, request);
         if (!unchanged && file.status == ReadStatus::Read)
             file.change = replacer.apply(bytes);
+        // A copy: the thread's buffer is never shared with the thread that takes the file.
         if (file.change.changed && options.preview)
-            file.original = bytes;
+            file.original = QByteArray(bytes.constData(), bytes.size());
         if (bytes.capacity() > keptBuffer)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
