@@ -39,7 +39,7 @@ using TAniDoneProc = std::function<void()>;
 //
 // The callbacks keep nothing alive: a callback that acts on an object which may be destroyed during
 // the run must guard it itself (capture a QPointer and test it). A callback that throws ends the
-// run: nothing more is delivered. Closing the application ends a run without further callbacks.
+// run: nothing more is delivered. WorkerThread::CloseAll ends a run without further callbacks.
 class TIntAni : public WorkerThread
 {
 public:

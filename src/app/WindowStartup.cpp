@@ -1,5 +1,6 @@
 #include "app/WindowStartup.h"
 
+#include "app/AppEnvironment.h"
 #include "app/MainWindow.h"
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/Version.h"
@@ -81,6 +82,7 @@ int RunWindow(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QUORVEL_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(QUORVEL_APP_ID));
     InstallFontSubstitutions();
+    const AppEnvironment environment;
     TForm1 window;
     Form1 = &window;
     window.AddPaths(*paths);

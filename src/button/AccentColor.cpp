@@ -55,6 +55,13 @@ void CheckForUpdateAccent()
         SyncAccentColor();
 }
 
+void EndAccentCache()
+{
+    LastCheck.reset();
+    AccentColor = 0;
+    AdjustedAccentColor = 0;
+}
+
 void SyncAccentColor()
 {
     LastCheck = now();

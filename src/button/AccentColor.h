@@ -38,5 +38,8 @@ void CheckForUpdateAccent();
 // default accent 0xD77800.
 void SyncAccentColor();
 
+// Forgets the last refresh and the colours it read; the next colour asked for is read afresh.
+void EndAccentCache();
+
 // The clock the cache reads; tests install their own. An empty function restores the system clock.
 void SetAccentClock(std::function<QDateTime()> clock);

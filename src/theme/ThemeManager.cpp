@@ -67,15 +67,15 @@ void FXThemeManager::RegMonitorProc()
 
 FXThemeManager *ThemeManager()
 {
-    if (!ThemeMgr && !IsDesigning()) {
+    if (!ThemeMgr && !IsDesigning())
         ThemeMgr = new FXThemeManager;
-        // Gone with the application object, while its timers can still be stopped.
-        qAddPostRoutine([] {
-            delete ThemeMgr;
-            ThemeMgr = nullptr;
-        });
-    }
     return ThemeMgr;
+}
+
+void EndThemeManager()
+{
+    delete ThemeMgr;
+    ThemeMgr = nullptr;
 }
 
 bool IsDesigning()

@@ -46,9 +46,13 @@ private:
     FXDarkSetting FDarkThemeMode = FXDarkSetting::fdsAuto;
 };
 
-// The program-wide manager, made on first use and kept until the application object goes.
-// None while IsDesigning().
+// The program-wide manager, made on first use and kept until EndThemeManager. None while
+// IsDesigning().
 FXThemeManager *ThemeManager();
+
+// Deletes the program-wide manager, stopping its monitor; the next ThemeManager() makes a new one.
+// Call it while the application object still exists.
+void EndThemeManager();
 
 // True when the active widget style is "Mountain_Mist", which this program never sets.
 bool IsDesigning();

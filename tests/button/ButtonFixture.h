@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         SetAccentClock([this] { return now; });
-        LastCheck.reset();
+        EndAccentCache();
         SetApplicationActiveOverride(true);
         parent.setGeometry(200, 200, 300, 200); // away from the pointer, which rests at 0, 0
         parent.setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         SetAccentClock({});
-        LastCheck.reset();
+        EndAccentCache();
         SetApplicationActiveOverride(std::nullopt);
         pointAt(QPoint(0, 0));
         GlobalSync = false;

@@ -8,6 +8,7 @@
 namespace {
 
 RegistryReader *injectedReader = nullptr;
+std::unique_ptr<RegistryFile> file;
 
 RegistryReader &activeReader()
 {
@@ -17,7 +18,6 @@ RegistryReader &activeReader()
     const QString path = qEnvironmentVariable("QUORVEL_REGISTRY");
     if (path.isEmpty())
         return SystemRegistry();
-    static std::unique_ptr<RegistryFile> file;
     if (!file || file->Path() != path)
         file = std::make_unique<RegistryFile>(path);
     return *file;
@@ -28,6 +28,12 @@ RegistryReader &activeReader()
 RegistryDword ReadRegistryDword(const QString &key, const QString &name)
 {
     return activeReader().ReadDword(key, name);
+}
+
+void EndRegistryReaders()
+{
+    file.reset();
+    EndSystemRegistry();
 }
 
 void SetRegistryReader(RegistryReader *reader)

@@ -13,19 +13,21 @@ public:
     RegistryDword ReadDword(const QString &, const QString &) override { return {}; }
 };
 
+std::unique_ptr<AppearancePortal> portal;
+
 } // namespace
 
 RegistryReader &SystemRegistry()
 {
     static EmptyRegistry empty;
-    static std::unique_ptr<AppearancePortal> portal;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
+    if (!QCoreApplication::instance())
         return empty;
-    if (!portal) {
+    if (!portal)
         portal = std::make_unique<AppearancePortal>(QDBusConnection::sessionBus());
-        // The bus objects must go while the application still exists.
-        QObject::connect(app, &QObject::destroyed, [] { portal.reset(); });
-    }
     return *portal;
+}
+
+void EndSystemRegistry()
+{
+    portal.reset();
 }

@@ -41,3 +41,5 @@ RegistryReader &SystemRegistry()
     static WindowsRegistry registry;
     return registry;
 }
+
+void EndSystemRegistry() {}

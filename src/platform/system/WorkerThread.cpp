@@ -17,34 +17,11 @@ struct HandOffRegistry
     std::condition_variable wake;
     std::set<WorkerThread *> threads;
     PauseObserver pauseObserver;
-    bool closeHookInstalled = false;
 
     static HandOffRegistry &instance()
     {
         static HandOffRegistry registry;
         return registry;
-    }
-
-    // Runs while the application object is destroyed, when its event loop no longer delivers
-    // hand-offs: every run is released and waited for, and runs that would have freed themselves
-    // through the (now dead) event loop are freed here.
-    static void closeAll()
-    {
-        HandOffRegistry &r = instance();
-        std::vector<WorkerThread *> threads;
-        {
-            std::lock_guard lock(r.mutex);
-            r.closeHookInstalled = false;
-            threads.assign(r.threads.begin(), r.threads.end());
-            for (WorkerThread *thread : threads)
-                thread->FCancelled = true;
-        }
-        r.wake.notify_all();
-        for (WorkerThread *thread : threads) {
-            thread->wait();
-            if (thread->FFreeOnFinish)
-                delete thread;
-        }
     }
 };
 
@@ -55,10 +32,6 @@ WorkerThread::WorkerThread(bool freeOnFinish) : FFreeOnFinish(freeOnFinish)
     HandOffRegistry &r = HandOffRegistry::instance();
     std::lock_guard lock(r.mutex);
     r.threads.insert(this);
-    if (!r.closeHookInstalled && QCoreApplication::instance()) {
-        qAddPostRoutine(&HandOffRegistry::closeAll);
-        r.closeHookInstalled = true;
-    }
 }
 
 WorkerThread::~WorkerThread()
@@ -72,6 +45,26 @@ WorkerThread::~WorkerThread()
     wait();
     std::lock_guard lock(r.mutex);
     r.threads.erase(this);
+}
+
+void WorkerThread::CloseAll()
+{
+    HandOffRegistry &r = HandOffRegistry::instance();
+    std::vector<WorkerThread *> threads;
+    {
+        std::lock_guard lock(r.mutex);
+        threads.assign(r.threads.begin(), r.threads.end());
+        for (WorkerThread *thread : threads)
+            thread->FCancelled = true;
+    }
+    r.wake.notify_all();
+    // Runs that would have freed themselves through the event loop, which no longer delivers, are
+    // freed here.
+    for (WorkerThread *thread : threads) {
+        thread->wait();
+        if (thread->FFreeOnFinish)
+            delete thread;
+    }
 }
 
 bool WorkerThread::synchronize(const std::function<void()> &fn)

@@ -9,11 +9,11 @@ using PauseObserver = std::function<void(unsigned long ms)>;
 // A worker thread whose body hands work to the user-interface thread and waits for it, the way
 // animation runs deliver their values.
 //
-// Closing ends every run cleanly: when the application object is destroyed, or a thread object is
-// destroyed early by its owner, its pending hand-off and its pause return at once with false, no
-// callable is run any more, the destroying thread waits for the body to return, and threads that
-// free themselves on finish are deleted then rather than leaked. A callable never starts after the
-// hand-off that carried it has given up.
+// Closing ends every run cleanly: when CloseAll is called, or a thread object is destroyed early by
+// its owner, its pending hand-off and its pause return at once with false, no callable is run any
+// more, the closing thread waits for the body to return, and threads that free themselves on finish
+// are deleted then rather than leaked. A callable never starts after the hand-off that carried it
+// has given up.
 //
 // Create, start and destroy these objects on the user-interface thread.
 class WorkerThread : public QThread
@@ -29,6 +29,11 @@ public:
     // wall clock.
     static void SetPauseObserver(PauseObserver observer);
 
+    // Closes every run and waits for it; call it while the application object still exists, after
+    // its event loop has stopped delivering hand-offs. A program that starts runs calls it before
+    // the application object goes.
+    static void CloseAll();
+
     // How many worker thread objects exist; runs that free themselves count until they are deleted.
     static int Count();
 
@@ -42,7 +47,6 @@ protected:
     bool pause(unsigned long ms);
 
 private:
-    friend struct HandOffRegistry;
     bool FFreeOnFinish;
     bool FCancelled = false; // guarded by the registry's mutex
 };

@@ -73,7 +73,7 @@ namespace {
 class HintMachinery : public QObject
 {
 public:
-    explicit HintMachinery(QObject *parent) : QObject(parent)
+    HintMachinery()
     {
         hideTimer.setSingleShot(true);
         connect(&hideTimer, &QTimer::timeout, this, &HintMachinery::hide);
@@ -144,11 +144,12 @@ private:
     QTimer hideTimer;
 };
 
+HintMachinery *instance = nullptr;
+
 HintMachinery *machinery()
 {
-    static QPointer<HintMachinery> instance;
     if (!instance && qApp) {
-        instance = new HintMachinery(qApp);
+        instance = new HintMachinery;
         qApp->installEventFilter(instance);
     }
     return instance;
@@ -166,6 +167,12 @@ void SetHintWindowClass(THintWindowClass value)
 {
     if (HintMachinery *m = machinery())
         m->windowClass = value;
+}
+
+void EndHintMachinery()
+{
+    delete instance;
+    instance = nullptr;
 }
 
 THintWindow *ApplicationHintWindow()

@@ -60,3 +60,8 @@ void SetHintWindowClass(THintWindowClass value);
 
 // The application's hint window, or null before the first hint.
 THintWindow *ApplicationHintWindow();
+
+// Ends the hint machinery, made on first use: its window is deleted and Qt's own tool tips are
+// back; the next use starts it afresh with the default class. Call it while the application object
+// still exists.
+void EndHintMachinery();

@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <cstdio>
 
-// Starts a 2.5 s run of 100 ms steps and quits on its first delivery, so the application object is
-// destroyed while the run is still going: by default while the worker pauses between steps, with
-// --while-handing-off after the worker has handed its next step to an event loop that is gone.
+// Starts a 2.5 s run of 100 ms steps and quits on its first delivery, so the program ends while the
+// run is still going: by default while the worker pauses between steps, with --while-handing-off
+// after the worker has handed its next step to an event loop that no longer runs.
 // Prints each delivery; a clean close prints one step, no "done", and exits with 0.
 int main(int argc, char **argv)
 {
@@ -40,5 +40,6 @@ int main(int argc, char **argv)
     delete target;
     if (whileHandingOff)
         pastFirstStep.acquire();
+    WorkerThread::CloseAll();
     return result;
 }

@@ -1,5 +1,7 @@
 #include "fluent/Form.h"
 #include "platform/graphics/FontSubstitutions.h"
+#include "platform/system/Registry.h"
+#include "platform/system/WorkerThread.h"
 #include "theme/ThemeManager.h"
 
 #include <QApplication>
@@ -20,6 +22,16 @@ int main(int argc, char **argv)
     const bool dark = QString(argv[1]) == "dark";
     ThemeManager()->SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
 
+    // The form goes before the services it uses, and they before the application object.
+    struct EndServices
+    {
+        ~EndServices()
+        {
+            WorkerThread::CloseAll();
+            EndThemeManager();
+            EndRegistryReaders();
+        }
+    } const endServices;
     FXForm form(nullptr);
     form.setWindowTitle("Quorvel");
     form.setGeometry(40, 40, 480, 300);

@@ -1,0 +1,8 @@
+#include "platform/system/WorkerThread.h"
+#include "support/EndAfterTests.h"
+
+namespace {
+
+[[maybe_unused]] const bool ended = EndAfterTests(&WorkerThread::CloseAll);
+
+} // namespace
