@@ -14,8 +14,11 @@
 // Why the byte path gives the same bytes as decoding: for valid UTF-8, decoding and encoding again
 // gives the same bytes; CR and LF are single bytes in both forms, so rebuilding the line breaks
 // commutes with decoding; a well-formed search text matches UTF-8 bytes exactly where it matches
-// UTF-16 units, in the same order; and with an ASCII search text, ignoring case, a character can
-// only match if it is ASCII or one of caseTraps, whose files are decoded instead.
+// UTF-16 units, in the same order; with an ASCII search text, ignoring case, a character can only
+// match if it is ASCII or one of caseTraps, whose files are decoded instead; well-formed UTF-16 is
+// the same text as its UTF-8; and in the ANSI code page only the ASCII bytes are ASCII characters
+// and none upper-cases to one, so an ASCII search text without line breaks is found in the bytes
+// exactly where it is in the text.
 
 namespace {
 

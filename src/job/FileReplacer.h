@@ -18,8 +18,9 @@ struct FileChange
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
-// Files that are valid UTF-8 are handled on their bytes, without decoding, whenever that gives the
-// same bytes as the straightforward way; the others are decoded. Safe to use from several threads.
+// Files are handled on their bytes, without decoding (UTF-16 ones as the same text in UTF-8),
+// whenever that gives the same bytes as the straightforward way; the others are decoded. Safe to
+// use from several threads.
 class FileReplacer
 {
 public:
