@@ -1,10 +1,10 @@
 #pragma once
 
 #include "job/FileFailure.h"
+#include "job/ReplaceOptions.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 // The replacement job shared by the window and the command line. It shows nothing itself: a run
@@ -16,46 +16,6 @@
 //   const ReplaceResult result = job.StartReplaceFiles({findText, replaceText, caseSensitive});
 //   if (!result.error.isEmpty())
 //       ShowErrorBox(result.error);
-
-struct ReplaceOptions
-{
-    QString findText;
-    QString replaceText;
-    bool caseSensitive = false;
-    bool dryRun = false; // decide and count as usual, but write nothing
-    // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
-    // power cut soon after may leave written files old or empty.
-    bool sync = true;
-    // Called after each entry of FilesList with the number of entries done; on the calling thread.
-    std::function<void(qsizetype done, qsizetype total)> progress = {};
-    // Called for each file whose text changes, in order, before it would be written: its text as read
-    // and the text written, both decoded as the job decodes files. On the calling thread.
-    std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};
-    // Asked between files; true ends the run there, the files already written left whole.
-    std::function<bool()> stopRequested = {};
-    // Called with a changed file locked against other runs, right before it is checked against the
-    // state it was read in and replaced; tests change the file here.
-    std::function<void(const QString &path)> beforeReplace = {};
-};
-
-struct ReplaceResult
-{
-    qsizetype checked = 0;      // files read and compared
-    qsizetype changed = 0;      // files whose text changed: written (with dryRun: that would be)
-    qsizetype replacements = 0; // occurrences replaced in the changed files
-    QStringList changedFiles;   // the changed files, in processing order
-    // Empty when the run went through FilesList; otherwise why it stopped, as the error box shows it:
-    //   Cannot create file "<path>". <reason>   the file may not be replaced
-    //   Stream write error                       writing the new content failed (e.g. disk full)
-    //   Cannot open file "<path>". <reason>      the file could be read in no attempt
-    //   Cannot decode file "<path>". <reason>    its bytes cannot be decoded without loss
-    //   Cannot replace file "<path>". <reason>   it kept changing while it was being replaced
-    //   Cannot open folder "<path>". <reason>    descriptors or memory ran out while listing
-    // The files before it stay written; it and the later ones are untouched.
-    QString error;
-    QString errorDetails;     // the file and the system's reason, when error does not name them
-    bool interrupted = false; // stopRequested ended the run
-};
 
 // A path that ExtractFilesList left out, and why ("does not exist", "is a folder", the system's
 // reason, ...).

@@ -2,7 +2,7 @@
 
 #include "job/FileFailure.h"
 #include "job/FilePipeline.h"
-#include "job/ReplaceJob.h"
+#include "job/ReplaceOptions.h"
 #include "platform/system/FileReplace.h"
 
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/system/FileSystem.h"
+#include "platform/system/FileIdentity.h"
+
+#include <QString>
 
 // The identity of the file at path (links followed): volume serial number and file index, size
 // and times. False when it cannot be opened.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/system/FileIdentity.h"
+#include "platform/system/SystemError.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSet>
@@ -9,18 +12,6 @@
 
 // The file-system services of the replacement job. Paths are text; on Linux the services turn them
 // back into the exact bytes of the names (see programArguments), so every name round-trips.
-
-// Why a system call failed, in the system's words. exhausted: the process or the system ran out
-// of descriptors or memory, which the next file would not escape either, so a run stops on it
-// instead of skipping.
-struct SystemError
-{
-    QString reason;
-    bool exhausted = false;
-};
-
-// One file, whatever its name (device and inode on Linux); {0, 0} when not known.
-using FileId = std::pair<quint64, quint64>;
 
 // What a path leads to, links followed. Missing: nothing is there (a broken link included);
 // Failed: the system cannot tell (error says why, for example a folder on the way that may not be
@@ -67,20 +58,6 @@ QString realPath(const QString &path);
 
 // How many files the process may hold open at once.
 int openFileLimit();
-
-// One state of one file: equal identities are the same file, unchanged as far as the system shows
-// (size, modification and change times to the nanosecond).
-struct FileIdentity
-{
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-
-    bool operator==(const FileIdentity &) const = default;
-    FileId file() const { return {device, inode}; }
-};
 
 // Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
 // replaces the file holds exclusively; identity is the file's state when the reading began.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/system/FileSystem.h"
+#include "platform/system/FileIdentity.h"
+#include "platform/system/SystemError.h"
 
 #include <sys/stat.h>
 #include <utility>
