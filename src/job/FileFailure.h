@@ -12,8 +12,8 @@ struct FileFailure
         Decode,     // decoding its bytes
         Create,     // starting its replacement
         Replace,    // it kept changing while it was being replaced
-        Write,      // writing or flushing its new content
         OpenFolder, // listing a folder
+        Write,      // writing or flushing its new content
     };
     Operation operation;
     QString path;

@@ -238,11 +238,11 @@ std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) co
          {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
         if (!bytes.startsWith(mark))
             continue;
-        // Well-formed UTF-16 is handled as the same text in UTF-8, half its size.
+        // Well-formed UTF-16 is handled as the same text in UTF-8, half its size, valid by making.
         const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), order);
         if (!utf8)
             return std::nullopt;
-        return applyToText(*utf8, checkUtf8(*utf8));
+        return applyToText(*utf8, Utf8Check::Valid);
     }
     const QByteArrayView body = withoutMark(bytes);
     const Utf8Check check = checkUtf8(body);

@@ -46,7 +46,8 @@ public:
 private:
     // The byte path, or nothing where only decoding gives the right bytes.
     std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
-    // text: UTF-8 (check Ascii or Valid), or the ANSI code page (check Invalid).
+    // text: UTF-8 (check Ascii or Valid; Valid may be said of ASCII too, at the cost of looking for
+    // caseTraps), or the ANSI code page (check Invalid).
     std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
     // text holds one of caseTraps.
     bool holdsCaseTrap(QByteArrayView text) const;
