@@ -7,7 +7,14 @@
 #include <QSaveFile>
 
 // Windows stand-in built on QSaveFile, which writes the new content to a temporary file beside the
-// file and, on commit, flushes it and renames it over the file. No locks between runs.
+// file and, on commit, flushes it and renames it over the file.
+//
+// It does not keep these promises of the README (nothing here can run it to prove them):
+// - two runs over the same files do not wait for each other: there are no locks between runs;
+// - "on disk when done" covers the files only: their folders are not flushed, so a power cut soon
+//   after a run may lose a rename;
+// - a file with several hard links is replaced by rename, so its other names keep the old content,
+//   and its owner and access lists are those a new file in its folder gets.
 
 struct ReplaceTarget::State
 {
