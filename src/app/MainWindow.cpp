@@ -42,8 +42,9 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
 // the layout fills a set of controls of its own that the window then takes over.
 TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors,
                TForm1Controls &&design)
-    : FXForm(Theme, nullptr, [&design](FXForm &form) { design.CreateControls(form); }), TForm1Controls(design),
-      FDialogs(std::move(dialogs)), FErrors(std::move(errors)), FClock(SteadyMilliseconds)
+    : FXForm(Theme, nullptr, [&design](FXForm &form) { design.CreateControls(form); }),
+      TForm1Controls(design), FDialogs(std::move(dialogs)), FErrors(std::move(errors)),
+      FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
     for (QListWidget *list : {List_Folders, List_Files})

@@ -6,8 +6,8 @@
 #include "button/Button.h"
 #include "fluent/Form.h"
 #include "job/ReplaceJob.h"
-#include "platform/window/ErrorBox.h"
 #include "platform/system/Colors.h"
+#include "platform/window/ErrorBox.h"
 #include "platform/window/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 

@@ -22,8 +22,9 @@ void SetColors(QWidget *control, std::initializer_list<std::pair<QPalette::Color
 // new theme would be unreadable (white on white, black on dark grey). At start-up both are the same.
 TColor TargetBackground(FXForm &form)
 {
-    return form.CustomColors().Enabled ? form.Theme().ExtractColor(form.CustomColors(), FXColorType::fctBackGround)
-                                       : form.Theme().ControlColors.BackGround;
+    return form.CustomColors().Enabled
+               ? form.Theme().ExtractColor(form.CustomColors(), FXColorType::fctBackGround)
+               : form.Theme().ControlColors.BackGround;
 }
 
 void ApplyToBox(QWidget *box, TColor Text, TColor Bg)

@@ -95,7 +95,10 @@ protected:
         Theme.RegMonitorProc();
     }
 
-    std::unique_ptr<TForm1> Start() { return std::make_unique<TForm1>(Theme, std::make_unique<FakeDialogs>()); }
+    std::unique_ptr<TForm1> Start()
+    {
+        return std::make_unique<TForm1>(Theme, std::make_unique<FakeDialogs>());
+    }
 
     static QList<QWidget *> Labels(TForm1 &f)
     {

@@ -10,7 +10,8 @@ void MessageErrorBox::show(const QString &message)
 
 void MessageErrorBox::showWithDetails(const QString &message, const QString &details)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok);
     box.setDetailedText(details);
     box.exec();
 }

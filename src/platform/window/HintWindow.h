@@ -59,12 +59,16 @@ public:
     // Windows made as T(aOwner, Data), from a copy of Data taken now.
     template <class T, class D> static THintWindowClass Of(D Data)
     {
-        return {typeid(T), [Data = std::move(Data)](QWidget *aOwner) -> THintWindow * { return new T(aOwner, Data); }};
+        return {typeid(T),
+                [Data = std::move(Data)](QWidget *aOwner) -> THintWindow * { return new T(aOwner, Data); }};
     }
 
     THintWindow *Make(QWidget *aOwner) const { return FMake(aOwner); }
 
-    friend bool operator==(const THintWindowClass &a, const THintWindowClass &b) { return a.FType == b.FType; }
+    friend bool operator==(const THintWindowClass &a, const THintWindowClass &b)
+    {
+        return a.FType == b.FType;
+    }
 
 private:
     THintWindowClass(std::type_index Type, std::function<THintWindow *(QWidget *)> Make)
