@@ -3,6 +3,7 @@
 
 #include "button/Button.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/system/MemoryRegistry.h"
 #include "platform/window/ApplicationState.h"
 
 #include <QApplication>
@@ -22,8 +23,10 @@ struct Stage
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was never shown");
     }
+    MemoryRegistry settings; // no accent stored: the default one
+    AccentColorCache accents{settings};
     QWidget window;
-    CButton button{&window};
+    CButton button{accents, &window};
 };
 
 void PaintCaptionAndIcon(benchmark::State &state)

@@ -3,6 +3,7 @@
 
 #include "button/Button.h"
 #include "platform/graphics/FontSubstitutions.h"
+#include "platform/system/Registry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +36,7 @@ const char *const columns[] = {"normal", "hovered", "pressed", "disabled"};
 
 constexpr int labelWidth = 90, cellWidth = 131, cellHeight = 50, top = 30;
 
-QImage renderForm(const QColor &background, const QColor &text)
+QImage renderForm(AccentColorCache &accents, const QColor &background, const QColor &text)
 {
     QWidget form;
     QPalette palette = form.palette();
@@ -55,7 +56,7 @@ QImage renderForm(const QColor &background, const QColor &text)
         auto *label = new QLabel(QString::fromLatin1(rows[r].name), &form);
         label->setGeometry(8, top + r * cellHeight, labelWidth - 10, 40);
         for (int c = 0; c < 4; ++c) {
-            auto *button = new CButton(&form);
+            auto *button = new CButton(accents, &form);
             button->setGeometry(labelWidth + c * cellWidth, top + r * cellHeight, 121, 40);
             button->SetText(QStringLiteral("Replace"));
             button->SetIcon(rows[r].icon);
@@ -89,8 +90,10 @@ int main(int argc, char **argv)
         qWarning("usage: button_gallery OUTPUT.png");
         return 2;
     }
-    const QImage light = renderForm(QColor(0xF3, 0xF3, 0xF3), QColor(0x1B, 0x1B, 0x1A));
-    const QImage dark = renderForm(QColor(0x20, 0x20, 0x20), Qt::white);
+    Registry settings;
+    AccentColorCache accents(settings);
+    const QImage light = renderForm(accents, QColor(0xF3, 0xF3, 0xF3), QColor(0x1B, 0x1B, 0x1A));
+    const QImage dark = renderForm(accents, QColor(0x20, 0x20, 0x20), Qt::white);
     QImage panel(light.width() + dark.width(), std::max(light.height(), dark.height()), QImage::Format_RGB32);
     QPainter painter(&panel);
     painter.drawImage(0, 0, light);

@@ -4,7 +4,6 @@
 #include "app/RunDetails.h"
 #include "app/Tag.h"
 #include "platform/system/FileSystem.h"
-#include "platform/window/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -12,8 +11,6 @@
 #include <QListWidget>
 #include <algorithm>
 #include <chrono>
-
-TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -36,13 +33,18 @@ constexpr qint64 progressIntervalMs = 100;
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs) : TForm1(std::move(dialogs), TForm1Controls()) {}
+TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors)
+    : TForm1(Theme, std::move(dialogs), std::move(errors), TForm1Controls())
+{
+}
 
 // The Fluent form's set-up runs between the layout and FormCreate, before TForm1 itself exists, so
 // the layout fills a set of controls of its own that the window then takes over.
-TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design)
-    : FXForm(nullptr, [&design](FXForm &form) { design.CreateControls(form); }), TForm1Controls(design),
-      FDialogs(std::move(dialogs)), FClock(SteadyMilliseconds)
+TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors,
+               TForm1Controls &&design)
+    : FXForm(Theme, nullptr, [&design](FXForm &form) { design.CreateControls(form); }),
+      TForm1Controls(design), FDialogs(std::move(dialogs)), FErrors(std::move(errors)),
+      FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
     for (QListWidget *list : {List_Folders, List_Files})
@@ -137,7 +139,7 @@ void TForm1::CButton1Click(QObject *)
     Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
                       true);
     if (!result.error.isEmpty())
-        ShowErrorBox(result.error, result.errorDetails);
+        ShowErrorBox(*FErrors, result.error, result.errorDetails);
 }
 
 QDialog *TForm1::ShowRunDetails()

@@ -7,6 +7,7 @@
 #include "fluent/Form.h"
 #include "job/ReplaceJob.h"
 #include "platform/system/Colors.h"
+#include "platform/window/ErrorBox.h"
 #include "platform/window/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
@@ -67,7 +68,10 @@ struct TForm1Controls
 class TForm1 : public FXForm, public TForm1Controls
 {
 public:
-    explicit TForm1(std::unique_ptr<FileDialogs> dialogs = std::make_unique<QtFileDialogs>());
+    // The window follows Theme, which must outlive it, and reports a failed run in errors.
+    explicit TForm1(FXThemeManager &Theme,
+                    std::unique_ptr<FileDialogs> dialogs = std::make_unique<QtFileDialogs>(),
+                    std::unique_ptr<ErrorBox> errors = std::make_unique<MessageErrorBox>());
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -95,7 +99,8 @@ public:
     void SetClock(std::function<qint64()> clock) { FClock = std::move(clock); }
 
 private:
-    TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design);
+    TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors,
+           TForm1Controls &&design);
     // Wires the controls' and menu items' events to the handlers.
     void ConnectHandlers();
     // The Add rules, for picked or dropped folders and files.
@@ -106,12 +111,11 @@ private:
 
     // The folder-pick and file-open dialogs (OpenFolders, OpenFiles).
     std::unique_ptr<FileDialogs> FDialogs;
+    // Where a failed run is reported.
+    std::unique_ptr<ErrorBox> FErrors;
     // The replacement job, whose Extensions and FilesList keep the last run's values.
     ReplaceJob FJob;
     // What the last run did, as Label7 tells it.
     RunNotice FLastRun;
     std::function<qint64()> FClock;
 };
-
-// The program-wide reference to the one window.
-extern TForm1 *Form1;

@@ -88,9 +88,10 @@ QListWidget *MakeList(QWidget *parent, QMenu *popup, QAction *deleteItem)
     return list;
 }
 
-CButton *MakeButton(QWidget *parent, int tag, const QString &text)
+// Buttons take their accent colours from the form's theme.
+CButton *MakeButton(FXForm *parent, int tag, const QString &text)
 {
-    auto *button = new CButton(parent);
+    auto *button = new CButton(parent->Theme().Accents(), parent);
     SetTag(button, tag);
     button->SetText(text);
     SetCommonButtonValues(*button);
@@ -98,7 +99,7 @@ CButton *MakeButton(QWidget *parent, int tag, const QString &text)
 }
 
 // A small list button showing one of the program's pictures.
-CButton *MakePictureButton(QWidget *parent, int tag, const TBitmap &picture)
+CButton *MakePictureButton(FXForm *parent, int tag, const TBitmap &picture)
 {
     CButton *button = MakeButton(parent, tag, {});
     button->BPicture().SetGraphic(&picture);

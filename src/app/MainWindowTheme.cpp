@@ -2,7 +2,6 @@
 #include "app/MainWindow.h"
 #include "platform/graphics/QtColor.h"
 #include "theme/ColorArithmetic.h"
-#include "theme/ThemeManager.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +22,9 @@ void SetColors(QWidget *control, std::initializer_list<std::pair<QPalette::Color
 // new theme would be unreadable (white on white, black on dark grey). At start-up both are the same.
 TColor TargetBackground(FXForm &form)
 {
-    return form.CustomColors().Enabled ? ExtractColor(form.CustomColors(), FXColorType::fctBackGround)
-                                       : ThemeManager()->ControlColors.BackGround;
+    return form.CustomColors().Enabled
+               ? form.Theme().ExtractColor(form.CustomColors(), FXColorType::fctBackGround)
+               : form.Theme().ControlColors.BackGround;
 }
 
 void ApplyToBox(QWidget *box, TColor Text, TColor Bg)

@@ -82,12 +82,9 @@ int RunWindow(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QUORVEL_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(QUORVEL_APP_ID));
     InstallFontSubstitutions();
-    const AppEnvironment environment;
-    TForm1 window;
-    Form1 = &window;
+    AppEnvironment environment;
+    TForm1 window(environment.Theme());
     window.AddPaths(*paths);
     window.show();
-    const int code = QApplication::exec();
-    Form1 = nullptr;
-    return code;
+    return QApplication::exec();
 }

@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <optional>
 
-// Runs the program with its window: creates the application and the window (as Form1), puts the
+// Runs the program with its window: creates the application, its services and the window, puts the
 // folders and files named on the command line into its lists, shows it and handles events until the
 // window is closed. Returns the program's exit code; without a graphical session, or when a name is
 // neither a folder nor a file, it says so on standard error and returns 2 without a window.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "button/AccentColor.h"
 #include "button/ButtonAnimations.h"
 #include "button/ButtonColors.h"
 #include "button/ButtonEnums.h"
@@ -14,6 +13,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Picture.h"
 #include "platform/system/Colors.h"
+#include "theme/AccentColorCache.h"
 
 #include <QString>
 #include <QTimer>
@@ -31,7 +31,8 @@ class CButton : public QWidget, public TMPersistent::PaintTarget
     Q_OBJECT
 
 public:
-    explicit CButton(QWidget *AOwner = nullptr);
+    // Accents gives the body colours while UseAccentColor is not acNone; it must outlive the button.
+    explicit CButton(AccentColorCache &Accents, QWidget *AOwner = nullptr);
     ~CButton() override;
 
     // --- published properties (ButtonModel.cpp) ---
@@ -232,6 +233,7 @@ private:
     QString FSegoeIcon;
     bool FSegoeMetro = false;
     CAccentColor FAccent = CAccentColor::acAccentAdjust;
+    AccentColorCache &FAccents;
     QTimer FadeAnim;
 
     TColor FColor = clWindow;

@@ -44,7 +44,7 @@ void CButton::ApplyAccentColor()
 {
     if (FAccent == CAccentColor::acNone)
         return;
-    const TColor AccColor = GetAccentColor(FAccent);
+    const TColor AccColor = FAccents.GetAccentColor(FAccent);
     FColors.Leave = ChangeColorSat(AccColor, 15);
     FColors.Enter = ChangeColorSat(FColors.Leave, 40);
     FColors.Down = ChangeColorSat(FColors.Leave, -40);

@@ -8,7 +8,7 @@
 // Construction
 // ---------------------------------------------------------------------------------------------
 
-CButton::CButton(QWidget *AOwner) : QWidget(AOwner)
+CButton::CButton(AccentColorCache &Accents, QWidget *AOwner) : QWidget(AOwner), FAccents(Accents)
 {
     FAuthor = QStringLiteral("The Quorvel developers");
     FSite = QStringLiteral("Quorvel");

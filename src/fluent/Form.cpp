@@ -7,21 +7,21 @@
 #include "platform/window/LockWindowUpdate.h"
 #include "theme/ColorArithmetic.h"
 #include "theme/SystemTheme.h"
-#include "theme/ThemeManager.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
-FXForm::FXForm(QWidget *aOwner, const std::function<void(FXForm &)> &LoadDesign) : TForm(aOwner)
+FXForm::FXForm(FXThemeManager &Theme, QWidget *aOwner, const std::function<void(FXForm &)> &LoadDesign)
+    : TForm(aOwner), FTheme(Theme)
 {
     if (LoadDesign)
         LoadDesign(*this);
     InitForm();
 }
 
-FXForm::FXForm(QWidget *aOwner, std::int32_t) : TForm(aOwner)
+FXForm::FXForm(FXThemeManager &Theme, QWidget *aOwner, std::int32_t) : TForm(aOwner), FTheme(Theme)
 {
     InitForm();
 }
@@ -54,7 +54,6 @@ void FXForm::InitForm()
         bar.SetHeight(TTlCtrl->height());
         bar.SetControl(TTlCtrl);
     }
-    ThemeManager();
     UpdateTheme(true);
 }
 
@@ -162,19 +161,18 @@ void FXForm::applyColors(TColor Background, TColor Foreground)
 
 void FXForm::UpdateTheme(bool UpdateChildren)
 {
-    FXThemeManager *manager = ThemeManager();
     TColor FrmColor, FntColor;
     if (FCustomColors->Enabled) {
-        FrmColor = ExtractColor(*FCustomColors, FXColorType::fctBackGround);
-        FntColor = ExtractColor(*FCustomColors, FXColorType::fctForeground);
+        FrmColor = FTheme.ExtractColor(*FCustomColors, FXColorType::fctBackGround);
+        FntColor = FTheme.ExtractColor(*FCustomColors, FXColorType::fctForeground);
     } else {
-        FrmColor = manager->ControlColors.BackGround;
-        FntColor = manager->ControlColors.ForeGround;
+        FrmColor = FTheme.ControlColors.BackGround;
+        FntColor = FTheme.ControlColors.ForeGround;
     }
     const TColor PrevColor = Color();
     const FXThemeType ThemeReason = PrevColor == FrmColor ? FXThemeType::fttRedraw : FXThemeType::fttAppTheme;
     if (OnThemeChange)
-        OnThemeChange(this, ThemeReason, manager->DarkTheme(), manager->AccentColor());
+        OnThemeChange(this, ThemeReason, FTheme.DarkTheme(), FTheme.AccentColor());
 
     if (isVisible() && FAllowThemeChangeAnim) {
         const QPointer<FXForm> self(this);
@@ -195,9 +193,9 @@ void FXForm::UpdateTheme(bool UpdateChildren)
         applyColors(FrmColor, FntColor);
     }
 
-    SetHintWindowClass(manager->DarkTheme() ? &HintWindowFactory<FXDarkTooltip>
-                                            : &HintWindowFactory<FXLightTooltip>);
-    ApplyApplicationTheme(manager->DarkTheme(), manager->AccentColor());
+    SetHintWindowClass(FTheme.DarkTheme() ? THintWindowClass::Of<FXDarkTooltip>(FTheme.ToolTip)
+                                          : THintWindowClass::Of<FXLightTooltip>(FTheme.ToolTip));
+    ApplyApplicationTheme(FTheme.DarkTheme(), FTheme.AccentColor());
 
     if (IsContainer() && UpdateChildren) {
         LockWindowUpdate(this);
@@ -210,7 +208,7 @@ void FXForm::UpdateTheme(bool UpdateChildren)
 
 void FXForm::WM_DWMColorizationColorChanged()
 {
-    ThemeManager()->UpdateSettings();
+    FTheme.UpdateSettings();
     UpdateTheme(true);
 }
 

@@ -5,13 +5,14 @@
 #include "platform/window/TitleBarPanel.h"
 #include "theme/ColorSets.h"
 #include "theme/ThemeControl.h"
+#include "theme/ThemeManager.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 // The base of the program's top-level windows in the Fluent style: the background follows the
-// theme manager (or CustomColors) and a change is blended in over 80 ms while the window is
+// theme manager it is given (or CustomColors) and a change is blended in over 80 ms while the window is
 // visible; a custom title bar coloured from the background; constant window alpha 251 (the Mica
 // effect); a black translucent overlay window that dims the form (the smoke effect); the tooltip
 // class and the application palette of the theme; and every theme update passed on to child
@@ -23,14 +24,18 @@ class FXForm : public TForm, public FXControl
 {
 public:
     // The form with its stored design: LoadDesign creates its controls, then the form initialises.
-    FXForm(QWidget *aOwner, const std::function<void(FXForm &)> &LoadDesign);
+    // Theme must outlive the form.
+    FXForm(FXThemeManager &Theme, QWidget *aOwner, const std::function<void(FXForm &)> &LoadDesign);
     // The form without a stored design; Dummy is kept for the platform's signature.
-    explicit FXForm(QWidget *aOwner, std::int32_t Dummy = 0);
+    explicit FXForm(FXThemeManager &Theme, QWidget *aOwner = nullptr, std::int32_t Dummy = 0);
     ~FXForm() override;
 
     // Initialisation shared by both constructors; overrides what a design set for MicaEffect and
     // AllowThemeChangeAnimation.
     void InitForm();
+
+    // The theme the form follows, for its controls to take as well.
+    FXThemeManager &Theme() const { return FTheme; }
 
     bool IsContainer() override { return true; }
     void UpdateTheme(bool UpdateChildren) override;
@@ -75,6 +80,7 @@ private:
     void CreateSmokeSettings();
     void applyColors(TColor Background, TColor Foreground);
 
+    FXThemeManager &FTheme;
     std::unique_ptr<FXColorSets> FCustomColors;
     bool FFullScreen = false;
     bool FMicaEffect = false;

@@ -1,7 +1,6 @@
 #include "fluent/Tooltip.h"
 #include "platform/graphics/DrawText.h"
 #include "theme/ColorArithmetic.h"
-#include "theme/ThemeManager.h"
 
 FXCustomTooltip::FXCustomTooltip(QWidget *aOwner) : THintWindow(aOwner)
 {
@@ -47,18 +46,16 @@ void FXCustomTooltip::Paint(TCanvas &Canvas)
 
 void FXCustomTooltip::NCPaint(TCanvas &) {}
 
-FXLightTooltip::FXLightTooltip(QWidget *aOwner) : FXCustomTooltip(aOwner)
+FXLightTooltip::FXLightTooltip(QWidget *aOwner, const FXCompleteColorSets &Colors) : FXCustomTooltip(aOwner)
 {
-    const FXCompleteColorSets &colors = ThemeManager()->ToolTip;
-    FBackColor = colors.LightBackGround;
-    FBorderColor = colors.LightBackGroundInterior;
+    FBackColor = Colors.LightBackGround;
+    FBorderColor = Colors.LightBackGroundInterior;
 }
 
-FXDarkTooltip::FXDarkTooltip(QWidget *aOwner) : FXCustomTooltip(aOwner)
+FXDarkTooltip::FXDarkTooltip(QWidget *aOwner, const FXCompleteColorSets &Colors) : FXCustomTooltip(aOwner)
 {
-    const FXCompleteColorSets &colors = ThemeManager()->ToolTip;
-    FBackColor = colors.DarkBackGround;
-    FBorderColor = colors.DarkBackGroundInterior;
+    FBackColor = Colors.DarkBackGround;
+    FBorderColor = Colors.DarkBackGroundInterior;
 }
 
 void DrawBorder(TCanvas &Canvas, const TRect &R, TColor Color, std::uint8_t Thickness, std::int32_t Roundness)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/HintWindow.h"
+#include "theme/ColorSets.h"
 
 #include <cstdint>
 
@@ -35,18 +36,18 @@ protected:
     TColor FBackColor = clBlack;
 };
 
-// The theme manager's light tooltip colours, read when the window is made.
+// The light pair of the tooltip colours (the theme manager's ToolTip), read when the window is made.
 class FXLightTooltip : public FXCustomTooltip
 {
 public:
-    explicit FXLightTooltip(QWidget *aOwner);
+    FXLightTooltip(QWidget *aOwner, const FXCompleteColorSets &Colors);
 };
 
-// The theme manager's dark tooltip colours, read when the window is made.
+// The dark pair of the tooltip colours (the theme manager's ToolTip), read when the window is made.
 class FXDarkTooltip : public FXCustomTooltip
 {
 public:
-    explicit FXDarkTooltip(QWidget *aOwner);
+    FXDarkTooltip(QWidget *aOwner, const FXCompleteColorSets &Colors);
 };
 
 // Outlines a shape of R's size at the canvas origin (R's position is not used) with a pen of

@@ -1,7 +1,6 @@
 #include "theme/SystemTheme.h"
 
 #include "platform/system/OsVersion.h"
-#include "platform/system/Registry.h"
 #include "theme/ColorArithmetic.h"
 
 float GetNTKernelVersion()
@@ -13,15 +12,15 @@ float GetNTKernelVersion()
 // A value of the wrong type counts as missing: these reads run ten times a second from a timer,
 // where an error would reach nobody who could act on it.
 
-bool GetAppsUseDarkTheme()
+bool GetAppsUseDarkTheme(RegistryReader &Settings)
 {
-    const RegistryDword light = ReadRegistryDword(PersonalizeKey, AppsUseLightThemeValue);
+    const RegistryDword light = Settings.ReadDword(PersonalizeKey, AppsUseLightThemeValue);
     return light.status == RegistryDword::Status::Found && light.value != 1;
 }
 
-TColor GetAccentColor(bool brightencolor)
+TColor GetAccentColor(RegistryReader &Settings, bool brightencolor)
 {
-    const RegistryDword stored = ReadRegistryDword(DwmKey, AccentColorValue);
+    const RegistryDword stored = Settings.ReadDword(DwmKey, AccentColorValue);
     const TColor color = stored.status == RegistryDword::Status::Found ? TColor(stored.value % 0xFF000000u)
                                                                        : DefaultAccentColor;
     return brightencolor ? ChangeColorLight(color, 50) : color;

@@ -4,16 +4,10 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QStyle>
 #include <QWidget>
 
-namespace {
-
-FXThemeManager *ThemeMgr = nullptr;
-
-} // namespace
-
-FXThemeManager::FXThemeManager() : FDarkTheme(GetAppsUseDarkTheme())
+FXThemeManager::FXThemeManager(RegistryReader &Settings)
+    : FSettings(Settings), FAccents(Settings), FDarkTheme(GetAppsUseDarkTheme(Settings))
 {
     UpdateColors();
     FRegistryMonitor.setInterval(100);
@@ -38,8 +32,8 @@ void FXThemeManager::SetDarkMode(FXDarkSetting Value)
 
 void FXThemeManager::UpdateColors()
 {
-    SystemColor.Accent = GetAccentColor(true);
-    SystemControlColor.Accent = GetAccentColor(true);
+    SystemColor.Accent = GetAccentColor(FSettings, true);
+    SystemControlColor.Accent = GetAccentColor(FSettings, true);
     ThemeColors = FXColorSet(SystemColor, FDarkTheme);
     ControlColors = FXColorSet(SystemControlColor, FDarkTheme);
 }
@@ -60,40 +54,20 @@ void FXThemeManager::RegMonitorProc()
 {
     if (FDarkThemeMode != FXDarkSetting::fdsAuto)
         return;
-    const bool dark = GetAppsUseDarkTheme();
+    const bool dark = GetAppsUseDarkTheme(FSettings);
     if (dark != FDarkTheme)
         SetDarkTheme(dark);
 }
 
-FXThemeManager *ThemeManager()
+TColor FXThemeManager::ExtractColor(const FXColorSets &ColorSet, FXColorType ClrType) const
 {
-    if (!ThemeMgr && !IsDesigning())
-        ThemeMgr = new FXThemeManager;
-    return ThemeMgr;
-}
-
-void EndThemeManager()
-{
-    delete ThemeMgr;
-    ThemeMgr = nullptr;
-}
-
-bool IsDesigning()
-{
-    return QApplication::style()->name().compare(u"Mountain_Mist", Qt::CaseInsensitive) == 0;
-}
-
-TColor ExtractColor(const FXColorSets &ColorSet, FXColorType ClrType)
-{
-    const FXThemeManager *manager = ThemeManager();
-    const bool dark = manager && manager->DarkTheme();
     switch (ClrType) {
     case FXColorType::fctForeground:
-        return dark ? ColorSet.DarkForeGround : ColorSet.LightForeGround;
+        return FDarkTheme ? ColorSet.DarkForeGround : ColorSet.LightForeGround;
     case FXColorType::fctAccent:
         return ColorSet.Accent;
     case FXColorType::fctBackGround:
-        return dark ? ColorSet.DarkBackGround : ColorSet.LightBackGround;
+        return FDarkTheme ? ColorSet.DarkBackGround : ColorSet.LightBackGround;
     case FXColorType::fctContent:
         break;
     }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "platform/system/RegistryReader.h"
+#include "theme/AccentColorCache.h"
 #include "theme/ColorSets.h"
 #include "theme/ThemeControl.h"
 
 #include <QTimer>
 
-// The program-wide theme: whether it is dark, its colour sets, and a 100 ms monitor of the
-// system's app-theme setting. A switch of the theme is applied to every open theme-aware form,
-// once. Lives on the user-interface thread.
+// The theme: whether it is dark, its colour sets, the buttons' accent colour cache, and a 100 ms
+// monitor of the system's app-theme setting. A switch of the theme is applied to every open
+// theme-aware form, once. The window's program owns one and hands it to its forms and buttons.
+// Lives on the user-interface thread.
 class FXThemeManager
 {
 public:
-    // Reads the system's app theme and accent and starts the monitor; tells no form anything.
-    FXThemeManager();
+    // Reads the app theme and accent from Settings, which must outlive the manager, and starts the
+    // monitor; tells no form anything.
+    explicit FXThemeManager(RegistryReader &Settings);
     FXThemeManager(const FXThemeManager &) = delete;
     FXThemeManager &operator=(const FXThemeManager &) = delete;
 
@@ -26,6 +30,11 @@ public:
 
     // The system's accent, 50 lighter in each channel.
     TColor AccentColor() const { return SystemColor.Accent; }
+    // The accent colours that buttons take their body colours from.
+    AccentColorCache &Accents() { return FAccents; }
+
+    // The colour of ColorSet for the current theme; fctContent is black.
+    TColor ExtractColor(const FXColorSets &ColorSet, FXColorType ClrType) const;
 
     // Re-reads the accent and resolves both palettes for the current theme.
     void UpdateColors();
@@ -41,21 +50,9 @@ public:
     FXCompleteColorSets ToolTip;
 
 private:
+    RegistryReader &FSettings;
+    AccentColorCache FAccents;
     QTimer FRegistryMonitor;
     bool FDarkTheme;
     FXDarkSetting FDarkThemeMode = FXDarkSetting::fdsAuto;
 };
-
-// The program-wide manager, made on first use and kept until EndThemeManager. None while
-// IsDesigning().
-FXThemeManager *ThemeManager();
-
-// Deletes the program-wide manager, stopping its monitor; the next ThemeManager() makes a new one.
-// Call it while the application object still exists.
-void EndThemeManager();
-
-// True when the active widget style is "Mountain_Mist", which this program never sets.
-bool IsDesigning();
-
-// The colour of ColorSet for the program-wide manager's current theme; fctContent is black.
-TColor ExtractColor(const FXColorSets &ColorSet, FXColorType ClrType);

@@ -1,6 +1,5 @@
 #include "app/AppEnvironment.h"
 #include "animation/IntAni.h"
-#include "button/AccentColor.h"
 #include "platform/window/HintWindow.h"
 #include "theme/ThemeManager.h"
 
@@ -20,13 +19,13 @@ class OwnHint : public THintWindow
 
 // Ending the environment while a run waits for its next delivery releases the run at once: the
 // callback is not called again, nothing waits forever, and the run that would have freed itself
-// through the event loop is freed (the sanitizers see any leak). The other services start afresh.
+// through the event loop is freed (the sanitizers see any leak). A new environment starts afresh.
 TEST(AppEnvironment, EndsARunMidDeliveryAndEveryServiceItStarted)
 {
     std::optional<AppEnvironment> environment(std::in_place);
-    ThemeManager()->SetDarkMode(FXDarkSetting::fdsForceDark);
-    SetHintWindowClass(&HintWindowFactory<OwnHint>);
-    GetAccentColor(CAccentColor::acAccent);
+    environment->Theme().SetDarkMode(FXDarkSetting::fdsForceDark);
+    SetHintWindowClass(THintWindowClass::Of<OwnHint>());
+    environment->Theme().Accents().GetAccentColor(CAccentColor::acAccent);
 
     // The worker's pauses take no time; the first pause after a step says the worker is on its way
     // to its next hand-off.
@@ -58,9 +57,10 @@ TEST(AppEnvironment, EndsARunMidDeliveryAndEveryServiceItStarted)
     EXPECT_EQ(steps, 1);
     EXPECT_FALSE(done);
     EXPECT_EQ(WorkerThread::Count(), 0);
-    EXPECT_EQ(HintWindowClass(), &HintWindowFactory<THintWindow>);
-    EXPECT_FALSE(LastCheck.has_value());
-    EXPECT_EQ(ThemeManager()->DarkThemeMode(), FXDarkSetting::fdsAuto);
+    EXPECT_EQ(HintWindowClass(), THintWindowClass::Of<THintWindow>());
+    environment.emplace();
+    EXPECT_FALSE(environment->Theme().Accents().LastCheck().has_value());
+    EXPECT_EQ(environment->Theme().DarkThemeMode(), FXDarkSetting::fdsAuto);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 namespace {
 
 // The window's tests run inside the program's environment, made after the application object and
-// ended before it, as the program runs.
+// ended before it, as the program runs: its end closes the animation runs and the hint machinery
+// that the tests' windows started.
 class ProgramEnvironment final : public ::testing::Environment
 {
 public:

@@ -13,7 +13,9 @@ using ButtonsTest = WindowTest;
 // On a button without a parent, which never paints, so the accent step does not overwrite them.
 TEST(ButtonValues, CommonValuesAreTheStoredOnes)
 {
-    CButton button;
+    MemoryRegistry settings;
+    AccentColorCache accents(settings);
+    CButton button(accents);
     SetCommonButtonValues(button);
     {
         CButton *b = &button;
@@ -67,7 +69,7 @@ TEST(ButtonValues, CommonValuesAreTheStoredOnes)
 
 TEST_F(ButtonsTest, EachButtonHasItsTagTextIconPictureAndFlatness)
 {
-    const CButton fresh;
+    const CButton fresh(Theme.Accents());
     struct Row
     {
         const char *name;

@@ -413,7 +413,9 @@ TEST(MainWindowDialogs, APlusButtonIsNotLeftHoveredByItsDialog)
 {
     auto dialogs = std::make_unique<PointerMovingDialogs>();
     PointerMovingDialogs &moving = *dialogs;
-    TForm1 form(std::move(dialogs));
+    MemoryRegistry settings;
+    FXThemeManager theme(settings);
+    TForm1 form(theme, std::move(dialogs));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (CButton *plus : {form.CButton2, form.CButton3}) {

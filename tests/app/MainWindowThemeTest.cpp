@@ -88,18 +88,16 @@ TEST(ApplyToControl, BoxBackgroundIsRaisedBy15AndClamped)
 class ThemedWindow : public ::testing::Test
 {
 protected:
-    ~ThemedWindow() override { SetSystemTheme(false); }
-
     void SetSystemTheme(bool dark)
     {
         Registry.Set("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", "AppsUseLightTheme",
                      dark ? 0 : 1);
-        ThemeManager()->RegMonitorProc();
+        Theme.RegMonitorProc();
     }
 
-    static std::unique_ptr<TForm1> Start()
+    std::unique_ptr<TForm1> Start()
     {
-        return std::make_unique<TForm1>(std::make_unique<FakeDialogs>());
+        return std::make_unique<TForm1>(Theme, std::make_unique<FakeDialogs>());
     }
 
     static QList<QWidget *> Labels(TForm1 &f)
@@ -120,7 +118,7 @@ protected:
     }
 
     MemoryRegistry Registry;
-    ScopedRegistryReader Reader{Registry};
+    FXThemeManager Theme{Registry};
     InstantPauses Pauses; // the window's blend runs without waiting
 };
 
@@ -251,7 +249,8 @@ TEST_F(ThemedWindow, MenusCheckBoxesDialogsAndTheErrorBoxFollowTheTheme)
         dialogs.OpenFolders(form.get());
 
         LookAtNextDialog([&](QDialog *dialog) { expectShade(Lightness(dialog, QPoint(3, 3)), "error box"); });
-        ShowErrorBox("Cannot create file \"x\".");
+        MessageErrorBox errors;
+        ShowErrorBox(errors, "Cannot create file \"x\".");
     }
 }
 

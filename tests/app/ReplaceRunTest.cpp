@@ -1,4 +1,3 @@
-#include "platform/window/ErrorBox.h"
 #include "support/Hex.h"
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
@@ -16,16 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Keeps what the run would show in the error box.
-class CapturedErrors : public ErrorBox
-{
-public:
-    CapturedErrors() { ErrorBox::install(this); }
-    ~CapturedErrors() override { ErrorBox::install(nullptr); }
-    void show(const QString &message) override { Messages << message; }
-    QStringList Messages;
-};
 
 // A folder holding one file that this process may not replace. Root ignores permission bits, so as
 // root the folder is a tmpfs mount made read-only once the file is in it; that needs the private
@@ -97,7 +86,6 @@ protected:
     }
 
     TempTree Root;
-    CapturedErrors Errors;
 };
 
 // From the two lists to the rewritten bytes: listed files whatever their extension, folder files
@@ -137,7 +125,7 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
         EXPECT_EQ(hexBytes(Root.read(File(file.path))),
                   hexBytes(file.after.isEmpty() ? file.before : file.after));
     }
-    EXPECT_EQ(Errors.Messages, QStringList());
+    EXPECT_EQ(Errors->Messages, QStringList());
 }
 
 TEST_F(ReplaceRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
@@ -167,11 +155,11 @@ TEST_F(ReplaceRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
     EXPECT_EQ(hexBytes(Root.read(File("first.txt"))), hexBytes(QByteArray("\xEF\xBB\xBFnew\r\n")));
     EXPECT_EQ(hexBytes(Root.read(locked.Path())), hexBytes(QByteArray("old\r\n")));
     EXPECT_EQ(hexBytes(Root.read(File("last.txt"))), hexBytes(QByteArray("old\r\n")));
-    ASSERT_EQ(Errors.Messages.size(), 1);
+    ASSERT_EQ(Errors->Messages.size(), 1);
     const QString prefix = QString("Cannot create file \"%1\". ").arg(locked.Path());
-    EXPECT_TRUE(Errors.Messages[0].startsWith(prefix)) << Errors.Messages[0].toStdString();
-    EXPECT_GT(Errors.Messages[0].size(), prefix.size() + 1) << "the reason is missing";
-    EXPECT_TRUE(Errors.Messages[0].endsWith('.'));
+    EXPECT_TRUE(Errors->Messages[0].startsWith(prefix)) << Errors->Messages[0].toStdString();
+    EXPECT_GT(Errors->Messages[0].size(), prefix.size() + 1) << "the reason is missing";
+    EXPECT_TRUE(Errors->Messages[0].endsWith('.'));
     EXPECT_EQ(Form->Label7->Notice(), "Stopped by an error after 1 file changed");
 }
 

@@ -25,8 +25,6 @@ class ButtonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetAccentClock([this] { return now; });
-        EndAccentCache();
         SetApplicationActiveOverride(true);
         parent.setGeometry(200, 200, 300, 200); // away from the pointer, which rests at 0, 0
         parent.setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
@@ -36,8 +34,6 @@ protected:
 
     void TearDown() override
     {
-        SetAccentClock({});
-        EndAccentCache();
         SetApplicationActiveOverride(std::nullopt);
         pointAt(QPoint(0, 0));
         GlobalSync = false;
@@ -48,7 +44,7 @@ protected:
     // A button on the shown parent, of the size given.
     std::unique_ptr<CButton> makeButton(int width = 110, int height = 40)
     {
-        auto button = std::make_unique<CButton>(&parent);
+        auto button = std::make_unique<CButton>(accents, &parent);
         button->resize(width, height);
         button->show();
         return button;
@@ -63,8 +59,9 @@ protected:
     static void pointAt(const QWidget &widget) { pointAt(widget.mapToGlobal(widget.rect().center())); }
 
     MemoryRegistry registry;
-    ScopedRegistryReader registryInUse{registry};
     QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc());
+    // The buttons' accent colours, read from registry on a clock that stands still at now.
+    AccentColorCache accents{registry, [this] { return now; }};
     QWidget parent;
     // Made first, so that the shown window gives the focus to it and not to a button.
     QLineEdit focusSink{&parent};

@@ -295,7 +295,7 @@ TEST_F(ButtonInputTest, AFocusedDefaultButtonClicksOnceOnEnter)
 TEST_F(ButtonInputTest, AClickHandsTheModalResultToTheDialog)
 {
     QDialog dialog;
-    CButton b(&dialog);
+    CButton b(accents, &dialog);
     dialog.setResult(5);
     b.Click();
     EXPECT_EQ(dialog.result(), 0) << "a modal result of 0 is handed on too";

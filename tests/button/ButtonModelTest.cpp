@@ -13,7 +13,7 @@ using ButtonModelTest = ButtonTest;
 
 TEST_F(ButtonModelTest, ANewButtonHasTheDocumentedValues)
 {
-    CButton b;
+    CButton b(accents);
     EXPECT_EQ(b.Text(), QStringLiteral("Click me"));
     EXPECT_EQ(b.size(), QSize(110, 40));
     EXPECT_EQ(b.ButtonIcon(), CButtonIcon::cicNone);

@@ -173,7 +173,7 @@ TEST_F(ButtonPaintTest, AnEmptyCaptionKeepsTheAutoSizedFontAndPaints)
 
 TEST_F(ButtonPaintTest, AButtonWithoutParentDrawsAndChangesNothing)
 {
-    CButton orphan;
+    CButton orphan(accents);
     orphan.SetAccentColor(CAccentColor::acNone);
     orphan.Colors().Leave = 0x123456;
     PaintCounter paints(&orphan);

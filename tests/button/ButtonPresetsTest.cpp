@@ -242,9 +242,9 @@ class PresetKindTest : public ButtonTest, public ::testing::WithParamInterface<P
 TEST_P(PresetKindTest, WritesItsSettingsAndLeavesTheRest)
 {
     const PresetRow &row = GetParam();
-    CButton expected;
+    CButton expected(accents);
     setBaseline(expected);
-    CButton b;
+    CButton b(accents);
     setBaseline(b);
     CButtonPresets preset;
     preset.Kind = row.kind;
@@ -305,7 +305,7 @@ using ButtonPresetTest = ButtonTest;
 
 TEST_F(ButtonPresetTest, CustomChangesNothingAtAll)
 {
-    CButton b;
+    CButton b(accents);
     setBaseline(b);
     b.ApplyPreset(b.Preset());
     EXPECT_FALSE(b.ShowCaption());
@@ -316,7 +316,7 @@ TEST_F(ButtonPresetTest, CustomChangesNothingAtAll)
 
 TEST_F(ButtonPresetTest, MetroDownColoursContrastWithAWhiteFrame)
 {
-    CButton b;
+    CButton b(accents);
     b.SetAccentColor(CAccentColor::acNone);
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprMetro;
@@ -330,7 +330,7 @@ TEST_F(ButtonPresetTest, MetroDownColoursContrastWithAWhiteFrame)
 TEST_F(ButtonPresetTest, GlobalApplyColorTakesTheGlobalColourAndOnlyTheCommonSettings)
 {
     gspresetcolor = 0x204060;
-    CButton b;
+    CButton b(accents);
     setBaseline(b);
     b.SetAccentColor(CAccentColor::acNone);
     CButtonPresets preset = b.Preset();
@@ -348,7 +348,7 @@ TEST_F(ButtonPresetTest, GlobalApplyColorTakesTheGlobalColourAndOnlyTheCommonSet
 
 TEST_F(ButtonPresetTest, GlobalPresetExceptBlocksEveryOtherKindEntirely)
 {
-    CButton b;
+    CButton b(accents);
     setBaseline(b);
     b.SetAccentColor(CAccentColor::acNone);
     b.Pen().GlobalPresetExcept = true;
@@ -368,7 +368,7 @@ TEST_F(ButtonPresetTest, GlobalPresetExceptBlocksEveryOtherKindEntirely)
 
 TEST_F(ButtonPresetTest, ApplyOnceReturnsToCustomAfterOneApplication)
 {
-    CButton b;
+    CButton b(accents);
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprMetro;
     preset.ApplyOnce = true;
@@ -412,7 +412,7 @@ TEST_F(ButtonPresetTest, APresetAppliedAtEveryPaintDoesNotAskForMorePaints)
 
 TEST_F(ButtonPresetTest, AWhitePresetColourGivesBlackCaptionsOnWhite)
 {
-    CButton b;
+    CButton b(accents);
     b.SetAccentColor(CAccentColor::acNone);
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprFluent;
@@ -430,7 +430,7 @@ TEST_F(ButtonPresetTest, AWhitePresetColourGivesBlackCaptionsOnWhite)
 
 TEST_F(ButtonPresetTest, ANonWhitePresetColourReadsTheOldCaptionColourForDown)
 {
-    CButton b;
+    CButton b(accents);
     b.SetAccentColor(CAccentColor::acNone);
     b.TextColors().Leave = clBlack;
     CButtonPresets preset = b.Preset();
@@ -451,7 +451,7 @@ TEST_F(ButtonPresetTest, ANonWhitePresetColourReadsTheOldCaptionColourForDown)
 
 TEST_F(ButtonPresetTest, WithTheAccentInUseThePresetColourChangesNoColour)
 {
-    CButton b;
+    CButton b(accents);
     const CButtonColors before = b.Colors();
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprFluent;

@@ -62,15 +62,18 @@ template <typename Done> bool waitUntil(Done done)
     return done();
 }
 
+// Forms on a theme of their own, light unless a test makes it dark.
 class FluentForm : public testing::Test
 {
 protected:
-    void SetUp() override { ThemeManager()->SetDarkMode(FXDarkSetting::fdsForceLight); }
-    void TearDown() override { ThemeManager()->SetDarkMode(FXDarkSetting::fdsForceLight); }
+    void SetUp() override { Theme.SetDarkMode(FXDarkSetting::fdsForceLight); }
     void setDark(bool dark)
     {
-        ThemeManager()->SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
+        Theme.SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
     }
+
+    MemoryRegistry Settings;
+    FXThemeManager Theme{Settings};
 
     InstantPauses pauses; // blends and fades run without waiting
 };
@@ -79,7 +82,7 @@ protected:
 
 TEST_F(FluentForm, ValuesAfterConstruction)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     EXPECT_TRUE(form.MicaEffect());
     EXPECT_TRUE(form.AlphaBlend());
     EXPECT_EQ(form.AlphaBlendValue(), 251);
@@ -102,7 +105,7 @@ TEST_F(FluentForm, ValuesAfterConstruction)
     EXPECT_EQ(bar.Control(), form.TitleBarControl());
     EXPECT_EQ(HexColor{bar.BackgroundColor()}, HexColor{LightBack});
     EXPECT_EQ(HexColor{bar.ForegroundColor()}, HexColor{LightFore});
-    EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXLightTooltip>);
+    EXPECT_EQ(HintWindowClass(), THintWindowClass::Of<FXLightTooltip>(Theme.ToolTip));
 
     const TForm &smoke = form.SmokeOverlay();
     EXPECT_FALSE(smoke.isVisible());
@@ -119,7 +122,7 @@ TEST_F(FluentForm, ValuesAfterConstruction)
 TEST_F(FluentForm, TakesTheTitleBarPanelOfItsDesign)
 {
     TitleBarPanel *designed = nullptr;
-    FXForm form(nullptr, [&](FXForm &f) {
+    FXForm form(Theme, nullptr, [&](FXForm &f) {
         f.resize(600, 400);
         new QWidget(&f);
         designed = new TitleBarPanel(&f);
@@ -131,12 +134,12 @@ TEST_F(FluentForm, TakesTheTitleBarPanelOfItsDesign)
 
 TEST_F(FluentForm, HiddenFormTakesTheThemeAtOnceAndAnnouncesItFirst)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     std::vector<std::pair<FXThemeType, TColor>> announced; // reason, colour when announced
     form.OnThemeChange = [&](QObject *Sender, FXThemeType ThemeChange, bool DarkTheme, TColor Accent) {
         EXPECT_EQ(Sender, &form);
-        EXPECT_EQ(DarkTheme, ThemeManager()->DarkTheme());
-        EXPECT_EQ(Accent, ThemeManager()->AccentColor());
+        EXPECT_EQ(DarkTheme, Theme.DarkTheme());
+        EXPECT_EQ(Accent, Theme.AccentColor());
         announced.emplace_back(ThemeChange, form.Color());
     };
     form.UpdateTheme(true);
@@ -147,12 +150,12 @@ TEST_F(FluentForm, HiddenFormTakesTheThemeAtOnceAndAnnouncesItFirst)
     EXPECT_EQ(HexColor{form.Color()}, HexColor{DarkBack});
     EXPECT_EQ(HexColor{form.CustomTitleBar().ButtonHoverBackgroundColor()}, HexColor{0x2F2F2F});
     EXPECT_EQ(HexColor{form.CustomTitleBar().ForegroundColor()}, HexColor{DarkFore});
-    EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXDarkTooltip>);
+    EXPECT_EQ(HintWindowClass(), THintWindowClass::Of<FXDarkTooltip>(Theme.ToolTip));
 }
 
 TEST_F(FluentForm, VisibleFormBlendsTheNewColourIn)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     form.show();
     ColorLog log(form);
     setDark(true);
@@ -174,7 +177,7 @@ TEST_F(FluentForm, VisibleFormBlendsTheNewColourIn)
 
 TEST_F(FluentForm, WithoutAnimationAVisibleFormChangesAtOnce)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     form.show();
     form.SetAllowThemeChangeAnimation(false);
     setDark(true);
@@ -183,7 +186,7 @@ TEST_F(FluentForm, WithoutAnimationAVisibleFormChangesAtOnce)
 
 TEST_F(FluentForm, CustomColorsReplaceTheManagersButNotItsTooltipChoice)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     form.CustomColors().Enabled = true;
     form.CustomColors().LightBackGround = 0x3366CC;
     form.CustomColors().LightForeGround = 0xFFFFFF;
@@ -193,12 +196,12 @@ TEST_F(FluentForm, CustomColorsReplaceTheManagersButNotItsTooltipChoice)
     EXPECT_EQ(HexColor{form.CustomTitleBar().ForegroundColor()}, HexColor{0xFFFFFF});
     setDark(true);
     EXPECT_EQ(HexColor{form.Color()}, HexColor{0x112233});
-    EXPECT_EQ(HintWindowClass(), &HintWindowFactory<FXDarkTooltip>);
+    EXPECT_EQ(HintWindowClass(), THintWindowClass::Of<FXDarkTooltip>(Theme.ToolTip));
 }
 
 TEST_F(FluentForm, PassesUpdatesToThemeAwareChildrenWithDrawingSuspended)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     auto *child = new ThemedChild(&form);
     new QWidget(&form);
     form.UpdateTheme(true);
@@ -238,7 +241,7 @@ TEST(FluentSmoke, OverlayGeometryFollowsTheBorderStyle)
 
 TEST_F(FluentForm, SmokeCoversTheFormAndRefusesToCloseWhileOn)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     form.SetBorderStyle(TFormBorderStyle::bsNone);
     form.setGeometry(120, 80, 400, 300);
     form.show();
@@ -265,7 +268,7 @@ TEST_F(FluentForm, SmokeCoversTheFormAndRefusesToCloseWhileOn)
 
 TEST_F(FluentForm, SmokeOffWhenNeverOnFadesTheHiddenOverlay)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     TForm &smoke = form.SmokeOverlay();
     form.SetSmokeEffect(false);
     ASSERT_TRUE(InstantPauses::Drain());
@@ -277,7 +280,7 @@ TEST_F(FluentForm, SmokeOffWhenNeverOnFadesTheHiddenOverlay)
 // find their guard empty (under the sanitizers a touched form would be reported).
 TEST_F(FluentForm, DestroyedFormIsNotTouchedByItsRunningAnimations)
 {
-    auto *form = new FXForm(nullptr);
+    auto *form = new FXForm(Theme, nullptr);
     form->show();
     form->SetSmokeEffect(true);
     setDark(true);
@@ -288,7 +291,7 @@ TEST_F(FluentForm, DestroyedFormIsNotTouchedByItsRunningAnimations)
 
 TEST_F(FluentForm, MicaIsAlpha251AndFullScreenIsIgnored)
 {
-    FXForm form(nullptr);
+    FXForm form(Theme, nullptr);
     form.SetMicaEffect(false);
     EXPECT_FALSE(form.AlphaBlend());
     EXPECT_DOUBLE_EQ(form.windowOpacity(), 1.0);

@@ -3,7 +3,6 @@
 #include "platform/graphics/DrawText.h"
 #include "support/Hex.h"
 #include "support/Pixels.h"
-#include "theme/ThemeManager.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -126,11 +125,11 @@ TEST(DrawBorder, RoundnessRoundsTheCornersOnly)
     EXPECT_EQ(HexColor{pixelAt(image, 10, 6)}, HexColor{clWhite});
 }
 
+// Tooltips in the theme's default colours.
 class ThemedTooltip : public testing::Test
 {
 protected:
-    void SetUp() override { ThemeManager()->SetDarkMode(FXDarkSetting::fdsForceLight); }
-    void TearDown() override { ThemeManager()->SetDarkMode(FXDarkSetting::fdsForceLight); }
+    const FXCompleteColorSets Colors;
 };
 
 TEST_F(ThemedTooltip, LightAndDarkPaintBackgroundBorderAndText)
@@ -141,8 +140,8 @@ TEST_F(ThemedTooltip, LightAndDarkPaintBackgroundBorderAndText)
         std::unique_ptr<FXCustomTooltip> tooltip;
         TColor back, border, text;
     } cases[] = {
-        {"light", std::make_unique<FXLightTooltip>(nullptr), 0xF3F3F3, 0xFBFBFB, 0x202020},
-        {"dark", std::make_unique<FXDarkTooltip>(nullptr), 0x202020, 0x2B2B2B, 0xF3F3F3},
+        {"light", std::make_unique<FXLightTooltip>(nullptr, Colors), 0xF3F3F3, 0xFBFBFB, 0x202020},
+        {"dark", std::make_unique<FXDarkTooltip>(nullptr, Colors), 0x202020, 0x2B2B2B, 0xF3F3F3},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +176,7 @@ TEST_F(ThemedTooltip, AThemeChangeBringsTheNextHintInTheNewClass)
         return ApplicationHintWindow();
     };
 
-    SetHintWindowClass(&HintWindowFactory<FXLightTooltip>);
+    SetHintWindowClass(THintWindowClass::Of<FXLightTooltip>(Colors));
     const QPointer<THintWindow> light = hint();
     ASSERT_NE(dynamic_cast<FXLightTooltip *>(light.data()), nullptr);
     EXPECT_TRUE(light->isVisible());
@@ -185,7 +184,7 @@ TEST_F(ThemedTooltip, AThemeChangeBringsTheNextHintInTheNewClass)
     EXPECT_EQ(light->width(), light->CalcHintRect(10000, control.toolTip(), nullptr).Width());
     EXPECT_EQ(hint(), light.data()) << "the same class keeps its window";
 
-    SetHintWindowClass(&HintWindowFactory<FXDarkTooltip>);
+    SetHintWindowClass(THintWindowClass::Of<FXDarkTooltip>(Colors));
     EXPECT_EQ(ApplicationHintWindow(), light.data()) << "replaced only when the next hint shows";
     const THintWindow *dark = hint();
     EXPECT_TRUE(light.isNull());
@@ -218,7 +217,7 @@ protected:
 // machinery hands it the event instead of keeping it.
 TEST_F(ThemedTooltip, AWidgetWithoutAHintOfItsOwnStillGetsTheEvent)
 {
-    SetHintWindowClass(&HintWindowFactory<FXLightTooltip>);
+    SetHintWindowClass(THintWindowClass::Of<FXLightTooltip>(Colors));
     TooltipListener control;
     control.resize(100, 30);
     control.show();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "platform/system/MemoryRegistry.h"
+#include "platform/window/ErrorBox.h"
+#include "theme/ThemeManager.h"
 
 #include <QList>
 #include <QListWidget>
@@ -32,7 +35,16 @@ public:
     QStringList OpenFiles(QWidget *) override { return Files.isEmpty() ? QStringList() : Files.takeFirst(); }
 };
 
-// A window whose dialogs the test answers.
+// Keeps what the window would show in its error box.
+class CapturedErrors : public ErrorBox
+{
+public:
+    void show(const QString &message) override { Messages << message; }
+    QStringList Messages;
+};
+
+// A window whose dialogs the test answers and whose error reports it keeps, on a theme of its own
+// with no settings stored (light, the default accent).
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -40,7 +52,9 @@ protected:
     {
         auto dialogs = std::make_unique<FakeDialogs>();
         Dialogs = dialogs.get();
-        Form = std::make_unique<TForm1>(std::move(dialogs));
+        auto errors = std::make_unique<CapturedErrors>();
+        Errors = errors.get();
+        Form = std::make_unique<TForm1>(Theme, std::move(dialogs), std::move(errors));
     }
 
     static QStringList Items(const QListWidget *list)
@@ -51,6 +65,9 @@ protected:
         return items;
     }
 
+    MemoryRegistry Settings;
+    FXThemeManager Theme{Settings};
     FakeDialogs *Dialogs;
+    CapturedErrors *Errors;
     std::unique_ptr<TForm1> Form;
 };

@@ -15,7 +15,6 @@ class SystemTheme : public testing::Test
 {
 protected:
     MemoryRegistry registry;
-    ScopedRegistryReader installed{registry};
 };
 
 struct DarkCase
@@ -33,14 +32,14 @@ TEST_F(SystemTheme, OnlyALightThemeValueOfOneMeansLight)
             registry.Set(PersonalizeKey, appsUseLightTheme, *c.stored);
         else
             registry.Remove(PersonalizeKey, appsUseLightTheme);
-        EXPECT_EQ(GetAppsUseDarkTheme(), c.dark);
+        EXPECT_EQ(GetAppsUseDarkTheme(registry), c.dark);
     }
 }
 
 TEST_F(SystemTheme, ValuesUnderOtherKeysAreNotTheSetting)
 {
     registry.Set(DwmKey, appsUseLightTheme, 0);
-    EXPECT_FALSE(GetAppsUseDarkTheme());
+    EXPECT_FALSE(GetAppsUseDarkTheme(registry));
 }
 
 struct AccentCase
@@ -69,8 +68,8 @@ TEST_F(SystemTheme, AccentIsTheStoredValueModuloFF000000)
             registry.Set(DwmKey, accentColor, *c.stored);
         else
             registry.Remove(DwmKey, accentColor);
-        EXPECT_EQ(HexColor{GetAccentColor(false)}, HexColor{c.plain});
-        EXPECT_EQ(HexColor{GetAccentColor(true)}, HexColor{c.brightened});
+        EXPECT_EQ(HexColor{GetAccentColor(registry, false)}, HexColor{c.plain});
+        EXPECT_EQ(HexColor{GetAccentColor(registry, true)}, HexColor{c.brightened});
     }
 }
 
@@ -79,16 +78,16 @@ TEST_F(SystemTheme, WrongTypeCountsAsMissing)
 {
     registry.SetWrongType(PersonalizeKey, appsUseLightTheme);
     registry.SetWrongType(DwmKey, accentColor);
-    EXPECT_FALSE(GetAppsUseDarkTheme());
-    EXPECT_EQ(HexColor{GetAccentColor(false)}, HexColor{0xD77800});
-    EXPECT_EQ(HexColor{GetAccentColor(true)}, HexColor{0xFFAA32});
+    EXPECT_FALSE(GetAppsUseDarkTheme(registry));
+    EXPECT_EQ(HexColor{GetAccentColor(registry, false)}, HexColor{0xD77800});
+    EXPECT_EQ(HexColor{GetAccentColor(registry, true)}, HexColor{0xFFAA32});
 }
 
 TEST_F(SystemTheme, EveryCallReadsAnew)
 {
-    GetAppsUseDarkTheme();
-    GetAccentColor(true);
-    GetAccentColor(false);
+    GetAppsUseDarkTheme(registry);
+    GetAccentColor(registry, true);
+    GetAccentColor(registry, false);
     EXPECT_EQ(registry.ReadCount(), 3);
 }
 

@@ -1,6 +1,7 @@
 #include "theme/ThemeManager.h"
 
 #include "platform/system/MemoryRegistry.h"
+#include "platform/system/Registry.h"
 #include "support/Hex.h"
 #include "theme/SystemTheme.h"
 
@@ -39,7 +40,6 @@ protected:
     void SetSystemDark(bool dark) { registry.Set(PersonalizeKey, appsUseLightTheme, dark ? 0 : 1); }
 
     MemoryRegistry registry;
-    ScopedRegistryReader installed{registry};
 };
 
 TEST_F(ThemeManagerTest, StartsFromTheSystemSettingsWithoutTellingAnyone)
@@ -47,7 +47,7 @@ TEST_F(ThemeManagerTest, StartsFromTheSystemSettingsWithoutTellingAnyone)
     SetSystemDark(true);
     registry.Set(DwmKey, accentColor, 0xFF000000);
     ThemedWindow window;
-    const FXThemeManager manager;
+    const FXThemeManager manager{registry};
 
     EXPECT_TRUE(manager.DarkTheme());
     EXPECT_EQ(manager.DarkThemeMode(), FXDarkSetting::fdsAuto);
@@ -63,7 +63,7 @@ TEST_F(ThemeManagerTest, StartsFromTheSystemSettingsWithoutTellingAnyone)
 TEST_F(ThemeManagerTest, ASystemSwitchReachesEveryThemeAwareWindowOnce)
 {
     SetSystemDark(false);
-    FXThemeManager manager;
+    FXThemeManager manager{registry};
     ThemedWindow first, second;
     QWidget plain;
 
@@ -89,7 +89,7 @@ TEST_F(ThemeManagerTest, ASystemSwitchReachesEveryThemeAwareWindowOnce)
 // Whichever window is updated first closes the other; the closed one must not be touched.
 TEST_F(ThemeManagerTest, AWindowClosedDuringTheUpdateIsSkipped)
 {
-    FXThemeManager manager;
+    FXThemeManager manager{registry};
     auto *first = new ThemedWindow;
     auto *second = new ThemedWindow;
     first->victim = second;
@@ -107,7 +107,7 @@ TEST_F(ThemeManagerTest, AWindowClosedDuringTheUpdateIsSkipped)
 TEST_F(ThemeManagerTest, ForcedModesIgnoreTheSystemUntilAutoReturns)
 {
     SetSystemDark(false);
-    FXThemeManager manager;
+    FXThemeManager manager{registry};
     ThemedWindow window;
 
     manager.SetDarkMode(FXDarkSetting::fdsForceDark);
@@ -135,7 +135,7 @@ TEST_F(ThemeManagerTest, ForcedModesIgnoreTheSystemUntilAutoReturns)
 TEST_F(ThemeManagerTest, SettingTheValueInForceUpdatesNothing)
 {
     SetSystemDark(true);
-    FXThemeManager manager;
+    FXThemeManager manager{registry};
     ThemedWindow window;
     const int reads = registry.ReadCount();
 
@@ -149,7 +149,7 @@ TEST_F(ThemeManagerTest, SettingTheValueInForceUpdatesNothing)
 // The tick watches the app theme only; a new accent arrives with the next UpdateSettings.
 TEST_F(ThemeManagerTest, AccentChangesWaitForTheNextColourUpdate)
 {
-    FXThemeManager manager;
+    FXThemeManager manager{registry};
     ThemedWindow window;
     registry.Set(DwmKey, accentColor, 0xFF000000);
 
@@ -163,14 +163,9 @@ TEST_F(ThemeManagerTest, AccentChangesWaitForTheNextColourUpdate)
     EXPECT_EQ(window.updates, 1);
 }
 
-// Uses the program-wide manager, which then stays for the rest of the run; it is left in a
-// forced mode so that its monitor ignores the registries of later tests.
-TEST_F(ThemeManagerTest, ExtractColorFollowsTheProgramWideTheme)
+TEST_F(ThemeManagerTest, ExtractColorFollowsTheManagersTheme)
 {
-    ASSERT_FALSE(IsDesigning());
-    FXThemeManager *manager = ThemeManager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(ThemeManager(), manager);
+    FXThemeManager manager{registry};
 
     FXColorSets colors(true);
     colors.Accent = 0x123456;
@@ -186,13 +181,38 @@ TEST_F(ThemeManagerTest, ExtractColorFollowsTheProgramWideTheme)
         {FXColorType::fctContent, clBlack, clBlack},
     };
     for (const FXDarkSetting mode : {FXDarkSetting::fdsForceDark, FXDarkSetting::fdsForceLight}) {
-        manager->SetDarkMode(mode);
+        manager.SetDarkMode(mode);
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " mode " << int(mode));
             const TColor expected = mode == FXDarkSetting::fdsForceDark ? c.dark : c.light;
-            EXPECT_EQ(HexColor{ExtractColor(colors, c.type)}, HexColor{expected});
+            EXPECT_EQ(HexColor{manager.ExtractColor(colors, c.type)}, HexColor{expected});
         }
     }
+}
+
+// Two managers share nothing: each has its own theme, mode, settings and accent cache.
+TEST_F(ThemeManagerTest, TwoManagersKeepTheirOwnState)
+{
+    SetSystemDark(false);
+    registry.Set(DwmKey, accentColor, 0xFF112233);
+    MemoryRegistry otherRegistry;
+    FXThemeManager first{registry}, second{otherRegistry};
+
+    first.SetDarkMode(FXDarkSetting::fdsForceDark);
+    EXPECT_TRUE(first.DarkTheme());
+    EXPECT_FALSE(second.DarkTheme());
+    EXPECT_EQ(second.DarkThemeMode(), FXDarkSetting::fdsAuto);
+
+    otherRegistry.Set(PersonalizeKey, appsUseLightTheme, 0);
+    second.RegMonitorProc();
+    EXPECT_TRUE(second.DarkTheme());
+    second.SetDarkMode(FXDarkSetting::fdsForceLight);
+    EXPECT_TRUE(first.DarkTheme());
+
+    EXPECT_EQ(HexColor{first.AccentColor()}, HexColor{0x435465});
+    EXPECT_EQ(HexColor{second.AccentColor()}, HexColor{0xFFAA32});
+    EXPECT_COLOR(first.Accents().GetAccentColor(CAccentColor::acAccent), 0x112233);
+    EXPECT_COLOR(second.Accents().GetAccentColor(CAccentColor::acAccent), 0xD77800);
 }
 
 // The whole path a user takes to force a theme: the file named by QUORVEL_REGISTRY, edited while the
@@ -225,7 +245,8 @@ protected:
 TEST_F(RegistryFileSwitch, ARunningManagerFollowsTheFile)
 {
     WriteLightTheme(1);
-    FXThemeManager manager;
+    Registry settings;
+    FXThemeManager manager{settings};
     ThemedWindow window;
     ASSERT_FALSE(manager.DarkTheme());
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/system/Registry.h"
+#include "platform/system/RegistryReader.h"
 
 #include <QHash>
 
-// An in-memory backend for tests: install it with SetRegistryReader and set values as needed.
+// An in-memory backend for tests: hand it to what reads the settings and set values as needed.
 class MemoryRegistry final : public RegistryReader
 {
 public:
@@ -19,14 +19,4 @@ public:
 private:
     QHash<QString, RegistryDword> FValues;
     int FReadCount = 0;
-};
-
-// Installs a reader for the lifetime of a scope and restores the system's afterwards.
-class ScopedRegistryReader
-{
-public:
-    explicit ScopedRegistryReader(RegistryReader &reader) { SetRegistryReader(&reader); }
-    ~ScopedRegistryReader() { SetRegistryReader(nullptr); }
-    ScopedRegistryReader(const ScopedRegistryReader &) = delete;
-    ScopedRegistryReader &operator=(const ScopedRegistryReader &) = delete;
 };

@@ -2,14 +2,25 @@
 
 #include "platform/system/RegistryReader.h"
 
-// Reads through the backend in force: a reader installed with SetRegistryReader, else the INI file
-// named by the environment variable QUORVEL_REGISTRY, else the system's own settings.
-RegistryDword ReadRegistryDword(const QString &key, const QString &name);
+#include <memory>
 
-// Lets go of the file and system readers; the next read starts afresh. Call it while the
-// application object still exists.
-void EndRegistryReaders();
+class RegistryFile;
 
-// Puts reader in front of every other backend until called again with nullptr. For tests; the
-// caller keeps ownership.
-void SetRegistryReader(RegistryReader *reader);
+// The program's settings registry: the INI file named by the environment variable
+// QUORVEL_REGISTRY when it names one, else the system's own settings. The variable is looked up
+// on every read, so pointing it elsewhere takes effect at once. Each backend is made on its first
+// read; make and destroy the registry while the application object exists.
+class Registry final : public RegistryReader
+{
+public:
+    Registry();
+    ~Registry() override;
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    RegistryDword ReadDword(const QString &key, const QString &name) override;
+
+private:
+    std::unique_ptr<RegistryFile> FFile;
+    std::unique_ptr<RegistryReader> FSystem;
+};

@@ -2,10 +2,9 @@
 
 #include "platform/system/RegistryReader.h"
 
-// The system's own settings as registry values: the Windows registry on Windows; on Linux the
-// desktop's appearance settings, which answer for "AppsUseLightTheme" and "AccentColor" only.
-RegistryReader &SystemRegistry();
+#include <memory>
 
-// Lets go of the system's settings (on Linux the desktop's bus objects, which must go while the
-// application object still exists); the next read starts afresh.
-void EndSystemRegistry();
+// The system's own settings as registry values: the Windows registry on Windows; on Linux the
+// desktop's appearance settings, which answer for "AppsUseLightTheme" and "AccentColor" only (their
+// bus objects must be made and destroyed while the application object exists).
+std::unique_ptr<RegistryReader> MakeSystemRegistry();

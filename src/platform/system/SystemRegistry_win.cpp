@@ -36,10 +36,7 @@ public:
 
 } // namespace
 
-RegistryReader &SystemRegistry()
+std::unique_ptr<RegistryReader> MakeSystemRegistry()
 {
-    static WindowsRegistry registry;
-    return registry;
+    return std::make_unique<WindowsRegistry>();
 }
-
-void EndSystemRegistry() {}

@@ -3,44 +3,23 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-namespace {
-
-class MessageErrorBox final : public ErrorBox
+void MessageErrorBox::show(const QString &message)
 {
-public:
-    void show(const QString &message) override
-    {
-        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
-    }
-
-    void showWithDetails(const QString &message, const QString &details) override
-    {
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                        QMessageBox::Ok);
-        box.setDetailedText(details);
-        box.exec();
-    }
-};
-
-MessageErrorBox messageBox;
-ErrorBox *installed = nullptr;
-
-} // namespace
-
-ErrorBox &ErrorBox::current()
-{
-    return installed ? *installed : messageBox;
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
 }
 
-void ErrorBox::install(ErrorBox *box)
+void MessageErrorBox::showWithDetails(const QString &message, const QString &details)
 {
-    installed = box;
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok);
+    box.setDetailedText(details);
+    box.exec();
 }
 
-void ShowErrorBox(const QString &message, const QString &details)
+void ShowErrorBox(ErrorBox &box, const QString &message, const QString &details)
 {
     if (details.isEmpty())
-        ErrorBox::current().show(message);
+        box.show(message);
     else
-        ErrorBox::current().showWithDetails(message, details);
+        box.showWithDetails(message, details);
 }

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// The application's standard error box: a stop icon, an OK button and the program's name
-// (QGuiApplication::applicationDisplayName) as caption. Tests install their own box to capture
-// messages instead of showing them.
+// Where error reports go. A window is given one; tests give theirs to capture the messages instead
+// of showing them.
 class ErrorBox
 {
 public:
@@ -16,12 +15,16 @@ public:
     {
         show(message + QStringLiteral("\n\n") + details);
     }
-
-    // The box that error reports go to: the message box unless another one is installed.
-    static ErrorBox &current();
-    // Installs box (not owned) as the current one; nullptr restores the message box.
-    static void install(ErrorBox *box);
 };
 
-// Shows message in the current error box, with details when there are any.
-void ShowErrorBox(const QString &message, const QString &details = {});
+// The application's standard error box: a stop icon, an OK button and the program's name
+// (QGuiApplication::applicationDisplayName) as caption.
+class MessageErrorBox final : public ErrorBox
+{
+public:
+    void show(const QString &message) override;
+    void showWithDetails(const QString &message, const QString &details) override;
+};
+
+// Shows message in box, with details when there are any.
+void ShowErrorBox(ErrorBox &box, const QString &message, const QString &details = {});

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
 
 THintWindow::THintWindow(QWidget *aOwner) : QWidget(aOwner, Qt::ToolTip | Qt::FramelessWindowHint)
 {
@@ -80,7 +81,7 @@ public:
     }
     ~HintMachinery() override { delete window; }
 
-    THintWindowClass windowClass = &HintWindowFactory<THintWindow>;
+    THintWindowClass windowClass = THintWindowClass::Of<THintWindow>();
     QPointer<THintWindow> window;
 
 protected:
@@ -119,7 +120,7 @@ private:
         if (window && shownClass != windowClass)
             delete window;
         if (!window) {
-            window = windowClass(nullptr);
+            window = windowClass.Make(nullptr);
             shownClass = windowClass;
         }
         const QScreen *screen = QGuiApplication::screenAt(globalPos);
@@ -140,7 +141,7 @@ private:
             window->hide();
     }
 
-    THintWindowClass shownClass = nullptr;
+    std::optional<THintWindowClass> shownClass;
     QTimer hideTimer;
 };
 
@@ -160,7 +161,7 @@ HintMachinery *machinery()
 THintWindowClass HintWindowClass()
 {
     HintMachinery *m = machinery();
-    return m ? m->windowClass : &HintWindowFactory<THintWindow>;
+    return m ? m->windowClass : THintWindowClass::Of<THintWindow>();
 }
 
 void SetHintWindowClass(THintWindowClass value)

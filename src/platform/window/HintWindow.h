@@ -5,6 +5,8 @@
 #include "platform/graphics/Rect.h"
 
 #include <QWidget>
+#include <functional>
+#include <typeindex>
 
 // What a hint window asks of the window system when it is made: a one-pixel frame, and a drop shadow.
 struct TCreateParams
@@ -44,13 +46,39 @@ private:
     TCreateParams FParams;
 };
 
-// A hint window class: makes a window of one class. Classes compare by their factory.
-using THintWindowClass = THintWindow *(*)(QWidget *aOwner);
-
-template <class T> THintWindow *HintWindowFactory(QWidget *aOwner)
+// A hint window class: makes windows of one class, each from the same data if the class takes any.
+// Classes compare by the class of window they make.
+class THintWindowClass
 {
-    return new T(aOwner);
-}
+public:
+    // Windows made as T(aOwner).
+    template <class T> static THintWindowClass Of()
+    {
+        return {typeid(T), [](QWidget *aOwner) -> THintWindow * { return new T(aOwner); }};
+    }
+    // Windows made as T(aOwner, Data), from a copy of Data taken now.
+    template <class T, class D> static THintWindowClass Of(D Data)
+    {
+        return {typeid(T),
+                [Data = std::move(Data)](QWidget *aOwner) -> THintWindow * { return new T(aOwner, Data); }};
+    }
+
+    THintWindow *Make(QWidget *aOwner) const { return FMake(aOwner); }
+
+    friend bool operator==(const THintWindowClass &a, const THintWindowClass &b)
+    {
+        return a.FType == b.FType;
+    }
+
+private:
+    THintWindowClass(std::type_index Type, std::function<THintWindow *(QWidget *)> Make)
+        : FType(Type), FMake(std::move(Make))
+    {
+    }
+
+    std::type_index FType;
+    std::function<THintWindow *(QWidget *)> FMake;
+};
 
 // The class of the application's hint window. Setting it also takes over the hints of every widget
 // (its tool tip text) from Qt's own tool tips. The window of the old class is replaced the next time

@@ -20,19 +20,15 @@ int main(int argc, char **argv)
     }
     InstallFontSubstitutions();
     const bool dark = QString(argv[1]) == "dark";
-    ThemeManager()->SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
-
     // The form goes before the services it uses, and they before the application object.
-    struct EndServices
+    Registry settings;
+    FXThemeManager theme(settings);
+    theme.SetDarkMode(dark ? FXDarkSetting::fdsForceDark : FXDarkSetting::fdsForceLight);
+    struct CloseRuns
     {
-        ~EndServices()
-        {
-            WorkerThread::CloseAll();
-            EndThemeManager();
-            EndRegistryReaders();
-        }
-    } const endServices;
-    FXForm form(nullptr);
+        ~CloseRuns() { WorkerThread::CloseAll(); }
+    } const closeRuns;
+    FXForm form(theme, nullptr);
     form.setWindowTitle("Quorvel");
     form.setGeometry(40, 40, 480, 300);
     form.show();

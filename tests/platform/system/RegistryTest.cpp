@@ -1,5 +1,4 @@
 #include "platform/system/Registry.h"
-#include "platform/system/MemoryRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +17,7 @@ TEST(Registry, PathsAreCanonical)
               QStringLiteral("software\\dwm\\x"));
 }
 
-TEST(Registry, AnInstalledReaderComesBeforeTheFileAndTheSystem)
+TEST(Registry, TheFileNamedInTheEnvironmentComesBeforeTheSystem)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("registry.ini"));
@@ -30,20 +29,12 @@ TEST(Registry, AnInstalledReaderComesBeforeTheFileAndTheSystem)
 
     const QString key = QStringLiteral("Software\\Test");
     const QString name = QStringLiteral("Value");
-    EXPECT_EQ(ReadRegistryDword(key, name), (RegistryDword{Status::Found, 7}));
-    {
-        MemoryRegistry memory;
-        memory.Set(key, name, 8);
-        ScopedRegistryReader installed(memory);
-        EXPECT_EQ(ReadRegistryDword(key, name), (RegistryDword{Status::Found, 8}));
-        memory.SetWrongType(key, name);
-        EXPECT_EQ(ReadRegistryDword(key, name).status, Status::WrongType);
-    }
-    EXPECT_EQ(ReadRegistryDword(key, name), (RegistryDword{Status::Found, 7}));
+    Registry registry;
+    EXPECT_EQ(registry.ReadDword(key, name), (RegistryDword{Status::Found, 7}));
 
     qunsetenv("QUORVEL_REGISTRY");
     // The system's settings hold no such value.
-    EXPECT_EQ(ReadRegistryDword(key, name).status, Status::Missing);
+    EXPECT_EQ(registry.ReadDword(key, name).status, Status::Missing);
 }
 
 } // namespace

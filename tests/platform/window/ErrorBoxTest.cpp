@@ -11,23 +11,18 @@ struct CapturingBox : ErrorBox
     QStringList messages;
 };
 
-TEST(ErrorBox, InstalledBoxReceivesTheMessages)
+TEST(ErrorBox, TheGivenBoxReceivesTheMessages)
 {
     CapturingBox box;
-    ErrorBox::install(&box);
-    ShowErrorBox("Stream write error");
-    ErrorBox::install(nullptr);
+    ShowErrorBox(box, "Stream write error");
     EXPECT_EQ(box.messages, QStringList{"Stream write error"});
-    EXPECT_NE(&ErrorBox::current(), &box);
 }
 
 TEST(ErrorBox, DetailsFollowTheMessageInABoxWithoutADetailsArea)
 {
     CapturingBox box;
-    ErrorBox::install(&box);
-    ShowErrorBox("Stream write error", "File: /a.txt\nReason: No space left on device");
-    ShowErrorBox("Cannot create file \"/b.txt\". Permission denied.", "");
-    ErrorBox::install(nullptr);
+    ShowErrorBox(box, "Stream write error", "File: /a.txt\nReason: No space left on device");
+    ShowErrorBox(box, "Cannot create file \"/b.txt\". Permission denied.", "");
     EXPECT_EQ(box.messages,
               QStringList({"Stream write error\n\nFile: /a.txt\nReason: No space left on device",
                            "Cannot create file \"/b.txt\". Permission denied."}));

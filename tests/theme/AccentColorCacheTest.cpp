@@ -1,12 +1,25 @@
-#include "ButtonFixture.h"
+#include "theme/AccentColorCache.h"
+
+#include "platform/system/MemoryRegistry.h"
+#include "support/Hex.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
 
 namespace {
 
 const QString dwmKey = QStringLiteral("Software\\Microsoft\\Windows\\DWM\\");
 const QString accentName = QStringLiteral("AccentColor");
 
-class AccentColorTest : public ButtonTest
+// No accent colour stored, and a cache on a clock that stands still until the test moves it.
+class AccentColorTest : public ::testing::Test
 {
+protected:
+    TColor GetAccentColor(CAccentColor accent) { return cache.GetAccentColor(accent); }
+
+    MemoryRegistry registry;
+    QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc());
+    AccentColorCache cache{registry, [this] { return now; }};
 };
 
 TEST_F(AccentColorTest, WithoutAStoredValueTheDefaultAccentIsUsedForBoth)
@@ -75,6 +88,24 @@ TEST_F(AccentColorTest, AClockSetBackMoreThanThirtySecondsRefreshesToo)
     now = now.addSecs(-2);
     GetAccentColor(CAccentColor::acNone);
     EXPECT_EQ(registry.ReadCount(), 2);
+}
+
+// Each cache keeps its own last refresh and asks its own clock.
+TEST_F(AccentColorTest, EachCacheRefreshesByItsOwnClock)
+{
+    QDateTime otherNow = now;
+    AccentColorCache other(registry, [&otherNow] { return otherNow; });
+    EXPECT_FALSE(other.LastCheck().has_value());
+    GetAccentColor(CAccentColor::acAccent);
+    EXPECT_FALSE(other.LastCheck().has_value()) << "a refresh of one cache is not the other's";
+    other.GetAccentColor(CAccentColor::acAccent);
+    EXPECT_EQ(registry.ReadCount(), 2);
+
+    registry.Set(dwmKey, accentName, 0xFF112233);
+    otherNow = otherNow.addSecs(31);
+    EXPECT_COLOR(other.GetAccentColor(CAccentColor::acAccent), 0x112233);
+    EXPECT_COLOR(GetAccentColor(CAccentColor::acAccent), 0xD77800) << "this cache's clock stood still";
+    EXPECT_EQ(registry.ReadCount(), 3);
 }
 
 } // namespace
