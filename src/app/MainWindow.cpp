@@ -3,6 +3,7 @@
 #include "app/PathDrop.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
+#include "job/ProgressThrottle.h"
 #include "platform/system/FileSystem.h"
 #include "platform/window/ErrorBox.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
-#include <chrono>
 
 TForm1 *Form1 = nullptr;
 
@@ -24,15 +24,6 @@ QStringList Items(const QListWidget *list)
         items << list->item(i)->text();
     return items;
 }
-
-qint64 SteadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The progress of a run is painted at most this often; painting costs the run its time.
-constexpr qint64 progressIntervalMs = 100;
 
 } // namespace
 
@@ -117,17 +108,20 @@ void TForm1::Clear_List(QObject *Sender)
 void TForm1::CButton1Click(QObject *)
 {
     const FileListGaps gaps = FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
-    ReplaceOptions options{R_From->text(), R_To->text(), ENB_Case->isChecked()};
     // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
     // show that it lives.
-    qint64 lastShown = FClock();
-    options.progress = [&](qsizetype done, qsizetype total) {
-        const qint64 now = FClock();
-        if (now - lastShown < progressIntervalMs)
-            return;
-        lastShown = now;
-        Label7->SetNotice(ProgressNotice(done, total), {}, false);
-        Label7->repaint();
+    ProgressThrottle throttle(FClock, ProgressThrottle::intervalMs);
+    const ReplaceOptions options{
+        .findText = R_From->text(),
+        .replaceText = R_To->text(),
+        .caseSensitive = ENB_Case->isChecked(),
+        .progress =
+            [&](qsizetype done, qsizetype total) {
+                if (!throttle.due())
+                    return;
+                Label7->SetNotice(ProgressNotice(done, total), {}, false);
+                Label7->repaint();
+            },
     };
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplaceResult result = FJob.StartReplaceFiles(options);
@@ -136,8 +130,8 @@ void TForm1::CButton1Click(QObject *)
     FLastRun = DescribeRun(result, gaps, options.findText);
     Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
                       true);
-    if (!result.error.isEmpty())
-        ShowErrorBox(result.error, result.errorDetails);
+    if (result.failure)
+        ShowErrorBox(result.failure->message(), result.failure->details());
 }
 
 QDialog *TForm1::ShowRunDetails()
