@@ -36,14 +36,14 @@ TForm1::TForm1(std::unique_ptr<FileDialogs> dialogs, TForm1Controls &&design)
       FDialogs(std::move(dialogs)), FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
-    for (QListWidget *list : {List_Folders, List_Files})
+    for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     FormCreate(this);
 }
 
 QListWidget *TForm1::ListOf(const QObject *Sender) const
 {
-    return Tag(Sender) == 1 ? List_Folders : List_Files;
+    return Tag(Sender) == 1 ? FolderList() : FileList();
 }
 
 void TForm1::AddFolders(QObject *)
@@ -72,18 +72,18 @@ void TForm1::AddPaths(const QStringList &paths)
 
 void TForm1::ListFolders(const QStringList &picked)
 {
-    QStringList folders = Items(List_Folders);
+    QStringList folders = Items(FolderList());
     const qsizetype listed = folders.size();
-    ReplaceJob::AppendFolders(folders, picked, RecursiveFolders->isChecked());
-    List_Folders->addItems(folders.mid(listed));
+    ReplaceJob::AppendFolders(folders, picked, RecursiveBox()->isChecked());
+    FolderList()->addItems(folders.mid(listed));
 }
 
 void TForm1::ListFiles(const QStringList &picked)
 {
-    QStringList files = Items(List_Files);
+    QStringList files = Items(FileList());
     const qsizetype listed = files.size();
     ReplaceJob::AppendFiles(files, picked);
-    List_Files->addItems(files.mid(listed));
+    FileList()->addItems(files.mid(listed));
 }
 
 void TForm1::Item_BT_Delete(QObject *Sender)
@@ -107,20 +107,20 @@ void TForm1::Clear_List(QObject *Sender)
 
 void TForm1::CButton1Click(QObject *)
 {
-    const FileListGaps gaps = FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
+    const FileListGaps gaps = FJob.ExtractFilesList(MaskBox()->text(), Items(FileList()), Items(FolderList()));
     // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
     // show that it lives.
     ProgressThrottle throttle(FClock, ProgressThrottle::intervalMs);
     const ReplaceOptions options{
-        .findText = R_From->text(),
-        .replaceText = R_To->text(),
-        .caseSensitive = ENB_Case->isChecked(),
+        .findText = FindBox()->text(),
+        .replaceText = WithBox()->text(),
+        .caseSensitive = CaseSensitiveBox()->isChecked(),
         .progress =
             [&](qsizetype done, qsizetype total) {
                 if (!throttle.due())
                     return;
-                Label7->SetNotice(ProgressNotice(done, total), {}, false);
-                Label7->repaint();
+                NoticeLine()->SetNotice(ProgressNotice(done, total), {}, false);
+                NoticeLine()->repaint();
             },
     };
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -128,7 +128,7 @@ void TForm1::CButton1Click(QObject *)
     QGuiApplication::restoreOverrideCursor();
 
     FLastRun = DescribeRun(result, gaps, options.findText);
-    Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
+    NoticeLine()->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
                       true);
     if (result.failure)
         ShowErrorBox(result.failure->message(), result.failure->details());
@@ -136,5 +136,5 @@ void TForm1::CButton1Click(QObject *)
 
 QDialog *TForm1::ShowRunDetails()
 {
-    return Label7->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
+    return NoticeLine()->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
 }

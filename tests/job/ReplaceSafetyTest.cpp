@@ -256,6 +256,11 @@ TEST_F(ReplaceSafetyTest, AFileWithoutWriteBitsIsRefusedEvenToRoot)
     const QString b = write("b.txt", "foo\n");
     ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), 0444), 0);
     const ReplaceResult result = run("", {a, b}, {}, fooToBar());
+    // The failure comes whole, for each front end to word.
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->operation, FileFailure::Operation::Create);
+    EXPECT_EQ(result.failure->path, b);
+    EXPECT_EQ(result.failure->reason, "Permission denied");
     EXPECT_EQ(ErrorText(result), QString("Cannot create file \"%1\". Permission denied.").arg(b));
     EXPECT_EQ(read("b.txt"), "foo\n");
     EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
