@@ -107,7 +107,8 @@ void TForm1::Clear_List(QObject *Sender)
 
 void TForm1::CButton1Click(QObject *)
 {
-    const FileListGaps gaps = FJob.ExtractFilesList(MaskBox()->text(), Items(FileList()), Items(FolderList()));
+    const FileListGaps gaps =
+        FJob.ExtractFilesList(MaskBox()->text(), Items(FileList()), Items(FolderList()));
     // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
     // show that it lives.
     ProgressThrottle throttle(FClock, ProgressThrottle::intervalMs);
@@ -128,8 +129,8 @@ void TForm1::CButton1Click(QObject *)
     QGuiApplication::restoreOverrideCursor();
 
     FLastRun = DescribeRun(result, gaps, options.findText);
-    NoticeLine()->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
-                      true);
+    NoticeLine()->SetNotice(FLastRun.Summary,
+                            FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
     if (result.failure)
         ShowErrorBox(result.failure->message(), result.failure->details());
 }

@@ -82,7 +82,8 @@ QStringList Warnings(const FileListGaps &gaps)
                 if (later == 1)
                     warning += QStringLiteral("; the folder after it was not searched");
                 else if (later > 1)
-                    warning += QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
+                    warning +=
+                        QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
                 return warning;
             },
     };

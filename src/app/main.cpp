@@ -25,7 +25,6 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
     catchInterrupts();
-    return RunCommandLine(
-        programArguments(argc, argv),
-        {out, err, standardErrorIsTerminal(), SteadyMilliseconds, colour, interruptSignal});
+    return RunCommandLine(programArguments(argc, argv),
+                          {out, err, standardErrorIsTerminal(), SteadyMilliseconds, colour, interruptSignal});
 }

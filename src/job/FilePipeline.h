@@ -17,7 +17,7 @@ struct PreparedFile
     SystemError error;                       // why it could not be read (Failed)
     FileIdentity identity;                   // the state it was read in (Done)
     FileChange change;                       // what it becomes (Done)
-    QByteArray original;   // the bytes read, kept only when the run previews its changes
+    QByteArray original;                     // the bytes read, kept only when the run previews its changes
 };
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands

@@ -32,9 +32,9 @@ struct ReplaceOptions
 
 struct ReplaceResult
 {
-    qsizetype checked = 0;      // files read and compared
-    qsizetype changed = 0;      // files whose text changed: written (with dryRun: that would be)
-    qsizetype replacements = 0; // occurrences replaced in the changed files
+    qsizetype checked = 0;         // files read and compared
+    qsizetype changed = 0;         // files whose text changed: written (with dryRun: that would be)
+    qsizetype replacements = 0;    // occurrences replaced in the changed files
     QStringList changedFiles = {}; // the changed files, in processing order
     // Nothing when the run went through FilesList; otherwise why it stopped, on which file. The
     // files before it stay written; it and the later ones are untouched. Each front end words it

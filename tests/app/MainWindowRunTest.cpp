@@ -198,7 +198,8 @@ TEST_F(MainWindowRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheTe
         QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
         EXPECT_EQ(Form->NoticeLine()->Notice(), run.notice);
         EXPECT_TRUE(Form->NoticeLine()->HasDetails());
-        EXPECT_TRUE(Form->NoticeLine()->toolTip().startsWith(run.notice)) << Form->NoticeLine()->toolTip().toStdString();
+        EXPECT_TRUE(Form->NoticeLine()->toolTip().startsWith(run.notice))
+            << Form->NoticeLine()->toolTip().toStdString();
     }
 }
 
@@ -222,8 +223,8 @@ TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
     const QString fileGone = "File not found: " + File("gone.txt");
     const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
     EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
-    EXPECT_EQ(Form->NoticeLine()->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" + folderGone +
-                                           "\nClick for the details.");
+    EXPECT_EQ(Form->NoticeLine()->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" +
+                                                 folderGone + "\nClick for the details.");
 
     delete Form->FileList()->takeItem(0);
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);

@@ -113,10 +113,11 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
 
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
-    const QList<QWidget *> expected = {Form->MaskBox(),  Form->FolderList(), Form->FileList(),
-                                       Form->FindBox(),   Form->WithBox(),         Form->ReplaceButton(),
-                                       Form->AddFoldersButton(), Form->AddFilesButton(),     Form->DeleteFoldersButton(),
-                                       Form->DeleteFilesButton(), Form->CaseSensitiveBox(),     Form->RecursiveBox()};
+    const QList<QWidget *> expected = {
+        Form->MaskBox(),           Form->FolderList(),       Form->FileList(),
+        Form->FindBox(),           Form->WithBox(),          Form->ReplaceButton(),
+        Form->AddFoldersButton(),  Form->AddFilesButton(),   Form->DeleteFoldersButton(),
+        Form->DeleteFilesButton(), Form->CaseSensitiveBox(), Form->RecursiveBox()};
     QList<QWidget *> order;
     QWidget *w = Form->MaskBox();
     do {
@@ -148,7 +149,8 @@ TEST_F(MainWindowTest, PopupsHaveTheirItemsTagsAndBoldDefaultAdd)
     };
     const Row rows[] = {
         {Form->FolderMenu(),
-         {Form->AddFoldersItem(), Form->FolderMenuSeparator(), Form->DeleteFoldersItem(), Form->ClearFoldersItem()},
+         {Form->AddFoldersItem(), Form->FolderMenuSeparator(), Form->DeleteFoldersItem(),
+          Form->ClearFoldersItem()},
          {"Add", "", "Delete", "Clear List"},
          {0, 0, 1, 1}},
         {Form->FileMenu(),
@@ -185,8 +187,9 @@ TEST_F(MainWindowTest, RightClickOnAListOpensItsOwnPopup)
 TEST_F(MainWindowTest, ClickOnCaptionLabelTogglesItsCheckBox)
 {
     Form->show();
-    for (auto [caption, box, other] : {std::tuple(Form->CaseSensitiveCaption(), Form->CaseSensitiveBox(), Form->RecursiveBox()),
-                                       std::tuple(Form->RecursiveCaption(), Form->RecursiveBox(), Form->CaseSensitiveBox())}) {
+    for (auto [caption, box, other] :
+         {std::tuple(Form->CaseSensitiveCaption(), Form->CaseSensitiveBox(), Form->RecursiveBox()),
+          std::tuple(Form->RecursiveCaption(), Form->RecursiveBox(), Form->CaseSensitiveBox())}) {
         // The caption lies above the box, so a click there reaches the caption first.
         EXPECT_EQ(Form->childAt(caption->geometry().center()), caption);
         QTest::mouseClick(caption, Qt::LeftButton);
@@ -279,7 +282,10 @@ TEST_F(MainWindowTest, EachCommandActsOnItsOwnList)
     const Row rows[] = {
         {"Delete1", [&] { f.DeleteFoldersItem()->trigger(); }, f.FolderList(), {"/1"}},
         {"ClearList1", [&] { f.ClearFoldersItem()->trigger(); }, f.FolderList(), {}},
-        {"CButton4", [&] { QTest::mouseClick(f.DeleteFoldersButton(), Qt::LeftButton); }, f.FolderList(), {"/1"}},
+        {"CButton4",
+         [&] { QTest::mouseClick(f.DeleteFoldersButton(), Qt::LeftButton); },
+         f.FolderList(),
+         {"/1"}},
         {"Delete2", [&] { f.DeleteFilesItem()->trigger(); }, f.FileList(), {"/1"}},
         {"ClearList2", [&] { f.ClearFilesItem()->trigger(); }, f.FileList(), {}},
         {"CButton5", [&] { QTest::mouseClick(f.DeleteFilesButton(), Qt::LeftButton); }, f.FileList(), {"/1"}},
@@ -370,8 +376,9 @@ TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsToolti
 // A click anywhere on a check box toggles it, also between its box and the label over its caption.
 TEST_F(ListHabitsTest, ACheckBoxTogglesWhenTheGapBeforeItsCaptionIsClicked)
 {
-    for (auto [box, caption] : {std::pair(Form->CaseSensitiveBox(), static_cast<QWidget *>(Form->CaseSensitiveCaption())),
-                                std::pair(Form->RecursiveBox(), static_cast<QWidget *>(Form->RecursiveCaption()))}) {
+    for (auto [box, caption] :
+         {std::pair(Form->CaseSensitiveBox(), static_cast<QWidget *>(Form->CaseSensitiveCaption())),
+          std::pair(Form->RecursiveBox(), static_cast<QWidget *>(Form->RecursiveCaption()))}) {
         const QPoint gap(caption->x() - box->x() - 2, box->height() / 2);
         ASSERT_EQ(Form->childAt(box->mapTo(Form.get(), gap)), box);
         QTest::mouseClick(box, Qt::LeftButton, {}, gap);

@@ -104,7 +104,8 @@ protected:
 
     static QList<QWidget *> Labels(TForm1 &f)
     {
-        return {f.FoldersCaption(), f.FilesCaption(), f.MaskCaption(), f.FindCaption(), f.WithCaption(), f.CaseSensitiveCaption(), f.NoticeLine(), f.RecursiveCaption()};
+        return {f.FoldersCaption(), f.FilesCaption(),         f.MaskCaption(), f.FindCaption(),
+                f.WithCaption(),    f.CaseSensitiveCaption(), f.NoticeLine(),  f.RecursiveCaption()};
     }
     static QList<QWidget *> Boxes(TForm1 &f)
     {
@@ -146,15 +147,17 @@ TEST_F(ThemedWindow, LeavesCheckBoxesButtonsAndTheTitleBarPanelAlone)
     SetSystemTheme(true);
     const std::unique_ptr<TForm1> form = Start();
     EXPECT_EQ(form->TitleBarControl(), form->TitleBar());
-    const QList<QWidget *> untouched = {form->CaseSensitiveBox(), form->RecursiveBox(), form->TitleBar(),
-                                        form->ReplaceButton(), form->AddFoldersButton(),         form->AddFilesButton(),
-                                        form->DeleteFoldersButton(), form->DeleteFilesButton()};
+    const QList<QWidget *> untouched = {
+        form->CaseSensitiveBox(),    form->RecursiveBox(),     form->TitleBar(),
+        form->ReplaceButton(),       form->AddFoldersButton(), form->AddFilesButton(),
+        form->DeleteFoldersButton(), form->DeleteFilesButton()};
     for (QWidget *control : untouched)
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base})
             EXPECT_FALSE(control->palette().isBrushSet(QPalette::Active, role))
                 << control->metaObject()->className() << " at " << control->x() << "," << control->y()
                 << " role " << role;
-    for (CButton *b : {form->ReplaceButton(), form->AddFoldersButton(), form->AddFilesButton(), form->DeleteFoldersButton(), form->DeleteFilesButton()})
+    for (CButton *b : {form->ReplaceButton(), form->AddFoldersButton(), form->AddFilesButton(),
+                       form->DeleteFoldersButton(), form->DeleteFilesButton()})
         EXPECT_EQ(HexColor{b->Font().Color()}, HexColor{0xD7821A});
 }
 
@@ -241,8 +244,8 @@ TEST_F(ThemedWindow, MenusCheckBoxesDialogsAndTheErrorBoxFollowTheTheme)
 
         QStyleOptionButton option;
         option.initFrom(form->CaseSensitiveBox());
-        const QRect indicator =
-            form->CaseSensitiveBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, form->CaseSensitiveBox());
+        const QRect indicator = form->CaseSensitiveBox()->style()->subElementRect(
+            QStyle::SE_CheckBoxIndicator, &option, form->CaseSensitiveBox());
         expectShade(Lightness(form->CaseSensitiveBox(), indicator.center()), "check box");
 
         QtFileDialogs dialogs;

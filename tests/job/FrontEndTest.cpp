@@ -58,13 +58,14 @@ TEST(SkippedLines, WordsEachGapInOrder)
                             {"/old", "does not exist", true},
                             {"/later1", "/later2"}};
     SkippedWording wording{
-        .file = [](const SkippedPath &file) { return "file " + file.path + (file.missing ? " missing" : ""); },
+        .file =
+            [](const SkippedPath &file) { return "file " + file.path + (file.missing ? " missing" : ""); },
         .folder = [](const SkippedPath &folder) { return "folder " + folder.path + ' ' + folder.why; },
         .scanEnd = [](const SkippedPath &folder,
                       qsizetype later) { return QString("end %1 +%2").arg(folder.path).arg(later); },
     };
-    const QStringList counted = {"file /f1 missing", "file /f2", "folder /d1 cannot be listed: Permission denied",
-                                 "end /old +2"};
+    const QStringList counted = {"file /f1 missing", "file /f2",
+                                 "folder /d1 cannot be listed: Permission denied", "end /old +2"};
     EXPECT_EQ(SkippedLines(gaps, wording), counted);
     wording.unscanned = [](const QString &folder) { return "unscanned " + folder; };
     EXPECT_EQ(SkippedLines(gaps, wording), counted + QStringList({"unscanned /later1", "unscanned /later2"}));

@@ -165,7 +165,8 @@ TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
     for (const auto &c : cases)
         files.append(write(c.name, c.before));
 
-    const ReplaceResult result = run("", files, {}, {.findText = "foo", .replaceText = "bar", .caseSensitive = true});
+    const ReplaceResult result =
+        run("", files, {}, {.findText = "foo", .replaceText = "bar", .caseSensitive = true});
 
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 8);
@@ -191,7 +192,9 @@ TEST_F(ReplaceJobTest, LetterCaseRules)
     };
     for (const auto &c : cases) {
         const QString file = write("case.txt", "Foo foo FOO Fo\r\n");
-        const ReplaceResult result = run("*.txt", {file}, {}, {.findText = c.find, .replaceText = c.with, .caseSensitive = c.caseSensitive});
+        const ReplaceResult result =
+            run("*.txt", {file}, {},
+                {.findText = c.find, .replaceText = c.with, .caseSensitive = c.caseSensitive});
         EXPECT_EQ(read("case.txt"), c.after.isEmpty() ? QByteArray("Foo foo FOO Fo\r\n") : c.after)
             << c.find.toStdString() << " " << c.caseSensitive;
         EXPECT_EQ(result.changed, c.after.isEmpty() ? 0 : 1);

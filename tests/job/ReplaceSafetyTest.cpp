@@ -161,7 +161,8 @@ TEST_F(ReplaceSafetyTest, TwoRunsAtOnceKeepBothChanges)
             second = std::thread([&] {
                 ReplaceJob job;
                 job.ExtractFilesList("", files, {});
-                secondResult = job.StartReplaceFiles({.findText = "bbb", .replaceText = "BBB2", .caseSensitive = true});
+                secondResult =
+                    job.StartReplaceFiles({.findText = "bbb", .replaceText = "BBB2", .caseSensitive = true});
             });
     };
     const ReplaceResult firstResult = run("", files, {}, first);
@@ -182,7 +183,8 @@ TEST_F(ReplaceSafetyTest, OneFileUnderSeveralPathsIsReplacedOnce)
               0);
     job.ExtractFilesList("*.txt", {path("d/./a.txt"), path("d//a.txt")}, {path("d"), path("d/.")});
     EXPECT_EQ(job.FilesList(), QStringList{path("d/./a.txt")});
-    const ReplaceResult result = job.StartReplaceFiles({.findText = "x", .replaceText = "xx", .caseSensitive = true});
+    const ReplaceResult result =
+        job.StartReplaceFiles({.findText = "x", .replaceText = "xx", .caseSensitive = true});
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 1);
     EXPECT_EQ(result.changed, 1);

@@ -35,7 +35,8 @@ struct ReplaceArguments
 {
     explicit ReplaceArguments(QCommandLineParser &parser);
 
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help.")};
     const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
     const QCommandLineOption folder{QStringLiteral("folder"),
                                     QStringLiteral("A folder whose files are checked (repeatable)."),
@@ -126,14 +127,19 @@ QStringList absolutePaths(const QStringList &paths)
 void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
 {
     static const SkippedWording wording{
-        .file = [](const SkippedPath &file) { return QStringLiteral("file \"%1\" %2").arg(file.path, file.why); },
-        .folder = [](const SkippedPath &folder) {
-            return QStringLiteral("folder \"%1\" %2").arg(folder.path, folder.why);
-        },
-        .scanEnd = [](const SkippedPath &folder, qsizetype) {
-            return QStringLiteral("folder \"%1\" %2; the folder scan stops there").arg(folder.path, folder.why);
-        },
-        .unscanned = [](const QString &folder) { return QStringLiteral("folder \"%1\" not scanned").arg(folder); },
+        .file =
+            [](const SkippedPath &file) { return QStringLiteral("file \"%1\" %2").arg(file.path, file.why); },
+        .folder =
+            [](const SkippedPath &folder) {
+                return QStringLiteral("folder \"%1\" %2").arg(folder.path, folder.why);
+            },
+        .scanEnd =
+            [](const SkippedPath &folder, qsizetype) {
+                return QStringLiteral("folder \"%1\" %2; the folder scan stops there")
+                    .arg(folder.path, folder.why);
+            },
+        .unscanned =
+            [](const QString &folder) { return QStringLiteral("folder \"%1\" not scanned").arg(folder); },
     };
     for (const QString &line : SkippedLines(gaps, wording))
         io.err << "warning: " << line << '\n';

@@ -104,9 +104,10 @@ void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &befo
             writer.line(bold, u"+++ ", path);
             headed = true;
         }
-        writer.line(cyan, u"@@ ",
-                    QStringLiteral("-%1 +%2 @@")
-                        .arg(range(aAt[start], aAt[stop] - aAt[start]), range(bAt[start], bAt[stop] - bAt[start])));
+        writer.line(
+            cyan, u"@@ ",
+            QStringLiteral("-%1 +%2 @@")
+                .arg(range(aAt[start], aAt[stop] - aAt[start]), range(bAt[start], bAt[stop] - bAt[start])));
         for (qsizetype e = start, i = aAt[start], j = bAt[start]; e < stop; ++e) {
             switch (edits[e]) {
             case LineEdit::Keep:
