@@ -280,15 +280,18 @@ TEST_F(MainWindowTest, EachCommandActsOnItsOwnList)
     };
     TForm1 &f = *Form;
     const Row rows[] = {
-        {"Delete1", [&] { f.DeleteFoldersItem()->trigger(); }, f.FolderList(), {"/1"}},
-        {"ClearList1", [&] { f.ClearFoldersItem()->trigger(); }, f.FolderList(), {}},
-        {"CButton4",
+        {"DeleteFoldersItem", [&] { f.DeleteFoldersItem()->trigger(); }, f.FolderList(), {"/1"}},
+        {"ClearFoldersItem", [&] { f.ClearFoldersItem()->trigger(); }, f.FolderList(), {}},
+        {"DeleteFoldersButton",
          [&] { QTest::mouseClick(f.DeleteFoldersButton(), Qt::LeftButton); },
          f.FolderList(),
          {"/1"}},
-        {"Delete2", [&] { f.DeleteFilesItem()->trigger(); }, f.FileList(), {"/1"}},
-        {"ClearList2", [&] { f.ClearFilesItem()->trigger(); }, f.FileList(), {}},
-        {"CButton5", [&] { QTest::mouseClick(f.DeleteFilesButton(), Qt::LeftButton); }, f.FileList(), {"/1"}},
+        {"DeleteFilesItem", [&] { f.DeleteFilesItem()->trigger(); }, f.FileList(), {"/1"}},
+        {"ClearFilesItem", [&] { f.ClearFilesItem()->trigger(); }, f.FileList(), {}},
+        {"DeleteFilesButton",
+         [&] { QTest::mouseClick(f.DeleteFilesButton(), Qt::LeftButton); },
+         f.FileList(),
+         {"/1"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
