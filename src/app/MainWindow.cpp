@@ -3,6 +3,7 @@
 #include "app/PathDrop.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
+#include "job/ProgressThrottle.h"
 #include "platform/system/FileSystem.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -21,15 +21,6 @@ QStringList Items(const QListWidget *list)
         items << list->item(i)->text();
     return items;
 }
-
-qint64 SteadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The progress of a run is painted at most this often; painting costs the run its time.
-constexpr qint64 progressIntervalMs = 100;
 
 } // namespace
 
@@ -47,14 +38,14 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
       FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
-    for (QListWidget *list : {List_Folders, List_Files})
+    for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     FormCreate(this);
 }
 
 QListWidget *TForm1::ListOf(const QObject *Sender) const
 {
-    return Tag(Sender) == 1 ? List_Folders : List_Files;
+    return Tag(Sender) == 1 ? FolderList() : FileList();
 }
 
 void TForm1::AddFolders(QObject *)
@@ -83,18 +74,18 @@ void TForm1::AddPaths(const QStringList &paths)
 
 void TForm1::ListFolders(const QStringList &picked)
 {
-    QStringList folders = Items(List_Folders);
+    QStringList folders = Items(FolderList());
     const qsizetype listed = folders.size();
-    ReplaceJob::AppendFolders(folders, picked, RecursiveFolders->isChecked());
-    List_Folders->addItems(folders.mid(listed));
+    ReplaceJob::AppendFolders(folders, picked, RecursiveBox()->isChecked());
+    FolderList()->addItems(folders.mid(listed));
 }
 
 void TForm1::ListFiles(const QStringList &picked)
 {
-    QStringList files = Items(List_Files);
+    QStringList files = Items(FileList());
     const qsizetype listed = files.size();
     ReplaceJob::AppendFiles(files, picked);
-    List_Files->addItems(files.mid(listed));
+    FileList()->addItems(files.mid(listed));
 }
 
 void TForm1::Item_BT_Delete(QObject *Sender)
@@ -118,31 +109,35 @@ void TForm1::Clear_List(QObject *Sender)
 
 void TForm1::CButton1Click(QObject *)
 {
-    const FileListGaps gaps = FJob.ExtractFilesList(Box_Ext->text(), Items(List_Files), Items(List_Folders));
-    ReplaceOptions options{R_From->text(), R_To->text(), ENB_Case->isChecked()};
+    const FileListGaps gaps =
+        FJob.ExtractFilesList(MaskBox()->text(), Items(FileList()), Items(FolderList()));
     // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
     // show that it lives.
-    qint64 lastShown = FClock();
-    options.progress = [&](qsizetype done, qsizetype total) {
-        const qint64 now = FClock();
-        if (now - lastShown < progressIntervalMs)
-            return;
-        lastShown = now;
-        Label7->SetNotice(ProgressNotice(done, total), {}, false);
-        Label7->repaint();
+    ProgressThrottle throttle(FClock, ProgressThrottle::intervalMs);
+    const ReplaceOptions options{
+        .findText = FindBox()->text(),
+        .replaceText = WithBox()->text(),
+        .caseSensitive = CaseSensitiveBox()->isChecked(),
+        .progress =
+            [&](qsizetype done, qsizetype total) {
+                if (!throttle.due())
+                    return;
+                NoticeLine()->SetNotice(ProgressNotice(done, total), {}, false);
+                NoticeLine()->repaint();
+            },
     };
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReplaceResult result = FJob.StartReplaceFiles(options);
     QGuiApplication::restoreOverrideCursor();
 
     FLastRun = DescribeRun(result, gaps, options.findText);
-    Label7->SetNotice(FLastRun.Summary, FLastRun.FullText() + QStringLiteral("\nClick for the details."),
-                      true);
-    if (!result.error.isEmpty())
-        ShowErrorBox(*FErrors, result.error, result.errorDetails);
+    NoticeLine()->SetNotice(FLastRun.Summary,
+                            FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+    if (result.failure)
+        ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
 }
 
 QDialog *TForm1::ShowRunDetails()
 {
-    return Label7->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
+    return NoticeLine()->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
 }

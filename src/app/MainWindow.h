@@ -65,13 +65,46 @@ struct TForm1Controls
 
 // The program's only window: the folder and file lists with their commands, the mask, search and
 // replacement boxes, the two check boxes and the Replace command.
-class TForm1 : public FXForm, public TForm1Controls
+class TForm1 : public FXForm, private TForm1Controls
 {
 public:
     // The window follows Theme, which must outlive it, and reports a failed run in errors.
     explicit TForm1(FXThemeManager &Theme,
                     std::unique_ptr<FileDialogs> dialogs = std::make_unique<QtFileDialogs>(),
                     std::unique_ptr<ErrorBox> errors = std::make_unique<MessageErrorBox>());
+
+    // The controls by what they are for; only the stored layout knows them by its own names.
+    QLabel *FoldersCaption() const { return Label1; }
+    QLineEdit *MaskBox() const { return Box_Ext; }
+    QListWidget *FolderList() const { return List_Folders; }
+    TitleBarPanel *TitleBar() const { return TitleBarPanel1; }
+    QLabel *FilesCaption() const { return Label2; }
+    QListWidget *FileList() const { return List_Files; }
+    QLabel *MaskCaption() const { return Label3; }
+    QLabel *FindCaption() const { return Label4; }
+    QLineEdit *FindBox() const { return R_From; }
+    QLabel *WithCaption() const { return Label5; }
+    QLineEdit *WithBox() const { return R_To; }
+    CButton *ReplaceButton() const { return CButton1; }
+    QMenu *FolderMenu() const { return FolderPopup; }
+    QMenu *FileMenu() const { return FilePopup; }
+    QAction *AddFoldersItem() const { return Add1; }
+    QAction *FolderMenuSeparator() const { return N1; }
+    QAction *DeleteFoldersItem() const { return Delete1; }
+    QAction *ClearFoldersItem() const { return ClearList1; }
+    QAction *AddFilesItem() const { return Add2; }
+    QAction *FileMenuSeparator() const { return N2; }
+    QAction *DeleteFilesItem() const { return Delete2; }
+    QAction *ClearFilesItem() const { return ClearList2; }
+    CButton *AddFoldersButton() const { return CButton2; }
+    CButton *AddFilesButton() const { return CButton3; }
+    CButton *DeleteFoldersButton() const { return CButton4; }
+    CButton *DeleteFilesButton() const { return CButton5; }
+    QCheckBox *CaseSensitiveBox() const { return ENB_Case; }
+    CheckBoxCaption *CaseSensitiveCaption() const { return Label6; }
+    NoticeLabel *NoticeLine() const { return Label7; }
+    QCheckBox *RecursiveBox() const { return RecursiveFolders; }
+    CheckBoxCaption *RecursiveCaption() const { return Label8; }
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -80,9 +113,9 @@ public:
     void Item_Delete(QObject *Sender);
     void Clear_List(QObject *Sender);
     void CButton1Click(QObject *Sender);
-    // Folders and files named on the command line or dropped on a list: the folders go to List_Folders
-    // as AddFolders adds them (sub-folders too when RecursiveFolders is ticked), the files to List_Files
-    // as AddFiles does. Paths that are neither are passed over.
+    // Folders and files named on the command line or dropped on a list: the folders go to the folder
+    // list as AddFolders adds them (sub-folders too when the recursive box is ticked), the files to the
+    // file list as AddFiles does. Paths that are neither are passed over.
     void AddPaths(const QStringList &paths);
     // Runs once the window is built: hooks OnThemeChange and applies the theme again.
     void FormCreate(QObject *Sender);
@@ -93,7 +126,8 @@ public:
     // Text; the boxes get Bg raised by 15 in each channel. Nothing else changes.
     static void ApplyToControl(QWidget *Control, TColor Text, TColor Bg);
 
-    // Opens the list of what the last run did (Label7 opens it when clicked); null before a run.
+    // Opens the list of what the last run did (the notice line opens it when clicked); null before a
+    // run.
     QDialog *ShowRunDetails();
     // The milliseconds clock that paces the progress shown during a run; tests set their own.
     void SetClock(std::function<qint64()> clock) { FClock = std::move(clock); }
@@ -113,9 +147,9 @@ private:
     std::unique_ptr<FileDialogs> FDialogs;
     // Where a failed run is reported.
     std::unique_ptr<ErrorBox> FErrors;
-    // The replacement job, whose Extensions and FilesList keep the last run's values.
+    // The replacement job, whose Extensions() and FilesList() keep the last run's values.
     ReplaceJob FJob;
-    // What the last run did, as Label7 tells it.
+    // What the last run did, as the notice line tells it.
     RunNotice FLastRun;
     std::function<qint64()> FClock;
 };

@@ -6,6 +6,7 @@
 #include "app/ListHabits.h"
 #include "app/MainWindow.h"
 #include "app/Tag.h"
+#include "job/FrontEnd.h"
 #include "platform/graphics/QtColor.h"
 
 #include <QCheckBox>
@@ -151,7 +152,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label4 = Place(MakeLabel(&Form, "Replace Text:", 16), 360, 144, 87, 21);
     Label5 = Place(MakeLabel(&Form, "Replace With:", 16), 360, 216, 94, 21);
 
-    Box_Ext = Place(MakeEdit(&Form, "*.txt,*.text", "Extensions"), 360, 96, 121, 24);
+    Box_Ext = Place(MakeEdit(&Form, DefaultMask, "Extensions"), 360, 96, 121, 24);
     List_Folders = Place(MakeList(&Form, FolderPopup, Delete1), 32, 81, 225, 129);
     List_Files = Place(MakeList(&Form, FilePopup, Delete2), 32, 249, 225, 129);
     R_From = Place(MakeEdit(&Form, {}, "Text Here"), 360, 169, 121, 24);

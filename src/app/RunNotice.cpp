@@ -1,5 +1,7 @@
 #include "app/RunNotice.h"
 
+#include "job/FrontEnd.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -26,7 +28,7 @@ QString Quoted(const QString &text)
 
 QString Outcome(const ReplaceResult &result, const QString &findText)
 {
-    if (!result.error.isEmpty())
+    if (result.failure)
         return result.changed == 0
                    ? QStringLiteral("Stopped by an error; no file changed")
                    : QStringLiteral("Stopped by an error after %1 changed")
@@ -46,12 +48,17 @@ QString Outcome(const ReplaceResult &result, const QString &findText)
 // The same as Outcome in a few words, to leave room for a warning beside it.
 QString BriefOutcome(const ReplaceResult &result)
 {
-    if (!result.error.isEmpty())
+    if (result.failure)
         return QStringLiteral("stopped by an error");
     if (result.checked == 0)
         return QStringLiteral("nothing checked");
     return QStringLiteral("%1 of %2 changed")
         .arg(result.changed == 0 ? QStringLiteral("none") : Number(result.changed), Number(result.checked));
+}
+
+QString FolderSkipped(const SkippedPath &folder)
+{
+    return QStringLiteral("Folder not searched: %1 %2").arg(folder.path, folder.why);
 }
 
 QString FileName(const QString &path)
@@ -61,24 +68,26 @@ QString FileName(const QString &path)
 
 QStringList Warnings(const FileListGaps &gaps)
 {
-    QStringList warnings;
-    for (const SkippedPath &file : gaps.files)
-        warnings << (file.missing ? QStringLiteral("File not found: %1").arg(file.path)
-                                  : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why));
-    for (const SkippedPath &folder : gaps.folders)
-        warnings << QStringLiteral("Folder not searched: %1 %2").arg(folder.path, folder.why);
-    if (gaps.endOfScan.path.isEmpty())
-        return warnings;
-    const qsizetype later = gaps.unscannedFolders.size();
-    QString warning =
-        gaps.endOfScan.missing
-            ? QStringLiteral("Folder not found: %1").arg(gaps.endOfScan.path)
-            : QStringLiteral("Folder not searched: %1 %2").arg(gaps.endOfScan.path, gaps.endOfScan.why);
-    if (later == 1)
-        warning += QStringLiteral("; the folder after it was not searched");
-    else if (later > 1)
-        warning += QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
-    return warnings << warning;
+    static const SkippedWording wording{
+        .file =
+            [](const SkippedPath &file) {
+                return file.missing ? QStringLiteral("File not found: %1").arg(file.path)
+                                    : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why);
+            },
+        .folder = [](const SkippedPath &folder) { return FolderSkipped(folder); },
+        .scanEnd =
+            [](const SkippedPath &folder, qsizetype later) {
+                QString warning = folder.missing ? QStringLiteral("Folder not found: %1").arg(folder.path)
+                                                 : FolderSkipped(folder);
+                if (later == 1)
+                    warning += QStringLiteral("; the folder after it was not searched");
+                else if (later > 1)
+                    warning +=
+                        QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
+                return warning;
+            },
+    };
+    return SkippedLines(gaps, wording);
 }
 
 // The first of Warnings in a few words, naming what is missing or skipped by its name alone.
@@ -99,7 +108,7 @@ QString BriefWarning(const FileListGaps &gaps)
 
 QString RestingNotice()
 {
-    return QStringLiteral("Masks: *.txt,*.text (split at , or ;)");
+    return QStringLiteral("Masks: %1 (split at , or ;)").arg(DefaultMask);
 }
 
 QString ProgressNotice(qsizetype done, qsizetype total)

@@ -4,12 +4,12 @@
 #include "app/MainWindow.h"
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/Version.h"
+#include "job/FrontEnd.h"
 #include "platform/graphics/FontSubstitutions.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/GraphicalSession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
@@ -50,7 +50,7 @@ std::optional<QStringList> StartPaths(const QStringList &arguments, QTextStream 
 {
     QStringList paths;
     for (const QString &argument : arguments.mid(1)) {
-        const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+        const QString path = AbsolutePath(argument, PathSpelling::Cleaned);
         if (const PathKind kind = pathStatus(path).kind; kind != PathKind::Folder && kind != PathKind::File) {
             err << "quorvel: no command, folder or file named \"" << argument
                 << "\"\nTry 'quorvel --help' for more information.\n"
@@ -77,7 +77,7 @@ int RunWindow(int &argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
     QApplication::setApplicationName(ProgramName);
-    QApplication::setApplicationVersion(QUORVEL_VERSION);
+    QApplication::setApplicationVersion(ProgramVersion);
     // Desktops match the window to its desktop entry by this name, and show the installed icon.
     QGuiApplication::setDesktopFileName(QUORVEL_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(QUORVEL_APP_ID));

@@ -1,12 +1,12 @@
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/Version.h"
+#include "job/ProgressThrottle.h"
 #include "platform/system/HandOver.h"
 #include "platform/system/Interrupt.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Terminal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,14 +20,11 @@ int main(int argc, char **argv)
     // The command line needs no display.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(ProgramName);
-    QCoreApplication::setApplicationVersion(QUORVEL_VERSION);
+    QCoreApplication::setApplicationVersion(ProgramVersion);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QElapsedTimer clock;
-    clock.start();
     const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
     catchInterrupts();
-    return RunCommandLine(
-        programArguments(argc, argv),
-        {out, err, standardErrorIsTerminal(), [&] { return clock.elapsed(); }, colour, interruptSignal});
+    return RunCommandLine(programArguments(argc, argv),
+                          {out, err, standardErrorIsTerminal(), SteadyMilliseconds, colour, interruptSignal});
 }

@@ -13,11 +13,11 @@
 // One file of a run, read and worked out.
 struct PreparedFile
 {
-    ReadStatus status = ReadStatus::Missing;
-    SystemError error;     // why it could not be read (Failed)
-    FileIdentity identity; // the state it was read in (Read)
-    FileChange change;     // what it becomes (Read)
-    QByteArray original;   // the bytes read, kept only when the run previews its changes
+    FileStatus status = FileStatus::Missing; // as reading it ended
+    SystemError error;                       // why it could not be read (Failed)
+    FileIdentity identity;                   // the state it was read in (Done)
+    FileChange change;                       // what it becomes (Done)
+    QByteArray original;                     // the bytes read, kept only when the run previews its changes
 };
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands

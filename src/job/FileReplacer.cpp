@@ -29,6 +29,16 @@ QByteArrayView withoutMark(QByteArrayView bytes)
     return bytes.startsWith(utf8Mark) ? bytes.sliced(3) : bytes;
 }
 
+// The byte order that the bytes' UTF-16 byte-order mark names, or nothing without one.
+std::optional<Utf16Order> utf16Mark(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16Order::LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Utf16Order::BigEndian;
+    return std::nullopt;
+}
+
 // The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
 // else the ANSI code page. Nothing when the bytes cannot be decoded without loss; loss says why.
 std::optional<QString> decode(const QByteArray &bytes, QString &loss)
@@ -39,21 +49,18 @@ std::optional<QString> decode(const QByteArray &bytes, QString &loss)
         loss = QStringLiteral("It is not valid UTF-8 after its UTF-8 byte-order mark");
         return std::nullopt;
     }
-    for (const auto &[mark, order] :
-         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
-        if (!bytes.startsWith(mark))
-            continue;
-        const QByteArrayView units = QByteArrayView(bytes).sliced(2);
-        QString text = decodeUtf16(units, order);
-        if (units.size() % 2 != 0)
-            loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
-        else if (!QStringView(text).isValidUtf16())
-            loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
-        else
-            return text;
-        return std::nullopt;
-    }
-    return decodeAnsi(bytes);
+    const std::optional<Utf16Order> order = utf16Mark(bytes);
+    if (!order)
+        return decodeAnsi(bytes);
+    const QByteArrayView units = QByteArrayView(bytes).sliced(2);
+    QString text = decodeUtf16(units, *order);
+    if (units.size() % 2 != 0)
+        loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
+    else if (!QStringView(text).isValidUtf16())
+        loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
+    else
+        return text;
+    return std::nullopt;
 }
 
 // Every line already ends with CR LF, the last one included.
@@ -217,8 +224,7 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     FileChange change;
     // Only files with a byte-order mark can fail to decode; without a search text the others need
     // no decoding at all.
-    if (find.isEmpty() && !bytes.startsWith(utf8Mark) && !bytes.startsWith("\xFF\xFE") &&
-        !bytes.startsWith("\xFE\xFF"))
+    if (find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
         return change;
     const std::optional<QString> decoded = decode(bytes, change.loss);
     if (!decoded)
@@ -234,12 +240,9 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
 
 std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const
 {
-    for (const auto &[mark, order] :
-         {std::pair{"\xFF\xFE", Utf16Order::LittleEndian}, std::pair{"\xFE\xFF", Utf16Order::BigEndian}}) {
-        if (!bytes.startsWith(mark))
-            continue;
+    if (const std::optional<Utf16Order> order = utf16Mark(bytes)) {
         // Well-formed UTF-16 is handled as the same text in UTF-8, half its size, valid by making.
-        const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), order);
+        const std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), *order);
         if (!utf8)
             return std::nullopt;
         return applyToText(*utf8, Utf8Check::Valid);
@@ -302,7 +305,7 @@ std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Che
 
 bool FileReplacer::mayChange(QByteArrayView bytes) const
 {
-    if (!onRawBytes || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (!onRawBytes || utf16Mark(bytes))
         return true;
     if (search(bytes, 0) >= 0)
         return true;

@@ -129,14 +129,14 @@ void ReplaceJob::GetExtensions(const QString &maskText)
     QString text = maskText;
     text.replace(u';', u',');
     text.remove(u'*');
-    Extensions = GetAllSeparatorItems(text, QStringLiteral(","));
+    FExtensions = GetAllSeparatorItems(text, QStringLiteral(","));
 }
 
 FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
                                           const QStringList &listedFolders)
 {
     GetExtensions(maskText);
-    FilesList = QStringList();
+    FFilesList = QStringList();
     listError.reset();
     FileListGaps gaps;
 
@@ -149,7 +149,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             return;
         takenPaths.insert(pathKey(path));
         takenFiles.insert(file);
-        FilesList.append(path);
+        FFilesList.append(path);
     };
 
     for (const QString &file : listedFiles) {
@@ -163,7 +163,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
     }
 
     const std::vector<ListedFolder> listed =
-        listError ? std::vector<ListedFolder>() : listFolders(listedFolders, Extensions);
+        listError ? std::vector<ListedFolder>() : listFolders(listedFolders, FExtensions);
     for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) {
         const QString &folder = listedFolders[i];
         const ListedFolder &found = listed[size_t(i)];
@@ -186,26 +186,26 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 
 ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
-    if (listError) {
-        ReplaceResult stopped;
-        stopped.error = listError->message();
-        return stopped;
-    }
-    return ReplaceRun(FilesList, options).run();
+    if (listError)
+        return {.failure = listError};
+    return ReplaceRun(FFilesList, options).run();
 }
 
-void ReplaceJob::AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive)
+QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)
 {
-    const QString root = realPath(FolderName);
+    const QString root = realPath(folder);
     QSet<QString> listed{root};
-    addSubFolders(FolderName, root, List, recursive, root, listed);
+    QStringList found;
+    addSubFolders(folder, root, found, recursive, root, listed);
+    return found;
 }
+
 void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
 {
     QStringList working = picked;
     if (recursive) {
         for (const QString &folder : picked)
-            AddFoldersToArray(folder, working, true);
+            working += SubFolders(folder, true);
     }
     appendUnlisted(folders, working);
 }

@@ -8,14 +8,14 @@
 #include <optional>
 
 // The replacement job shared by the window and the command line. It shows nothing itself: a run
-// returns its outcome, and the caller shows result.error (the window in its error box, the command
-// line on standard error).
+// returns its outcome, and the caller words result.failure (the window in its error box, the
+// command line on standard error).
 //
 //   ReplaceJob job;
 //   job.ExtractFilesList(maskText, listedFiles, listedFolders);
-//   const ReplaceResult result = job.StartReplaceFiles({findText, replaceText, caseSensitive});
-//   if (!result.error.isEmpty())
-//       ShowErrorBox(result.error);
+//   const ReplaceResult result = job.StartReplaceFiles({.findText = find, .replaceText = with});
+//   if (result.failure)
+//       ShowErrorBox(result.failure->message(), result.failure->details());
 
 // A path that ExtractFilesList left out, and why ("does not exist", "is a folder", the system's
 // reason, ...).
@@ -26,7 +26,7 @@ struct SkippedPath
     bool missing = false; // nothing is there at all
 };
 
-// What ExtractFilesList left out, for callers that report it (the window stays silent).
+// What ExtractFilesList left out, for the front ends to report.
 struct FileListGaps
 {
     QList<SkippedPath> files;     // listed files that are not taken
@@ -44,9 +44,9 @@ class ReplaceJob
 {
 public:
     // The extensions of the last run, as cut from the mask text (".txt", ".text" by default).
-    QStringList Extensions;
+    const QStringList &Extensions() const { return FExtensions; }
     // The files of the last run, in processing order.
-    QStringList FilesList;
+    const QStringList &FilesList() const { return FFilesList; }
 
     // Sets Extensions from the mask text: ";" becomes ",", "*" is removed, the rest is split at ",".
     // Nothing is trimmed or dropped; "" or "*" gives one empty item (files without an extension).
@@ -66,11 +66,10 @@ public:
     // first file that cannot be read or written ends the run (see ReplaceResult::error).
     ReplaceResult StartReplaceFiles(const ReplaceOptions &options);
 
-    // Appends to List the full paths of the sub-folders of FolderName in listing order, and with
-    // recursive then the subtree of each of them in the same order. Each real folder is descended
-    // into once; a folder link is left out when it leads to a folder listed already or out of
-    // FolderName.
-    static void AddFoldersToArray(const QString &FolderName, QStringList &List, bool recursive);
+    // The full paths of the sub-folders of folder in listing order, and with recursive then the
+    // subtree of each of them in the same order. Each real folder is descended into once; a folder
+    // link is left out when it leads to a folder listed already or out of folder.
+    static QStringList SubFolders(const QString &folder, bool recursive);
 
     // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
     // each appended to folders unless it already holds that path (samePath).
@@ -80,5 +79,7 @@ public:
     static void AppendFiles(QStringList &files, const QStringList &picked);
 
 private:
+    QStringList FExtensions;
+    QStringList FFilesList;
     std::optional<FileFailure> listError; // why the last ExtractFilesList could not finish
 };

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "job/FileFailure.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // What a run of the replacement job is asked to do, and what it did (see ReplaceJob).
 
 struct ReplaceOptions
 {
-    QString findText;
-    QString replaceText;
+    QString findText = {};
+    QString replaceText = {};
     bool caseSensitive = false;
     bool dryRun = false; // decide and count as usual, but write nothing
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
@@ -29,19 +32,13 @@ struct ReplaceOptions
 
 struct ReplaceResult
 {
-    qsizetype checked = 0;      // files read and compared
-    qsizetype changed = 0;      // files whose text changed: written (with dryRun: that would be)
-    qsizetype replacements = 0; // occurrences replaced in the changed files
-    QStringList changedFiles;   // the changed files, in processing order
-    // Empty when the run went through FilesList; otherwise why it stopped, as the error box shows it:
-    //   Cannot create file "<path>". <reason>   the file may not be replaced
-    //   Stream write error                       writing the new content failed (e.g. disk full)
-    //   Cannot open file "<path>". <reason>      the file could be read in no attempt
-    //   Cannot decode file "<path>". <reason>    its bytes cannot be decoded without loss
-    //   Cannot replace file "<path>". <reason>   it kept changing while it was being replaced
-    //   Cannot open folder "<path>". <reason>    descriptors or memory ran out while listing
-    // The files before it stay written; it and the later ones are untouched.
-    QString error;
-    QString errorDetails;     // the file and the system's reason, when error does not name them
+    qsizetype checked = 0;         // files read and compared
+    qsizetype changed = 0;         // files whose text changed: written (with dryRun: that would be)
+    qsizetype replacements = 0;    // occurrences replaced in the changed files
+    QStringList changedFiles = {}; // the changed files, in processing order
+    // Nothing when the run went through FilesList; otherwise why it stopped, on which file. The
+    // files before it stay written; it and the later ones are untouched. Each front end words it
+    // (FileFailure::message and details are the error box's words).
+    std::optional<FileFailure> failure = {};
     bool interrupted = false; // stopRequested ended the run
 };

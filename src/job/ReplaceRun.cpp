@@ -31,6 +31,23 @@ using Operation = FileFailure::Operation;
 
 } // namespace
 
+// Go on when the file service is done; otherwise stop, on failing, for the file at path: a file
+// that may not be replaced cannot be created, one that changed kept changing.
+template <typename Value>
+ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation failing, const QString &path)
+{
+    switch (done.status) {
+    case FileStatus::Done:
+        return {};
+    case FileStatus::Changed:
+        return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+    case FileStatus::CannotCreate:
+        return {Step::Stop, {{Operation::Create, path, done.error.reason}}};
+    default:
+        return {Step::Stop, {{failing, path, done.error.reason}}};
+    }
+}
+
 ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
     : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
       batchLimit(
@@ -41,7 +58,7 @@ ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
 ReplaceResult ReplaceRun::run()
 {
     FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
-        return prepare(files[index], {mayDefer ? largeFile : -1, false});
+        return prepare(files[index], {.sizeLimit = mayDefer ? largeFile : -1});
     });
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (stopRequested()) {
@@ -68,15 +85,25 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
     PreparedFile file;
     try {
         thread_local QByteArray bytes; // see keptBuffer
+        const auto read = [&](auto result) {
+            file.status = result.status;
+            file.error = result.error;
+            return std::move(result.value);
+        };
+        const auto readWithIdentity = [&] {
+            FileContent content = read(readFile(path, request, std::move(bytes)));
+            bytes = std::move(content.bytes);
+            file.identity = content.identity;
+        };
         // Most files cannot change, and their bytes alone tell so; the others are read again with
         // the state they are read in, which replacing them is checked against.
-        file.status = readFileContent(path, bytes, file.error, request);
-        const bool unchanged = file.status == ReadStatus::Read && !replacer.mayChange(bytes);
-        if (!unchanged && (file.status == ReadStatus::Read || file.status == ReadStatus::Failed))
-            file.status = readFile(path, bytes, file.identity, file.error, request);
-        if (file.status == ReadStatus::Failed) // another attempt
-            file.status = readFile(path, bytes, file.identity, file.error, request);
-        if (!unchanged && file.status == ReadStatus::Read)
+        bytes = read(readFileContent(path, request, std::move(bytes)));
+        const bool unchanged = file.status == FileStatus::Done && !replacer.mayChange(bytes);
+        if (!unchanged && (file.status == FileStatus::Done || file.status == FileStatus::Failed))
+            readWithIdentity();
+        if (file.status == FileStatus::Failed) // another attempt
+            readWithIdentity();
+        if (!unchanged && file.status == FileStatus::Done)
             file.change = replacer.apply(bytes);
         // A copy: the thread's buffer is never shared with the thread that takes the file.
         if (file.change.changed && options.preview)
@@ -84,7 +111,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         if (bytes.capacity() > keptBuffer)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
-        file = {ReadStatus::Failed, {outOfMemory}, {}, {}, {}};
+        file = {FileStatus::Failed, {outOfMemory}, {}, {}, {}};
     }
     return file;
 }
@@ -92,23 +119,23 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
 bool ReplaceRun::handle(qsizetype index, PreparedFile file)
 {
     const QString &path = files[index];
-    if (file.status == ReadStatus::TooLarge || file.status == ReadStatus::Busy) {
+    if (file.status == FileStatus::TooLarge || file.status == FileStatus::Busy) {
         // Its turn: read it now, waiting for another run that is replacing it, but never while
         // holding staged files, which that run may be waiting for.
         file = prepare(path, {});
-        while (file.status == ReadStatus::Busy) {
+        while (file.status == FileStatus::Busy) {
             if (!staged.empty()) {
                 if (!flush())
                     return false;
             } else if (stopRequested()) {
                 return interrupt();
             }
-            file = prepare(path, {-1, true});
+            file = prepare(path, {.wait = true});
         }
     }
-    if (file.status == ReadStatus::Missing)
+    if (file.status == FileStatus::Missing)
         return true;
-    if (file.status == ReadStatus::Failed)
+    if (file.status == FileStatus::Failed)
         return fail({Step::Stop, {{Operation::Open, path, file.error.reason}}});
     if (!file.change.loss.isEmpty())
         return fail({Step::Stop, {{Operation::Decode, path, file.change.loss}}});
@@ -146,24 +173,19 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
 ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)
 {
     for (;;) {
-        SystemError error;
-        switch (target.open(path, mayWait && staged.empty(), error)) {
-        case ReplaceTarget::Open::Opened:
-            return {};
-        case ReplaceTarget::Open::Missing:
+        const FileResult<> opened = target.open(path, mayWait && staged.empty());
+        if (opened.status == FileStatus::Missing)
             return {Step::Leave};
-        case ReplaceTarget::Open::Failed:
-            return {Step::Stop, {{Operation::Create, path, error.reason}}};
-        case ReplaceTarget::Open::Busy:
-            // Another run is replacing it. Wait, but not while holding staged files.
-            if (!mayWait)
-                return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
-            if (!staged.empty() && !flush())
-                return {Step::Stop};
-            if (staged.empty() && stopRequested()) {
-                interrupt();
-                return {Step::Stop};
-            }
+        if (opened.status != FileStatus::Busy)
+            return stopOn(opened, Operation::Create, path);
+        // Another run is replacing it. Wait, but not while holding staged files.
+        if (!mayWait)
+            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+        if (!staged.empty() && !flush())
+            return {Step::Stop};
+        if (staged.empty() && stopRequested()) {
+            interrupt();
+            return {Step::Stop};
         }
     }
 }
@@ -183,10 +205,11 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
         target = {};
         if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
             return step;
-        QByteArray bytes;
-        if (target.read(bytes, file.identity, file.error) != ReadStatus::Read)
-            return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
-        file.change = replacer.apply(bytes);
+        const FileResult<FileContent> read = target.read();
+        if (!read.done())
+            return stopOn(read, Operation::Open, path);
+        file.identity = read.value.identity;
+        file.change = replacer.apply(read.value.bytes);
         if (!file.change.loss.isEmpty())
             return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
         if (!file.change.changed)
@@ -196,29 +219,16 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
 
 ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, const FileChange &change)
 {
-    const WriteResult written = target.stage(change.bytes);
-    switch (written.status) {
-    case WriteStatus::Written:
-        return {};
-    case WriteStatus::Changed:
-        return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
-    case WriteStatus::CannotCreate:
-        return {Step::Stop, {{Operation::Create, path, written.error.reason}}};
-    case WriteStatus::WriteFailed:
-        break;
-    }
-    return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
+    return stopOn(target.stage(change.bytes), Operation::Write, path);
 }
 
 ReplaceRun::Step ReplaceRun::commit(Staged &file)
 {
     const QString &path = files[file.index];
     for (;;) {
-        const WriteResult written = file.target.commit();
-        if (written.status == WriteStatus::Written)
-            return {};
-        if (written.status != WriteStatus::Changed)
-            return {Step::Stop, {{Operation::Write, path, written.error.reason}}};
+        const FileResult<> committed = file.target.commit();
+        if (committed.status != FileStatus::Changed)
+            return stopOn(committed, Operation::Write, path);
         // Changed while it waited in the batch: read, replace, stage and flush it again, on its own.
         if (file.attempts >= maxAttempts)
             return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
@@ -271,11 +281,8 @@ bool ReplaceRun::flush()
 
 ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
 {
-    QString failed;
-    const WriteResult flushed = disk.sync(failed);
-    if (flushed.status == WriteStatus::Written)
-        return {};
-    return {Step::Stop, {{Operation::Write, failed, flushed.error.reason}}};
+    const FileResult<QString> flushed = disk.sync();
+    return stopOn(flushed, Operation::Write, flushed.value);
 }
 
 bool ReplaceRun::finish()
@@ -311,8 +318,6 @@ bool ReplaceRun::fail(const Step &step)
 
 void ReplaceRun::report(const Step &step)
 {
-    if (!step.failure)
-        return;
-    result.error = step.failure->message();
-    result.errorDetails = step.failure->details();
+    if (step.failure)
+        result.failure = step.failure;
 }

@@ -58,6 +58,8 @@ private:
     bool stopRequested() const;
     bool interrupt();
     bool fail(const Step &step);
+    template <typename Value>
+    static Step stopOn(const FileResult<Value> &done, FileFailure::Operation failing, const QString &path);
     void report(const Step &step); // its failure as the run's error
 
     const QStringList &files;

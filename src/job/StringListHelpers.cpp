@@ -36,17 +36,14 @@ QString StrRemove(const QString &mainstring, qint32 frompos, qint32 topos)
 
 QStringList GetAllSeparatorItems(QString str, const QString &separator)
 {
+    // Each item is cut where the one before it ended, so the text is walked once.
     QStringList items;
-    for (;;) {
-        const qsizetype found = separator.isEmpty() ? -1 : str.indexOf(separator);
-        if (found < 0) {
-            items.append(str);
-            return items;
-        }
-        const qint32 p = qint32(found + 1);
-        items.append(StrCopy(str, 0, p - 1, false));
-        str = StrRemove(str, 0, p + qint32(separator.size()) - 1);
-    }
+    qsizetype from = 0;
+    for (qsizetype found; !separator.isEmpty() && (found = str.indexOf(separator, from)) >= 0;
+         from = found + separator.size())
+        items.append(str.mid(from, found - from));
+    items.append(str.mid(from));
+    return items;
 }
 
 qint32 InArray(const QString &Value, const QStringList &arrayitem)

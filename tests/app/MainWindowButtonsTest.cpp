@@ -81,11 +81,11 @@ TEST_F(ButtonsTest, EachButtonHasItsTagTextIconPictureAndFlatness)
         bool flat;
     };
     const Row rows[] = {
-        {"CButton1", Form->CButton1, 0, "Replace", CButtonIcon::cicStart, {}, fresh.FlatButton()},
-        {"CButton2", Form->CButton2, 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
-        {"CButton3", Form->CButton3, 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
-        {"CButton4", Form->CButton4, 1, {}, fresh.ButtonIcon(), "delete", true},
-        {"CButton5", Form->CButton5, 2, {}, fresh.ButtonIcon(), "delete", true},
+        {"ReplaceButton", Form->ReplaceButton(), 0, "Replace", CButtonIcon::cicStart, {}, fresh.FlatButton()},
+        {"AddFoldersButton", Form->AddFoldersButton(), 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
+        {"AddFilesButton", Form->AddFilesButton(), 0, {}, fresh.ButtonIcon(), "plus", fresh.FlatButton()},
+        {"DeleteFoldersButton", Form->DeleteFoldersButton(), 1, {}, fresh.ButtonIcon(), "delete", true},
+        {"DeleteFilesButton", Form->DeleteFilesButton(), 2, {}, fresh.ButtonIcon(), "delete", true},
     };
     const QImage plus = PlusPicture().Image(), remove = DeletePicture().Image();
     for (const Row &row : rows) {

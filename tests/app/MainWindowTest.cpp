@@ -65,27 +65,27 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
     };
     const TForm1 &f = *Form;
     const Row rows[] = {
-        {f.Label1, {32, 56, 112, 21}, "Folders to check", "Segoe UI", 16},
-        {f.Label2, {32, 224, 92, 21}, "Files to check", "Segoe UI", 16},
-        {f.Label3, {360, 56, 101, 21}, "File Extensions", "Segoe UI", 16},
-        {f.Label4, {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
-        {f.Label5, {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
-        {f.Label6, {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
-        {f.Label7, {359, 398, 227, 18}, f.Label7->text(), "Segoe UI", 12},
-        {f.Label8, {56, 382, 102, 17}, "Recursive Folders", "Segoe UI", 13},
-        {f.Box_Ext, {360, 96, 121, 24}, "*.txt,*.text|Extensions", "Tahoma", 16},
-        {f.List_Folders, {32, 81, 225, 129}, "", "Segoe UI", 13},
-        {f.TitleBarPanel1, {0, 0, 594, 22}, "", "", 0},
-        {f.List_Files, {32, 249, 225, 129}, "", "Segoe UI", 13},
-        {f.R_From, {360, 169, 121, 24}, "|Text Here", "Tahoma", 16},
-        {f.R_To, {360, 249, 121, 24}, "|Text Here", "Tahoma", 16},
-        {f.CButton1, {359, 314, 121, 40}, "Replace", "", 0},
-        {f.CButton2, {263, 81, 26, 26}, "", "", 0},
-        {f.CButton3, {263, 249, 26, 26}, "", "", 0},
-        {f.CButton4, {263, 113, 26, 26}, "", "", 0},
-        {f.CButton5, {263, 281, 26, 26}, "", "", 0},
-        {f.ENB_Case, {359, 360, 122, 17}, "", "", 0},
-        {f.RecursiveFolders, {32, 384, 122, 17}, "", "", 0},
+        {f.FoldersCaption(), {32, 56, 112, 21}, "Folders to check", "Segoe UI", 16},
+        {f.FilesCaption(), {32, 224, 92, 21}, "Files to check", "Segoe UI", 16},
+        {f.MaskCaption(), {360, 56, 101, 21}, "File Extensions", "Segoe UI", 16},
+        {f.FindCaption(), {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
+        {f.WithCaption(), {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
+        {f.CaseSensitiveCaption(), {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
+        {f.NoticeLine(), {359, 398, 227, 18}, f.NoticeLine()->text(), "Segoe UI", 12},
+        {f.RecursiveCaption(), {56, 382, 102, 17}, "Recursive Folders", "Segoe UI", 13},
+        {f.MaskBox(), {360, 96, 121, 24}, "*.txt,*.text|Extensions", "Tahoma", 16},
+        {f.FolderList(), {32, 81, 225, 129}, "", "Segoe UI", 13},
+        {f.TitleBar(), {0, 0, 594, 22}, "", "", 0},
+        {f.FileList(), {32, 249, 225, 129}, "", "Segoe UI", 13},
+        {f.FindBox(), {360, 169, 121, 24}, "|Text Here", "Tahoma", 16},
+        {f.WithBox(), {360, 249, 121, 24}, "|Text Here", "Tahoma", 16},
+        {f.ReplaceButton(), {359, 314, 121, 40}, "Replace", "", 0},
+        {f.AddFoldersButton(), {263, 81, 26, 26}, "", "", 0},
+        {f.AddFilesButton(), {263, 249, 26, 26}, "", "", 0},
+        {f.DeleteFoldersButton(), {263, 113, 26, 26}, "", "", 0},
+        {f.DeleteFilesButton(), {263, 281, 26, 26}, "", "", 0},
+        {f.CaseSensitiveBox(), {359, 360, 122, 17}, "", "", 0},
+        {f.RecursiveBox(), {32, 384, 122, 17}, "", "", 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         // A label grows to its text when the substitute font is wider than the designed one.
         const auto *label = qobject_cast<QLabel *>(row.control);
         QRect expected = row.geometry;
-        if (label && label != f.Label7)
+        if (label && label != f.NoticeLine())
             expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
         EXPECT_EQ(row.control->geometry(), expected);
         EXPECT_EQ(text(row.control), row.text);
@@ -103,33 +103,34 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
             EXPECT_EQ(row.control->font().pixelSize(), row.pixelHeight);
         }
     }
-    EXPECT_FALSE(f.Label7->text().isEmpty());
-    EXPECT_TRUE(f.Label7->alignment().testFlag(Qt::AlignRight));
-    EXPECT_FALSE(f.ENB_Case->isChecked());
-    EXPECT_FALSE(f.RecursiveFolders->isChecked());
-    for (QLineEdit *edit : {f.Box_Ext, f.R_From, f.R_To})
+    EXPECT_FALSE(f.NoticeLine()->text().isEmpty());
+    EXPECT_TRUE(f.NoticeLine()->alignment().testFlag(Qt::AlignRight));
+    EXPECT_FALSE(f.CaseSensitiveBox()->isChecked());
+    EXPECT_FALSE(f.RecursiveBox()->isChecked());
+    for (QLineEdit *edit : {f.MaskBox(), f.FindBox(), f.WithBox()})
         EXPECT_FALSE(edit->hasFrame());
 }
 
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
-    const QList<QWidget *> expected = {Form->Box_Ext,  Form->List_Folders, Form->List_Files,
-                                       Form->R_From,   Form->R_To,         Form->CButton1,
-                                       Form->CButton2, Form->CButton3,     Form->CButton4,
-                                       Form->CButton5, Form->ENB_Case,     Form->RecursiveFolders};
+    const QList<QWidget *> expected = {
+        Form->MaskBox(),           Form->FolderList(),       Form->FileList(),
+        Form->FindBox(),           Form->WithBox(),          Form->ReplaceButton(),
+        Form->AddFoldersButton(),  Form->AddFilesButton(),   Form->DeleteFoldersButton(),
+        Form->DeleteFilesButton(), Form->CaseSensitiveBox(), Form->RecursiveBox()};
     QList<QWidget *> order;
-    QWidget *w = Form->Box_Ext;
+    QWidget *w = Form->MaskBox();
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             order << w;
         w = w->nextInFocusChain();
-    } while (w != Form->Box_Ext);
+    } while (w != Form->MaskBox());
     EXPECT_EQ(order, expected);
 }
 
 TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)
 {
-    for (QListWidget *list : {Form->List_Folders, Form->List_Files}) {
+    for (QListWidget *list : {Form->FolderList(), Form->FileList()}) {
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         Fill(list, {"/a", "/b"});
         EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 17);
@@ -147,12 +148,13 @@ TEST_F(MainWindowTest, PopupsHaveTheirItemsTagsAndBoldDefaultAdd)
         QList<int> tags;
     };
     const Row rows[] = {
-        {Form->FolderPopup,
-         {Form->Add1, Form->N1, Form->Delete1, Form->ClearList1},
+        {Form->FolderMenu(),
+         {Form->AddFoldersItem(), Form->FolderMenuSeparator(), Form->DeleteFoldersItem(),
+          Form->ClearFoldersItem()},
          {"Add", "", "Delete", "Clear List"},
          {0, 0, 1, 1}},
-        {Form->FilePopup,
-         {Form->Add2, Form->N2, Form->Delete2, Form->ClearList2},
+        {Form->FileMenu(),
+         {Form->AddFilesItem(), Form->FileMenuSeparator(), Form->DeleteFilesItem(), Form->ClearFilesItem()},
          {"Add", "", "Delete", "Clear List"},
          {0, 0, 2, 2}},
     };
@@ -166,15 +168,15 @@ TEST_F(MainWindowTest, PopupsHaveTheirItemsTagsAndBoldDefaultAdd)
         EXPECT_EQ(row.menu->defaultAction(), row.items[0]);
         EXPECT_TRUE(row.items[0]->font().bold());
     }
-    EXPECT_EQ(Tag(Form->CButton4), 1);
-    EXPECT_EQ(Tag(Form->CButton5), 2);
+    EXPECT_EQ(Tag(Form->DeleteFoldersButton()), 1);
+    EXPECT_EQ(Tag(Form->DeleteFilesButton()), 2);
 }
 
 TEST_F(MainWindowTest, RightClickOnAListOpensItsOwnPopup)
 {
     Form->show();
-    for (auto [list, menu, other] : {std::tuple(Form->List_Folders, Form->FolderPopup, Form->FilePopup),
-                                     std::tuple(Form->List_Files, Form->FilePopup, Form->FolderPopup)}) {
+    for (auto [list, menu, other] : {std::tuple(Form->FolderList(), Form->FolderMenu(), Form->FileMenu()),
+                                     std::tuple(Form->FileList(), Form->FileMenu(), Form->FolderMenu())}) {
         emit list->customContextMenuRequested(QPoint(10, 10));
         EXPECT_TRUE(menu->isVisible());
         EXPECT_FALSE(other->isVisible());
@@ -185,8 +187,9 @@ TEST_F(MainWindowTest, RightClickOnAListOpensItsOwnPopup)
 TEST_F(MainWindowTest, ClickOnCaptionLabelTogglesItsCheckBox)
 {
     Form->show();
-    for (auto [caption, box, other] : {std::tuple(Form->Label6, Form->ENB_Case, Form->RecursiveFolders),
-                                       std::tuple(Form->Label8, Form->RecursiveFolders, Form->ENB_Case)}) {
+    for (auto [caption, box, other] :
+         {std::tuple(Form->CaseSensitiveCaption(), Form->CaseSensitiveBox(), Form->RecursiveBox()),
+          std::tuple(Form->RecursiveCaption(), Form->RecursiveBox(), Form->CaseSensitiveBox())}) {
         // The caption lies above the box, so a click there reaches the caption first.
         EXPECT_EQ(Form->childAt(caption->geometry().center()), caption);
         QTest::mouseClick(caption, Qt::LeftButton);
@@ -203,10 +206,10 @@ TEST_F(MainWindowTest, ClickOnCaptionLabelTogglesItsCheckBox)
 TEST_F(MainWindowTest, AddingAFolderTwiceListsItOnce)
 {
     Dialogs->Folders = {{"/data/a", "/data/b"}, {"/data/b", "/data/A", "/data/a"}};
-    QTest::mouseClick(Form->CButton2, Qt::LeftButton);
-    Form->Add1->trigger();
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/data/a", "/data/b", "/data/A"}));
-    EXPECT_EQ(Form->List_Files->count(), 0);
+    QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+    Form->AddFoldersItem()->trigger();
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/data/a", "/data/b", "/data/A"}));
+    EXPECT_EQ(Form->FileList()->count(), 0);
 }
 
 // Picked folders come first, then their sub-folders at every depth; a folder reached twice is listed once.
@@ -219,48 +222,48 @@ TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
     const QString top = dir.filePath("top"), mid = dir.filePath("top/mid");
     Dialogs->Folders = {{top, mid}, {top, mid}};
 
-    Form->RecursiveFolders->setChecked(true);
-    QTest::mouseClick(Form->CButton2, Qt::LeftButton);
+    Form->RecursiveBox()->setChecked(true);
+    QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
     // The listing order of sub-folders is the file system's, so only the picked two have fixed places.
-    const QStringList listed = Items(Form->List_Folders);
+    const QStringList listed = Items(Form->FolderList());
     ASSERT_EQ(listed.size(), 4) << ::testing::PrintToString(listed);
     EXPECT_EQ(listed.mid(0, 2), QStringList({top, mid}));
     EXPECT_EQ(QSet<QString>(listed.begin() + 2, listed.end()),
               QSet<QString>({dir.filePath("top/side"), dir.filePath("top/mid/deep")}));
 
     // Without the check only the picked folders are listed.
-    Form->List_Folders->clear();
-    Form->RecursiveFolders->setChecked(false);
-    Form->Add1->trigger();
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({top, mid}));
+    Form->FolderList()->clear();
+    Form->RecursiveBox()->setChecked(false);
+    Form->AddFoldersItem()->trigger();
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({top, mid}));
 }
 
 TEST_F(MainWindowTest, AddingAFileTwiceListsItOnce)
 {
     Dialogs->Files = {{"/data/x.txt"}, {"/data/x.txt", "/data/y.txt"}};
-    QTest::mouseClick(Form->CButton3, Qt::LeftButton);
-    Form->Add2->trigger();
-    EXPECT_EQ(Items(Form->List_Files), QStringList({"/data/x.txt", "/data/y.txt"}));
-    EXPECT_EQ(Form->List_Folders->count(), 0);
+    QTest::mouseClick(Form->AddFilesButton(), Qt::LeftButton);
+    Form->AddFilesItem()->trigger();
+    EXPECT_EQ(Items(Form->FileList()), QStringList({"/data/x.txt", "/data/y.txt"}));
+    EXPECT_EQ(Form->FolderList()->count(), 0);
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing)
 {
-    Fill(Form->List_Folders, {"/a"});
-    Fill(Form->List_Files, {"/b"});
-    Form->AddFolders(Form->CButton2);
-    Form->AddFiles(Form->CButton3);
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/a"}));
-    EXPECT_EQ(Items(Form->List_Files), QStringList({"/b"}));
+    Fill(Form->FolderList(), {"/a"});
+    Fill(Form->FileList(), {"/b"});
+    Form->AddFolders(Form->AddFoldersButton());
+    Form->AddFiles(Form->AddFilesButton());
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/a"}));
+    EXPECT_EQ(Items(Form->FileList()), QStringList({"/b"}));
 }
 
 TEST_F(MainWindowTest, DeleteRemovesEverySelectedItemAndNothingWithoutSelection)
 {
-    Fill(Form->List_Folders, {"/0", "/1", "/2", "/3", "/4"}, {0, 2, 4});
-    QTest::mouseClick(Form->CButton4, Qt::LeftButton);
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1", "/3"}));
-    QTest::mouseClick(Form->CButton4, Qt::LeftButton);
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1", "/3"}));
+    Fill(Form->FolderList(), {"/0", "/1", "/2", "/3", "/4"}, {0, 2, 4});
+    QTest::mouseClick(Form->DeleteFoldersButton(), Qt::LeftButton);
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/1", "/3"}));
+    QTest::mouseClick(Form->DeleteFoldersButton(), Qt::LeftButton);
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/1", "/3"}));
 }
 
 // Each command acts on the list its Tag names, not on the list that has the focus.
@@ -277,20 +280,26 @@ TEST_F(MainWindowTest, EachCommandActsOnItsOwnList)
     };
     TForm1 &f = *Form;
     const Row rows[] = {
-        {"Delete1", [&] { f.Delete1->trigger(); }, f.List_Folders, {"/1"}},
-        {"ClearList1", [&] { f.ClearList1->trigger(); }, f.List_Folders, {}},
-        {"CButton4", [&] { QTest::mouseClick(f.CButton4, Qt::LeftButton); }, f.List_Folders, {"/1"}},
-        {"Delete2", [&] { f.Delete2->trigger(); }, f.List_Files, {"/1"}},
-        {"ClearList2", [&] { f.ClearList2->trigger(); }, f.List_Files, {}},
-        {"CButton5", [&] { QTest::mouseClick(f.CButton5, Qt::LeftButton); }, f.List_Files, {"/1"}},
+        {"DeleteFoldersItem", [&] { f.DeleteFoldersItem()->trigger(); }, f.FolderList(), {"/1"}},
+        {"ClearFoldersItem", [&] { f.ClearFoldersItem()->trigger(); }, f.FolderList(), {}},
+        {"DeleteFoldersButton",
+         [&] { QTest::mouseClick(f.DeleteFoldersButton(), Qt::LeftButton); },
+         f.FolderList(),
+         {"/1"}},
+        {"DeleteFilesItem", [&] { f.DeleteFilesItem()->trigger(); }, f.FileList(), {"/1"}},
+        {"ClearFilesItem", [&] { f.ClearFilesItem()->trigger(); }, f.FileList(), {}},
+        {"DeleteFilesButton",
+         [&] { QTest::mouseClick(f.DeleteFilesButton(), Qt::LeftButton); },
+         f.FileList(),
+         {"/1"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        f.List_Folders->clear();
-        f.List_Files->clear();
-        Fill(f.List_Folders, {"/0", "/1"}, {0});
-        Fill(f.List_Files, {"/0", "/1"}, {0});
-        QListWidget *other = row.own == f.List_Folders ? f.List_Files : f.List_Folders;
+        f.FolderList()->clear();
+        f.FileList()->clear();
+        Fill(f.FolderList(), {"/0", "/1"}, {0});
+        Fill(f.FileList(), {"/0", "/1"}, {0});
+        QListWidget *other = row.own == f.FolderList() ? f.FileList() : f.FolderList();
         other->setFocus();
         row.run();
         EXPECT_EQ(Items(row.own), row.ownAfter);
@@ -315,22 +324,22 @@ protected:
 
 TEST_F(ListHabitsTest, DeleteRemovesTheSelectedItemsOfTheFocusedList)
 {
-    Fill(Form->List_Folders, {"/0", "/1", "/2"}, {0, 2});
-    Fill(Form->List_Files, {"/0", "/1", "/2"}, {1});
-    Form->List_Folders->setFocus();
-    QTest::keyClick(Form->List_Folders, Qt::Key_Delete);
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1"}));
-    EXPECT_EQ(Items(Form->List_Files), QStringList({"/0", "/1", "/2"}));
-    Form->List_Files->setFocus();
-    QTest::keyClick(Form->List_Files, Qt::Key_Delete);
-    EXPECT_EQ(Items(Form->List_Files), QStringList({"/0", "/2"}));
-    EXPECT_EQ(Items(Form->List_Folders), QStringList({"/1"}));
+    Fill(Form->FolderList(), {"/0", "/1", "/2"}, {0, 2});
+    Fill(Form->FileList(), {"/0", "/1", "/2"}, {1});
+    Form->FolderList()->setFocus();
+    QTest::keyClick(Form->FolderList(), Qt::Key_Delete);
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/1"}));
+    EXPECT_EQ(Items(Form->FileList()), QStringList({"/0", "/1", "/2"}));
+    Form->FileList()->setFocus();
+    QTest::keyClick(Form->FileList(), Qt::Key_Delete);
+    EXPECT_EQ(Items(Form->FileList()), QStringList({"/0", "/2"}));
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({"/1"}));
 }
 
 TEST_F(ListHabitsTest, ShiftF10AndTheMenuKeyOpenTheListsMenuAtTheCurrentItem)
 {
     for (auto [list, menu] :
-         {std::pair(Form->List_Folders, Form->FolderPopup), std::pair(Form->List_Files, Form->FilePopup)}) {
+         {std::pair(Form->FolderList(), Form->FolderMenu()), std::pair(Form->FileList(), Form->FileMenu())}) {
         Fill(list, {"/0", "/1", "/2"});
         list->setCurrentRow(2);
         list->setFocus();
@@ -353,8 +362,8 @@ TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsToolti
 {
     const QString path = "/home/someone/projects/" + QString(60, u'x') + "/notes/readme.txt";
     Dialogs->Files = {{path}};
-    Form->Add2->trigger();
-    QListWidget *list = Form->List_Files;
+    Form->AddFilesItem()->trigger();
+    QListWidget *list = Form->FileList();
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
     EXPECT_EQ(list->item(0)->toolTip(), path);
 
@@ -370,8 +379,9 @@ TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsToolti
 // A click anywhere on a check box toggles it, also between its box and the label over its caption.
 TEST_F(ListHabitsTest, ACheckBoxTogglesWhenTheGapBeforeItsCaptionIsClicked)
 {
-    for (auto [box, caption] : {std::pair(Form->ENB_Case, static_cast<QWidget *>(Form->Label6)),
-                                std::pair(Form->RecursiveFolders, static_cast<QWidget *>(Form->Label8))}) {
+    for (auto [box, caption] :
+         {std::pair(Form->CaseSensitiveBox(), static_cast<QWidget *>(Form->CaseSensitiveCaption())),
+          std::pair(Form->RecursiveBox(), static_cast<QWidget *>(Form->RecursiveCaption()))}) {
         const QPoint gap(caption->x() - box->x() - 2, box->height() / 2);
         ASSERT_EQ(Form->childAt(box->mapTo(Form.get(), gap)), box);
         QTest::mouseClick(box, Qt::LeftButton, {}, gap);
@@ -418,7 +428,7 @@ TEST(MainWindowDialogs, APlusButtonIsNotLeftHoveredByItsDialog)
     TForm1 form(theme, std::move(dialogs));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (CButton *plus : {form.CButton2, form.CButton3}) {
+    for (CButton *plus : {form.AddFoldersButton(), form.AddFilesButton()}) {
         for (bool away : {true, false}) {
             SCOPED_TRACE(away ? "pointer moved away" : "pointer stayed");
             const QPoint over = plus->mapToGlobal(plus->rect().center());

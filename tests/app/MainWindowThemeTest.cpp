@@ -102,11 +102,12 @@ protected:
 
     static QList<QWidget *> Labels(TForm1 &f)
     {
-        return {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8};
+        return {f.FoldersCaption(), f.FilesCaption(),         f.MaskCaption(), f.FindCaption(),
+                f.WithCaption(),    f.CaseSensitiveCaption(), f.NoticeLine(),  f.RecursiveCaption()};
     }
     static QList<QWidget *> Boxes(TForm1 &f)
     {
-        return {f.Box_Ext, f.R_From, f.R_To, f.List_Folders, f.List_Files};
+        return {f.MaskBox(), f.FindBox(), f.WithBox(), f.FolderList(), f.FileList()};
     }
 
     static void ExpectThemed(TForm1 &f, TColor text, TColor box)
@@ -143,16 +144,18 @@ TEST_F(ThemedWindow, LeavesCheckBoxesButtonsAndTheTitleBarPanelAlone)
 {
     SetSystemTheme(true);
     const std::unique_ptr<TForm1> form = Start();
-    EXPECT_EQ(form->TitleBarControl(), form->TitleBarPanel1);
-    const QList<QWidget *> untouched = {form->ENB_Case, form->RecursiveFolders, form->TitleBarPanel1,
-                                        form->CButton1, form->CButton2,         form->CButton3,
-                                        form->CButton4, form->CButton5};
+    EXPECT_EQ(form->TitleBarControl(), form->TitleBar());
+    const QList<QWidget *> untouched = {
+        form->CaseSensitiveBox(),    form->RecursiveBox(),     form->TitleBar(),
+        form->ReplaceButton(),       form->AddFoldersButton(), form->AddFilesButton(),
+        form->DeleteFoldersButton(), form->DeleteFilesButton()};
     for (QWidget *control : untouched)
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base})
             EXPECT_FALSE(control->palette().isBrushSet(QPalette::Active, role))
                 << control->metaObject()->className() << " at " << control->x() << "," << control->y()
                 << " role " << role;
-    for (CButton *b : {form->CButton1, form->CButton2, form->CButton3, form->CButton4, form->CButton5})
+    for (CButton *b : {form->ReplaceButton(), form->AddFoldersButton(), form->AddFilesButton(),
+                       form->DeleteFoldersButton(), form->DeleteFilesButton()})
         EXPECT_EQ(HexColor{b->Font().Color()}, HexColor{0xD7821A});
 }
 
@@ -231,17 +234,17 @@ TEST_F(ThemedWindow, MenusCheckBoxesDialogsAndTheErrorBoxFollowTheTheme)
                 EXPECT_GT(lightness, 0xD0) << what;
         };
 
-        QMenu *menu = form->FolderPopup;
+        QMenu *menu = form->FolderMenu();
         menu->popup(form->mapToGlobal(QPoint(40, 100)));
         ASSERT_TRUE(menu->isVisible());
         expectShade(Lightness(menu, QPoint(menu->width() - 4, menu->height() / 2)), "menu");
         menu->hide();
 
         QStyleOptionButton option;
-        option.initFrom(form->ENB_Case);
-        const QRect indicator =
-            form->ENB_Case->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, form->ENB_Case);
-        expectShade(Lightness(form->ENB_Case, indicator.center()), "check box");
+        option.initFrom(form->CaseSensitiveBox());
+        const QRect indicator = form->CaseSensitiveBox()->style()->subElementRect(
+            QStyle::SE_CheckBoxIndicator, &option, form->CaseSensitiveBox());
+        expectShade(Lightness(form->CaseSensitiveBox(), indicator.center()), "check box");
 
         QtFileDialogs dialogs;
         LookAtNextDialog(

@@ -31,14 +31,10 @@ TEST_P(RunNoticeTest, SaysWhatTheRunDidAndWhatWasNotThere)
     EXPECT_EQ(notice.FullText(), GetParam().fullText);
 }
 
-ReplaceResult Run(qsizetype checked, qsizetype changed, qsizetype replacements, QString error = {})
+ReplaceResult Run(qsizetype checked, qsizetype changed, qsizetype replacements,
+                  std::optional<FileFailure> failure = {})
 {
-    ReplaceResult result;
-    result.checked = checked;
-    result.changed = changed;
-    result.replacements = replacements;
-    result.error = std::move(error);
-    return result;
+    return {.checked = checked, .changed = changed, .replacements = replacements, .failure = failure};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "The search text is empty (3 checked)"},
         NoticeCase{"nothing listed", Run(0, 0, 0), {}, "cat", "No file to check", "No file to check"},
         NoticeCase{"stopped",
-                   Run(2, 0, 0, "Stream write error"),
+                   Run(2, 0, 0,
+                       FileFailure{FileFailure::Operation::Write, "/data/a.txt", "No space left on device"}),
                    {},
                    "cat",
                    "Stopped by an error; no file changed",

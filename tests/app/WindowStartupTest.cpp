@@ -74,8 +74,8 @@ TEST_F(WindowPathsTest, NamedFoldersAndFilesFillTheLists)
     EXPECT_EQ(*named, paths({"f", "x.txt", "f", "y.log", "g"}));
     Form->AddPaths(*named);
     // The Add rules: no repeats, and no sub-folders while Recursive Folders is not ticked.
-    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "g"}));
-    EXPECT_EQ(Items(Form->List_Files), paths({"x.txt", "y.log"}));
+    EXPECT_EQ(Items(Form->FolderList()), paths({"f", "g"}));
+    EXPECT_EQ(Items(Form->FileList()), paths({"x.txt", "y.log"}));
     EXPECT_EQ(err, "");
 }
 
@@ -90,24 +90,24 @@ TEST_F(WindowPathsTest, AMissingNameListsNothing)
 
 TEST_F(WindowPathsTest, DropsOnEitherListGoWhereAddPutsThem)
 {
-    Form->RecursiveFolders->setChecked(true);
-    ASSERT_TRUE(Drop(Form->List_Files->viewport(), urls({"y.log", "f"})));
-    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "f/sub", "f/sub/deep"}));
-    EXPECT_EQ(Items(Form->List_Files), paths({"y.log"}));
+    Form->RecursiveBox()->setChecked(true);
+    ASSERT_TRUE(Drop(Form->FileList()->viewport(), urls({"y.log", "f"})));
+    EXPECT_EQ(Items(Form->FolderList()), paths({"f", "f/sub", "f/sub/deep"}));
+    EXPECT_EQ(Items(Form->FileList()), paths({"y.log"}));
 
-    Form->RecursiveFolders->setChecked(false);
-    ASSERT_TRUE(Drop(Form->List_Folders->viewport(), urls({"g", "f/sub", "x.txt", "y.log"})));
-    EXPECT_EQ(Items(Form->List_Folders), paths({"f", "f/sub", "f/sub/deep", "g"}));
-    EXPECT_EQ(Items(Form->List_Files), paths({"y.log", "x.txt"}));
+    Form->RecursiveBox()->setChecked(false);
+    ASSERT_TRUE(Drop(Form->FolderList()->viewport(), urls({"g", "f/sub", "x.txt", "y.log"})));
+    EXPECT_EQ(Items(Form->FolderList()), paths({"f", "f/sub", "f/sub/deep", "g"}));
+    EXPECT_EQ(Items(Form->FileList()), paths({"y.log", "x.txt"}));
 }
 
 TEST_F(WindowPathsTest, DropsWithoutLocalPathsOrACopyAreRefused)
 {
-    EXPECT_FALSE(Drop(Form->List_Folders->viewport(), {QUrl("https://host/f")}));
+    EXPECT_FALSE(Drop(Form->FolderList()->viewport(), {QUrl("https://host/f")}));
     // Taking a move would let the file manager delete what it dragged.
-    EXPECT_FALSE(Drop(Form->List_Files->viewport(), urls({"x.txt"}), Qt::MoveAction));
-    EXPECT_EQ(Form->List_Folders->count(), 0);
-    EXPECT_EQ(Form->List_Files->count(), 0);
+    EXPECT_FALSE(Drop(Form->FileList()->viewport(), urls({"x.txt"}), Qt::MoveAction));
+    EXPECT_EQ(Form->FolderList()->count(), 0);
+    EXPECT_EQ(Form->FileList()->count(), 0);
 }
 
 // The real program, without any display to open its window on.

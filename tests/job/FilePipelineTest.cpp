@@ -13,14 +13,14 @@ TEST(FilePipeline, HandsOverInOrderWithDeferredFilesLeftToTheTaker)
     FilePipeline pipeline(100, [&](qsizetype index, bool mayDefer) {
         ++calls;
         PreparedFile file;
-        file.status = index % 7 == 3 && mayDefer ? ReadStatus::TooLarge : ReadStatus::Read;
+        file.status = index % 7 == 3 && mayDefer ? FileStatus::TooLarge : FileStatus::Done;
         file.change.count = index;
         return file;
     });
     for (qsizetype i = 0; i < 100; ++i) {
         const PreparedFile file = pipeline.take(i);
-        if (file.status != ReadStatus::Read) {
-            ASSERT_EQ(file.status, ReadStatus::TooLarge) << i;
+        if (file.status != FileStatus::Done) {
+            ASSERT_EQ(file.status, FileStatus::TooLarge) << i;
         }
         EXPECT_EQ(file.change.count, i);
     }
@@ -33,7 +33,7 @@ TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)
     {
         FilePipeline pipeline(100000, [&](qsizetype, bool) {
             ++calls;
-            return PreparedFile{ReadStatus::Read, {}, {}, {}, {}};
+            return PreparedFile{FileStatus::Done, {}, {}, {}, {}};
         });
         pipeline.take(0);
         pipeline.take(1);

@@ -9,6 +9,12 @@
 
 inline const QByteArray bom("\xEF\xBB\xBF");
 
+// Why a run stopped, in the error box's words, or "" when it went through.
+inline QString ErrorText(const ReplaceResult &result)
+{
+    return result.failure ? result.failure->message() : QString();
+}
+
 // A temporary folder to run the job in.
 class JobTest : public ::testing::Test, protected TempTree
 {

@@ -26,7 +26,7 @@ TEST_F(ReplaceJobTest, ExtensionsAreCutFromTheMaskText)
     };
     for (const auto &c : cases) {
         job.GetExtensions(c.mask);
-        EXPECT_EQ(job.Extensions, c.expected) << c.mask.toStdString();
+        EXPECT_EQ(job.Extensions(), c.expected) << c.mask.toStdString();
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(ReplaceJobTest, FolderFilesAreChosenByExactExtension)
         QStringList expected;
         for (const QString &name : c.expected)
             expected.append(path("d/" + name));
-        QStringList found = job.FilesList;
+        QStringList found = job.FilesList();
         found.sort();
         expected.sort();
         EXPECT_EQ(found, expected) << c.mask.toStdString();
@@ -75,7 +75,7 @@ TEST_F(ReplaceJobTest, FileListOrderAndDuplicates)
 
     // Listed files first, whatever their extension, each once; the folder's copy of a listed file is
     // skipped; the missing folder ends the scan.
-    EXPECT_EQ(job.FilesList, QStringList({log, listed, other}));
+    EXPECT_EQ(job.FilesList(), QStringList({log, listed, other}));
     ASSERT_EQ(gaps.files.size(), 1);
     EXPECT_EQ(gaps.files[0].path, path("nowhere.txt"));
     EXPECT_EQ(gaps.files[0].why, "does not exist");
@@ -93,7 +93,7 @@ TEST_F(ReplaceJobTest, SkippedPathsSayWhy)
     const QString tooLong = path(QString(300, u'n') + "/" + QString(300, u'n'));
     const FileListGaps gaps =
         job.ExtractFilesList("*.txt", {path("d"), path("pipe"), tooLong, file}, {file, path("d")});
-    EXPECT_EQ(job.FilesList, QStringList{file});
+    EXPECT_EQ(job.FilesList(), QStringList{file});
     QStringList whys;
     for (const SkippedPath &skipped : gaps.files)
         whys.append(skipped.why);
@@ -124,9 +124,9 @@ TEST_F(ReplaceJobTest, RunningOutOfDescriptorsStopsTheRun)
             close(fd);
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     }
-    EXPECT_TRUE(job.FilesList.isEmpty());
-    const ReplaceResult result = job.StartReplaceFiles({"foo", "bar"});
-    EXPECT_EQ(result.error, QString("Cannot open folder \"%1\". Too many open files.").arg(path("d")));
+    EXPECT_TRUE(job.FilesList().isEmpty());
+    const ReplaceResult result = job.StartReplaceFiles({.findText = "foo", .replaceText = "bar"});
+    EXPECT_EQ(ErrorText(result), QString("Cannot open folder \"%1\". Too many open files.").arg(path("d")));
     EXPECT_EQ(read("d/a.txt"), "foo");
 }
 
@@ -135,7 +135,7 @@ TEST_F(ReplaceJobTest, PathsThatDifferInCaseAreDifferentFilesHere)
     const QString upper = write("d/A.txt", "x");
     const QString lower = write("d/a.txt", "x");
     job.ExtractFilesList("*.txt", {upper}, {path("d")});
-    EXPECT_EQ(job.FilesList, QStringList({upper, lower}));
+    EXPECT_EQ(job.FilesList(), QStringList({upper, lower}));
 }
 
 TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
@@ -165,9 +165,10 @@ TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
     for (const auto &c : cases)
         files.append(write(c.name, c.before));
 
-    const ReplaceResult result = run("", files, {}, {"foo", "bar", true});
+    const ReplaceResult result =
+        run("", files, {}, {.findText = "foo", .replaceText = "bar", .caseSensitive = true});
 
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 8);
     EXPECT_EQ(result.changed, 6);
     EXPECT_EQ(result.replacements, 6);
@@ -191,7 +192,9 @@ TEST_F(ReplaceJobTest, LetterCaseRules)
     };
     for (const auto &c : cases) {
         const QString file = write("case.txt", "Foo foo FOO Fo\r\n");
-        const ReplaceResult result = run("*.txt", {file}, {}, {c.find, c.with, c.caseSensitive});
+        const ReplaceResult result =
+            run("*.txt", {file}, {},
+                {.findText = c.find, .replaceText = c.with, .caseSensitive = c.caseSensitive});
         EXPECT_EQ(read("case.txt"), c.after.isEmpty() ? QByteArray("Foo foo FOO Fo\r\n") : c.after)
             << c.find.toStdString() << " " << c.caseSensitive;
         EXPECT_EQ(result.changed, c.after.isEmpty() ? 0 : 1);
@@ -207,7 +210,7 @@ TEST_F(ReplaceJobTest, UnchangedFilesAreNotTouched)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    run("", {file}, {}, {"zzz", "y"});
+    run("", {file}, {}, {.findText = "zzz", .replaceText = "y"});
     EXPECT_EQ(QFileInfo(file).lastModified(), old);
 }
 
@@ -215,7 +218,7 @@ TEST_F(ReplaceJobTest, DryRunCountsButWritesNothing)
 {
     const QString a = write("a.txt", "foo foo");
     const QString b = write("b.txt", "bar");
-    ReplaceOptions options{"foo", "x"};
+    ReplaceOptions options{.findText = "foo", .replaceText = "x"};
     options.dryRun = true;
     const ReplaceResult result = run("", {a, b}, {}, options);
     EXPECT_EQ(result.checked, 2);
@@ -231,15 +234,15 @@ TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
     job.ExtractFilesList("*.txt", {a, b}, {});
     QFile::remove(a);
     QList<qsizetype> progress;
-    ReplaceOptions options{"foo", "bar"};
+    ReplaceOptions options{.findText = "foo", .replaceText = "bar"};
     options.progress = [&](qsizetype done, qsizetype) { progress.append(done); };
     const ReplaceResult result = job.StartReplaceFiles(options);
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 1);
     EXPECT_EQ(read("b.txt"), bom + "bar\r\n");
     EXPECT_EQ(progress, QList<qsizetype>({1, 2}));
-    EXPECT_EQ(job.FilesList, QStringList({a, b}));
-    EXPECT_EQ(job.Extensions, QStringList{".txt"});
+    EXPECT_EQ(job.FilesList(), QStringList({a, b}));
+    EXPECT_EQ(job.Extensions(), QStringList{".txt"});
 }
 
 TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)
@@ -250,9 +253,9 @@ TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)
     const QString link = path("link.txt");
     ASSERT_TRUE(QFile::link(target, link));
 
-    const ReplaceResult result = run("", {link}, {}, {"foo", "bar"});
+    const ReplaceResult result = run("", {link}, {}, {.findText = "foo", .replaceText = "bar"});
 
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(read("real.txt"), bom + "bar\r\n");
     EXPECT_EQ(QFile::permissions(target), permissions);
@@ -274,7 +277,7 @@ TEST_F(AddFoldersTest, SiblingsComeFirstThenEachSubtreeInOrder)
     mkdirs({"r/a/a1/deep", "r/b/b1", "r/.hidden"});
     write("r/file.txt", "x");
     QStringList list{"keep"};
-    ReplaceJob::AddFoldersToArray(path("r"), list, true);
+    list += ReplaceJob::SubFolders(path("r"), true);
 
     ASSERT_EQ(list.size(), 1 + 3 + 3);
     EXPECT_EQ(list[0], "keep");
@@ -290,12 +293,8 @@ TEST_F(AddFoldersTest, SiblingsComeFirstThenEachSubtreeInOrder)
     }
     EXPECT_EQ(list, expected);
 
-    QStringList flat;
-    ReplaceJob::AddFoldersToArray(path("r/"), flat, false);
-    EXPECT_EQ(flat, top);
-    QStringList none;
-    ReplaceJob::AddFoldersToArray(path("missing"), none, true);
-    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(ReplaceJob::SubFolders(path("r/"), false), top);
+    EXPECT_TRUE(ReplaceJob::SubFolders(path("missing"), true).isEmpty());
 }
 
 // A folder link is followed only into a folder of the tree that is not listed yet.
@@ -306,8 +305,7 @@ TEST_F(AddFoldersTest, FolderLinksBackOrOutOfTheTreeAreLeftOut)
     ASSERT_TRUE(QFile::link(path("outside"), path("r/a/out")));
     ASSERT_TRUE(QFile::link(path("r/b/b1"), path("r/a/to-b1")));
     ASSERT_TRUE(QFile::link(path("r/a"), path("r/b/to-a")));
-    QStringList list;
-    ReplaceJob::AddFoldersToArray(path("r"), list, true);
+    const QStringList list = ReplaceJob::SubFolders(path("r"), true);
     // to-b1 is listed only when r/a is listed before r/b (the listing decides).
     for (const char *listed : {"r/a", "r/b", "r/b/b1"})
         EXPECT_TRUE(list.contains(path(listed))) << listed;

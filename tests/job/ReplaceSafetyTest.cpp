@@ -29,9 +29,7 @@ protected:
 
     ReplaceOptions fooToBar(bool sync = true) const
     {
-        ReplaceOptions options{"foo", "bar"};
-        options.sync = sync;
-        return options;
+        return {.findText = "foo", .replaceText = "bar", .sync = sync};
     }
 };
 
@@ -82,7 +80,7 @@ TEST_F(ReplaceSafetyTest, AChangeBetweenReadingAndReplacingIsReadAgain)
                     c.change();
             };
             const ReplaceResult result = run("", {path("small.txt")}, {}, options);
-            EXPECT_EQ(result.error, QString());
+            EXPECT_EQ(ErrorText(result), QString());
             EXPECT_EQ(result.changed, 1);
             EXPECT_EQ(read("small.txt"), c.file);
             if (*c.other) {
@@ -108,7 +106,7 @@ TEST_F(ReplaceSafetyTest, AChangeWhileTheBatchWaitsIsReadAgain)
             append("a.txt", "late foo\n");
     };
     const ReplaceResult result = run("", {a, b}, {}, options);
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(read("a.txt"), bom + "bar\r\nlate bar\r\n");
     EXPECT_EQ(read("b.txt"), bom + "bar\r\n");
     EXPECT_EQ(entries(), QStringList({"a.txt", "b.txt"}));
@@ -125,7 +123,7 @@ TEST_F(ReplaceSafetyTest, AFileThatKeepsChangingStopsTheRun)
             append("b.txt", "x");
     };
     const ReplaceResult result = run("", {a, b, c}, {}, options);
-    EXPECT_EQ(result.error,
+    EXPECT_EQ(ErrorText(result),
               QString("Cannot replace file \"%1\". It kept changing while it was being replaced.").arg(b));
     EXPECT_EQ(result.changed, 1);
     EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
@@ -157,13 +155,14 @@ TEST_F(ReplaceSafetyTest, TwoRunsAtOnceKeepBothChanges)
         files.append(write(QString("f%1.txt").arg(i), "aaa bbb\n"));
     std::thread second;
     ReplaceResult secondResult;
-    ReplaceOptions first{"aaa", "AAA1", true};
+    ReplaceOptions first{.findText = "aaa", .replaceText = "AAA1", .caseSensitive = true};
     first.beforeReplace = [&](const QString &file) {
         if (file == files[3] && !second.joinable())
             second = std::thread([&] {
                 ReplaceJob job;
                 job.ExtractFilesList("", files, {});
-                secondResult = job.StartReplaceFiles({"bbb", "BBB2", true});
+                secondResult =
+                    job.StartReplaceFiles({.findText = "bbb", .replaceText = "BBB2", .caseSensitive = true});
             });
     };
     const ReplaceResult firstResult = run("", files, {}, first);
@@ -183,9 +182,10 @@ TEST_F(ReplaceSafetyTest, OneFileUnderSeveralPathsIsReplacedOnce)
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("d/hard.txt")).constData()),
               0);
     job.ExtractFilesList("*.txt", {path("d/./a.txt"), path("d//a.txt")}, {path("d"), path("d/.")});
-    EXPECT_EQ(job.FilesList, QStringList{path("d/./a.txt")});
-    const ReplaceResult result = job.StartReplaceFiles({"x", "xx", true});
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(job.FilesList(), QStringList{path("d/./a.txt")});
+    const ReplaceResult result =
+        job.StartReplaceFiles({.findText = "x", .replaceText = "xx", .caseSensitive = true});
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 1);
     EXPECT_EQ(result.changed, 1);
     EXPECT_EQ(result.changedFiles, QStringList{path("d/./a.txt")});
@@ -226,7 +226,7 @@ TEST_F(ReplaceSafetyTest, UndecodableFilesAndLackOfMemoryStopTheRunBeforeWriting
                 throw std::bad_alloc();
         };
         const ReplaceResult result = run("", {a, b, d}, {}, options);
-        EXPECT_EQ(result.error, QString(c.error).arg(b));
+        EXPECT_EQ(ErrorText(result), QString(c.error).arg(b));
         EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
         EXPECT_EQ(read("b.txt"), c.b);
         EXPECT_EQ(read("d.txt"), "foo\n");
@@ -245,7 +245,7 @@ TEST_F(ReplaceSafetyTest, AStopRequestEndsTheRunBetweenFiles)
     options.stopRequested = [&] { return done == 2; };
     const ReplaceResult result = run("", files, {}, options);
     EXPECT_TRUE(result.interrupted);
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.changed, 2);
     EXPECT_EQ(read("b.txt"), bom + "bar\r\n");
     EXPECT_EQ(read("c.txt"), "foo\n");
@@ -258,7 +258,12 @@ TEST_F(ReplaceSafetyTest, AFileWithoutWriteBitsIsRefusedEvenToRoot)
     const QString b = write("b.txt", "foo\n");
     ASSERT_EQ(::chmod(QFile::encodeName(b).constData(), 0444), 0);
     const ReplaceResult result = run("", {a, b}, {}, fooToBar());
-    EXPECT_EQ(result.error, QString("Cannot create file \"%1\". Permission denied.").arg(b));
+    // The failure comes whole, for each front end to word.
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->operation, FileFailure::Operation::Create);
+    EXPECT_EQ(result.failure->path, b);
+    EXPECT_EQ(result.failure->reason, "Permission denied");
+    EXPECT_EQ(ErrorText(result), QString("Cannot create file \"%1\". Permission denied.").arg(b));
     EXPECT_EQ(read("b.txt"), "foo\n");
     EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
 }
@@ -277,7 +282,7 @@ TEST_F(ReplaceSafetyTest, OwnersAttributesAndHardLinksAreKept)
 
     const ReplaceResult result = run("", {owned, linked}, {}, fooToBar());
 
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.changed, 2);
     EXPECT_EQ(QFileInfo(owned).ownerId(), 65534u);
     EXPECT_EQ(QFileInfo(owned).groupId(), 65534u);
@@ -301,7 +306,7 @@ TEST_F(ReplaceSafetyTest, NamesThatAreNotUtf8AreReplacedToo)
         std::fclose(file);
     }
     const ReplaceResult result = run("*.txt", {}, {path("d")}, fooToBar());
-    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.changed, 4);
     for (const QByteArray &name : names) {
         FILE *file = std::fopen((folder + '/' + name).constData(), "r");

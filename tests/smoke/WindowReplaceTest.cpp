@@ -33,13 +33,13 @@ TEST_F(WindowReplace, ReplaceThroughTheWindowRewritesTheMatchingFiles)
 
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Click(Form->CButton2);
-    Click(Form->CButton3);
-    ASSERT_EQ(Items(Form->List_Folders), QStringList{tree.path("folder")});
-    ASSERT_EQ(Items(Form->List_Files).size(), 2);
-    QTest::keyClicks(Form->R_From, "colour");
-    QTest::keyClicks(Form->R_To, "color");
-    Click(Form->CButton1);
+    Click(Form->AddFoldersButton());
+    Click(Form->AddFilesButton());
+    ASSERT_EQ(Items(Form->FolderList()), QStringList{tree.path("folder")});
+    ASSERT_EQ(Items(Form->FileList()).size(), 2);
+    QTest::keyClicks(Form->FindBox(), "colour");
+    QTest::keyClicks(Form->WithBox(), "color");
+    Click(Form->ReplaceButton());
 
     EXPECT_EQ(hexBytes(tree.read("folder/a.txt")), hexBytes("\xEF\xBB\xBFOne color\r\ntwo colors\r\n"));
     EXPECT_EQ(hexBytes(tree.read("folder/b.log")), hexBytes("colour\n"));

@@ -1,53 +1,112 @@
 #include "app/commandline/CommandLine.h"
 
 #include "app/commandline/UnifiedDiff.h"
+#include "app/commandline/Version.h"
+#include "job/FrontEnd.h"
+#include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QRegularExpression>
+#include <optional>
+#include <variant>
 
 namespace {
 
-const QString defaultMask = QStringLiteral("*.txt,*.text");
-constexpr qint64 progressDelayMs = 500;
-constexpr qint64 progressIntervalMs = 100;
-
 const QString usageLine = QStringLiteral("Usage: quorvel replace [options]");
 
+// What `quorvel replace` is asked to do, its arguments checked.
+struct ReplaceCommand
+{
+    QStringList files = {};   // absolute, as given
+    QStringList folders = {}; // absolute, as given
+    QString mask = {};
+    QString find = {};
+    QString with = {};
+    bool caseSensitive = false;
+    bool recursive = false;
+    bool dryRun = false; // also with diff
+    bool diff = false;
+    bool sync = true;
+};
+
+// The options of `quorvel replace`, added to a parser.
+struct ReplaceArguments
+{
+    explicit ReplaceArguments(QCommandLineParser &parser);
+
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help.")};
+    const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
+    const QCommandLineOption folder{QStringLiteral("folder"),
+                                    QStringLiteral("A folder whose files are checked (repeatable)."),
+                                    QStringLiteral("DIR")};
+    const QCommandLineOption file{QStringLiteral("file"),
+                                  QStringLiteral("A file to check, whatever its extension (repeatable)."),
+                                  QStringLiteral("FILE")};
+    const QCommandLineOption mask{QStringLiteral("mask"),
+                                  QStringLiteral("Extension masks separated by \",\" or \";\"."),
+                                  QStringLiteral("TEXT"), DefaultMask};
+    const QCommandLineOption find{QStringLiteral("find"), QStringLiteral("The text to find (required)."),
+                                  QStringLiteral("TEXT")};
+    const QCommandLineOption with{QStringLiteral("with"),
+                                  QStringLiteral("The text to put in its place (required, may be empty)."),
+                                  QStringLiteral("TEXT")};
+    const QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
+                                           QStringLiteral("Match letter case exactly.")};
+    const QCommandLineOption recursive{QStringLiteral("recursive"),
+                                       QStringLiteral("Add every sub-folder of each --folder first.")};
+    const QCommandLineOption dryRun{QStringLiteral("dry-run"),
+                                    QStringLiteral("List the files that would change; write nothing.")};
+    const QCommandLineOption diff{
+        QStringLiteral("diff"),
+        QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing.")};
+    const QCommandLineOption noSync{
+        QStringLiteral("no-sync"),
+        QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
+                       "cut soon after may leave them old or empty).")};
+};
+
+ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
+                       "extension matches the mask; changed files are written as UTF-8 with a byte-order "
+                       "mark and CR LF line breaks."));
+    parser.addOptions(
+        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff, noSync});
+}
+
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
-// and only once the run has lasted progressDelayMs.
+// and only once the run has lasted half a second.
 class ProgressLine
 {
 public:
-    explicit ProgressLine(const CommandLineIo &io) : io(io), start(io.clockMs ? io.clockMs() : 0) {}
+    explicit ProgressLine(const CommandLineIo &io) : io(io)
+    {
+        if (io.errIsTerminal && io.clockMs)
+            throttle.emplace(io.clockMs, 500);
+    }
 
     void update(qsizetype done, qsizetype total)
     {
-        if (!io.errIsTerminal || !io.clockMs)
-            return;
-        const qint64 now = io.clockMs();
-        if (now - start < progressDelayMs || (shown && now - lastDrawn < progressIntervalMs))
+        if (!throttle || !throttle->due())
             return;
         const QString line = QStringLiteral("%1/%2 files").arg(done).arg(total);
         io.err << '\r' << line << Qt::flush;
         width = qMax(width, line.size());
-        shown = true;
-        lastDrawn = now;
     }
 
     void clear()
     {
-        if (shown)
+        if (throttle && throttle->shown())
             io.err << '\r' << QString(width, u' ') << '\r' << Qt::flush;
     }
 
 private:
     const CommandLineIo &io;
-    qint64 start;
-    qint64 lastDrawn = 0;
+    std::optional<ProgressThrottle> throttle;
     qsizetype width = 0;
-    bool shown = false;
 };
 
 int usageError(const CommandLineIo &io, const QString &problem)
@@ -61,21 +120,29 @@ QStringList absolutePaths(const QStringList &paths)
 {
     QStringList absolute;
     for (const QString &path : paths)
-        absolute.append(QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path));
+        absolute.append(AbsolutePath(path, PathSpelling::AsGiven));
     return absolute;
 }
 
 void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
 {
-    for (const SkippedPath &file : gaps.files)
-        io.err << "warning: file \"" << file.path << "\" " << file.why << '\n';
-    for (const SkippedPath &folder : gaps.folders)
-        io.err << "warning: folder \"" << folder.path << "\" " << folder.why << '\n';
-    if (!gaps.endOfScan.path.isEmpty())
-        io.err << "warning: folder \"" << gaps.endOfScan.path << "\" " << gaps.endOfScan.why
-               << "; the folder scan stops there\n";
-    for (const QString &folder : gaps.unscannedFolders)
-        io.err << "warning: folder \"" << folder << "\" not scanned\n";
+    static const SkippedWording wording{
+        .file =
+            [](const SkippedPath &file) { return QStringLiteral("file \"%1\" %2").arg(file.path, file.why); },
+        .folder =
+            [](const SkippedPath &folder) {
+                return QStringLiteral("folder \"%1\" %2").arg(folder.path, folder.why);
+            },
+        .scanEnd =
+            [](const SkippedPath &folder, qsizetype) {
+                return QStringLiteral("folder \"%1\" %2; the folder scan stops there")
+                    .arg(folder.path, folder.why);
+            },
+        .unscanned =
+            [](const QString &folder) { return QStringLiteral("folder \"%1\" not scanned").arg(folder); },
+    };
+    for (const QString &line : SkippedLines(gaps, wording))
+        io.err << "warning: " << line << '\n';
     io.err << Qt::flush;
 }
 
@@ -108,6 +175,80 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
     return {};
 }
 
+// The command the arguments ask for, or the exit code when they were answered here (help, version)
+// or are wrong.
+std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const CommandLineIo &io)
+{
+    QCommandLineParser parser;
+    const ReplaceArguments options(parser);
+    if (!parser.parse(arguments))
+        return usageError(io, parser.errorText());
+    if (parser.isSet(options.help)) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), usageLine);
+        io.out << text << Qt::flush;
+        return ExitSuccess;
+    }
+    if (parser.isSet(options.version)) {
+        io.out << VersionText << '\n' << Qt::flush;
+        return ExitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
+        return usageError(io, problem);
+    warnAboutSpacesInMasks(io, parser.value(options.mask));
+    return ReplaceCommand{
+        .files = absolutePaths(parser.values(options.file)),
+        .folders = absolutePaths(parser.values(options.folder)),
+        .mask = parser.value(options.mask),
+        .find = parser.value(options.find),
+        .with = parser.value(options.with),
+        .caseSensitive = parser.isSet(options.caseSensitive),
+        .recursive = parser.isSet(options.recursive),
+        .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff),
+        .diff = parser.isSet(options.diff),
+        .sync = !parser.isSet(options.noSync),
+    };
+}
+
+// Gathers the command's files into job; what was left out is warned about and returned.
+FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
+{
+    QStringList folders;
+    ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
+    QStringList files;
+    ReplaceJob::AppendFiles(files, command.files);
+    const FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders);
+    warnAboutGaps(io, gaps);
+    return gaps;
+}
+
+ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
+{
+    ProgressLine progress(io);
+    ReplaceOptions options{
+        .findText = command.find,
+        .replaceText = command.with,
+        .caseSensitive = command.caseSensitive,
+        .dryRun = command.dryRun,
+        .sync = command.sync,
+        .progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); },
+        .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
+    };
+    if (command.diff) {
+        options.preview = [&](const QString &path, const QString &before, const QString &after) {
+            progress.clear(); // both may share one terminal
+            WriteUnifiedDiff(io.out, path, before, after, io.colourOut);
+            io.out.flush();
+        };
+    }
+    const ReplaceResult result = job.StartReplaceFiles(options);
+    progress.clear();
+    return result;
+}
+
 QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
 {
     QString line = QStringLiteral("%1 files checked, %2 %3, %4 replacements")
@@ -120,110 +261,42 @@ QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
     return line;
 }
 
-int runReplace(const QStringList &arguments, const CommandLineIo &io)
+// The run's outcome, and the exit code that goes with it.
+int print(const ReplaceCommand &command, const ReplaceResult &result, const FileListGaps &gaps,
+          const CommandLineIo &io)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
-                       "extension matches the mask; changed files are written as UTF-8 with a byte-order "
-                       "mark and CR LF line breaks."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    const QCommandLineOption folder(QStringLiteral("folder"),
-                                    QStringLiteral("A folder whose files are checked (repeatable)."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption file(QStringLiteral("file"),
-                                  QStringLiteral("A file to check, whatever its extension (repeatable)."),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption mask(QStringLiteral("mask"),
-                                  QStringLiteral("Extension masks separated by \",\" or \";\"."),
-                                  QStringLiteral("TEXT"), defaultMask);
-    const QCommandLineOption find(QStringLiteral("find"), QStringLiteral("The text to find (required)."),
-                                  QStringLiteral("TEXT"));
-    const QCommandLineOption with(QStringLiteral("with"),
-                                  QStringLiteral("The text to put in its place (required, may be empty)."),
-                                  QStringLiteral("TEXT"));
-    const QCommandLineOption caseSensitive(QStringLiteral("case-sensitive"),
-                                           QStringLiteral("Match letter case exactly."));
-    const QCommandLineOption recursive(QStringLiteral("recursive"),
-                                       QStringLiteral("Add every sub-folder of each --folder first."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("List the files that would change; write nothing."));
-    const QCommandLineOption diff(
-        QStringLiteral("diff"),
-        QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing."));
-    const QCommandLineOption noSync(
-        QStringLiteral("no-sync"),
-        QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
-                       "cut soon after may leave them old or empty)."));
-    parser.addOptions(
-        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff, noSync});
-
-    if (!parser.parse(arguments))
-        return usageError(io, parser.errorText());
-    if (parser.isSet(help)) {
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), usageLine);
-        io.out << text << Qt::flush;
-        return ExitSuccess;
-    }
-    if (parser.isSet(version)) {
-        io.out << "quorvel " << QUORVEL_VERSION << '\n' << Qt::flush;
-        return ExitSuccess;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (const QString problem = textProblem(parser, find, with); !problem.isEmpty())
-        return usageError(io, problem);
-    warnAboutSpacesInMasks(io, parser.value(mask));
-
-    QStringList folders;
-    ReplaceJob::AppendFolders(folders, absolutePaths(parser.values(folder)), parser.isSet(recursive));
-    QStringList files;
-    ReplaceJob::AppendFiles(files, absolutePaths(parser.values(file)));
-
-    ReplaceJob job;
-    const FileListGaps gaps = job.ExtractFilesList(parser.value(mask), files, folders);
-    warnAboutGaps(io, gaps);
-
-    ProgressLine progress(io);
-    ReplaceOptions options{parser.value(find), parser.value(with), parser.isSet(caseSensitive),
-                           parser.isSet(dryRun) || parser.isSet(diff), !parser.isSet(noSync)};
-    options.progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); };
-    options.stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; };
-    if (parser.isSet(diff)) {
-        options.preview = [&](const QString &path, const QString &before, const QString &after) {
-            progress.clear(); // both may share one terminal
-            WriteUnifiedDiff(io.out, path, before, after, io.colourOut);
-            io.out.flush();
-        };
-    }
-    const ReplaceResult result = job.StartReplaceFiles(options);
-    progress.clear();
-
-    if (!result.error.isEmpty()) {
-        io.err << result.error << '\n';
-        if (!result.errorDetails.isEmpty())
-            io.err << result.errorDetails << '\n';
+    if (result.failure) {
+        io.err << result.failure->message() << '\n';
+        if (const QString details = result.failure->details(); !details.isEmpty())
+            io.err << details << '\n';
         io.err << Qt::flush;
         return ExitStopped;
     }
     if (result.interrupted) {
-        io.err << "Interrupted after " << summary(result, options.dryRun, gaps.count()) << '\n' << Qt::flush;
+        io.err << "Interrupted after " << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
         return 128 + io.interruptSignal();
     }
-    if (options.dryRun && !options.preview) {
+    if (command.dryRun && !command.diff) {
         for (const QString &changed : result.changedFiles)
             io.out << changed << '\n';
     }
-    io.out << summary(result, options.dryRun, gaps.count()) << '\n' << Qt::flush;
+    io.out << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
     if (io.out.status() != QTextStream::Ok) {
         io.err << "quorvel replace: cannot write to standard output\n" << Qt::flush;
         return ExitStopped;
     }
     return ExitSuccess;
+}
+
+int runReplace(const QStringList &arguments, const CommandLineIo &io)
+{
+    const std::variant<ReplaceCommand, int> parsed = parse(arguments, io);
+    if (const int *exit = std::get_if<int>(&parsed))
+        return *exit;
+    const ReplaceCommand &command = std::get<ReplaceCommand>(parsed);
+    ReplaceJob job;
+    const FileListGaps gaps = request(command, job, io);
+    return print(command, run(command, job, io), gaps, io);
 }
 
 } // namespace
@@ -249,7 +322,7 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         return ExitSuccess;
     }
     if (command == QLatin1String("--version")) {
-        io.out << "quorvel " << QUORVEL_VERSION << '\n' << Qt::flush;
+        io.out << VersionText << '\n' << Qt::flush;
         return ExitSuccess;
     }
     io.err << "quorvel: unknown command '" << command << "'\nTry 'quorvel --help' for more information.\n"

@@ -33,6 +33,50 @@ QString range(qsizetype start, qsizetype count)
     return QStringLiteral("%1,%2").arg(count == 0 ? start : start + 1).arg(count);
 }
 
+// The stretch of edits one hunk shows, [start, stop): the change at first and every change after it
+// with no more than twice the context between it and the next, with up to context kept lines
+// around them.
+std::pair<qsizetype, qsizetype> hunkAt(const std::vector<LineEdit> &edits, qsizetype first)
+{
+    const qsizetype n = qsizetype(edits.size());
+    const auto keep = [&](qsizetype k) { return edits[k] == LineEdit::Keep; };
+    qsizetype end = first;
+    for (;;) {
+        while (end < n && !keep(end))
+            ++end;
+        qsizetype next = end;
+        while (next < n && keep(next))
+            ++next;
+        if (next == n || next - end > 2 * context)
+            break;
+        end = next;
+    }
+    return {std::max<qsizetype>(first - context, 0), std::min(end + context, n)};
+}
+
+// Writes the lines of a diff, in colour on a terminal.
+class DiffWriter
+{
+public:
+    DiffWriter(QTextStream &out, bool colour) : out(out), colour(colour) {}
+
+    // One line, in the colour code when there is one.
+    void line(const char *code, QStringView lead, const QString &text)
+    {
+        const bool coloured = colour && code;
+        if (coloured)
+            out << code;
+        out << lead << text;
+        if (coloured)
+            out << plain;
+        out << '\n';
+    }
+
+private:
+    QTextStream &out;
+    const bool colour;
+};
+
 } // namespace
 
 void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &before, const QString &after,
@@ -47,59 +91,34 @@ void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &befo
         aAt[k + 1] = aAt[k] + (edits[k] != LineEdit::Add);
         bAt[k + 1] = bAt[k] + (edits[k] != LineEdit::Remove);
     }
-    const auto keep = [&](qsizetype k) { return edits[k] == LineEdit::Keep; };
-
-    // One line, in the colour code on a terminal.
-    const auto line = [&](const char *code, QStringView lead, const QString &text) {
-        const bool coloured = colour && code;
-        if (coloured)
-            out << code;
-        out << lead << text;
-        if (coloured)
-            out << plain;
-        out << '\n';
-    };
+    DiffWriter writer(out, colour);
     bool headed = false;
     for (qsizetype k = 0; k < n;) {
-        if (keep(k)) {
+        if (edits[k] == LineEdit::Keep) {
             ++k;
             continue;
         }
-        // A hunk takes every change with no more than twice the context between it and the next.
-        const qsizetype first = k;
-        qsizetype end = k;
-        for (;;) {
-            while (end < n && !keep(end))
-                ++end;
-            qsizetype next = end;
-            while (next < n && keep(next))
-                ++next;
-            if (next == n || next - end > 2 * context)
-                break;
-            end = next;
-        }
-        const qsizetype start = std::max<qsizetype>(first - context, 0);
-        const qsizetype stop = std::min(end + context, n);
-
+        const auto [start, stop] = hunkAt(edits, k);
         if (!headed) {
-            line(bold, u"--- ", path);
-            line(bold, u"+++ ", path);
+            writer.line(bold, u"--- ", path);
+            writer.line(bold, u"+++ ", path);
             headed = true;
         }
-        line(cyan, u"@@ ",
-             QStringLiteral("-%1 +%2 @@")
-                 .arg(range(aAt[start], aAt[stop] - aAt[start]), range(bAt[start], bAt[stop] - bAt[start])));
+        writer.line(
+            cyan, u"@@ ",
+            QStringLiteral("-%1 +%2 @@")
+                .arg(range(aAt[start], aAt[stop] - aAt[start]), range(bAt[start], bAt[stop] - bAt[start])));
         for (qsizetype e = start, i = aAt[start], j = bAt[start]; e < stop; ++e) {
             switch (edits[e]) {
             case LineEdit::Keep:
-                line(nullptr, u" ", a[i++]);
+                writer.line(nullptr, u" ", a[i++]);
                 ++j;
                 break;
             case LineEdit::Remove:
-                line(red, u"-", a[i++]);
+                writer.line(red, u"-", a[i++]);
                 break;
             case LineEdit::Add:
-                line(green, u"+", b[j++]);
+                writer.line(green, u"+", b[j++]);
                 break;
             }
         }

@@ -4,24 +4,11 @@
 
 #include <memory>
 
-enum class WriteStatus
-{
-    Written,
-    Changed,      // the file is no longer the one that was checked; nothing was written
-    CannotCreate, // the file may not be replaced, or no new file can be made beside it
-    WriteFailed   // writing failed (a full disk, a refused rename); the file keeps its old content
-};
-struct WriteResult
-{
-    WriteStatus status = WriteStatus::Written;
-    SystemError error; // why, when not Written or Changed
-};
-
 // Replaces the content of one file so that no reader ever sees it half-written, in steps that let
 // the job check the file between them and let many files share one flush to disk:
 //
 //   ReplaceTarget target;
-//   target.open(path, wait, error);  // the file the path leads to, locked against other runs
+//   target.open(path, wait);         // the file the path leads to, locked against other runs
 //   target.matches(identityRead);    // still the file that was read, unchanged, under its name
 //   target.stage(bytes);             // the new content written completely beside it
 //   disk.add(target, path);          // (FileSystemSync) and flushed to disk with disk.sync()
@@ -36,36 +23,30 @@ struct WriteResult
 class ReplaceTarget
 {
 public:
-    enum class Open
-    {
-        Opened,
-        Missing, // no regular file is there
-        Busy,    // another run holds it and wait is false, or a signal ended the wait
-        Failed   // it may not be replaced: error says why
-    };
-
     ReplaceTarget();
     ~ReplaceTarget();
     ReplaceTarget(ReplaceTarget &&) noexcept;
     ReplaceTarget &operator=(ReplaceTarget &&) noexcept;
 
-    // Links in path are followed once; the file's own name is not followed again afterwards, so a
-    // link put in its place is a change like any other.
-    Open open(const QString &path, bool wait, SystemError &error);
+    // Done; Missing: no regular file is there; Busy: another run holds it and wait is false, or a
+    // signal ended the wait; CannotCreate: it may not be replaced. Links in path are followed once;
+    // the file's own name is not followed again afterwards, so a link put in its place is a change
+    // like any other.
+    FileResult<> open(const QString &path, bool wait);
 
     // The locked file is in the state identity describes, and its name still leads to it.
     bool matches(const FileIdentity &identity) const;
 
-    // The locked file's content and state.
-    ReadStatus read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const;
+    // The locked file's content and state (Done or Failed).
+    FileResult<FileContent> read() const;
 
-    // Writes bytes to a new file beside the locked one (Written, CannotCreate or WriteFailed).
-    WriteResult stage(QByteArrayView bytes);
+    // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).
+    FileResult<> stage(QByteArrayView bytes);
 
-    // Changed when the file no longer matches its state at stage(); otherwise Written or
-    // WriteFailed. The old content stays whole on every failure except an error of the disk
-    // while copying into a file that is not renamed over.
-    WriteResult commit();
+    // Changed when the file no longer matches its state at stage(); otherwise Done or Failed. The
+    // old content stays whole on every failure except an error of the disk while copying into a
+    // file that is not renamed over.
+    FileResult<> commit();
 
 private:
     friend class FileSystemSync;
@@ -87,9 +68,9 @@ public:
 
     // Remembers the file system target is on; path names it when flushing fails.
     void add(const ReplaceTarget &target, const QString &path);
-    // Flushes every file system remembered and forgets them. WriteFailed names the path given with
-    // the first file system that failed.
-    WriteResult sync(QString &failedPath);
+    // Flushes every file system remembered and forgets them: Done, or Failed with the path given
+    // with the first file system that failed.
+    FileResult<QString> sync();
 
 private:
     struct State;

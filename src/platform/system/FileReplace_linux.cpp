@@ -21,9 +21,9 @@
 
 namespace {
 
-WriteResult failure(WriteStatus status, int error)
+FileResult<> failure(FileStatus status, int error)
 {
-    return {status, systemError(error)};
+    return {status, {}, systemError(error)};
 }
 
 // A short name that no file in the folder is likely to have; the callers retry when one does.
@@ -142,36 +142,36 @@ struct ReplaceTarget::State
                made.st_mode == old.st_mode;
     }
 
-    WriteResult copyIntoFile()
+    FileResult<> copyIntoFile()
     {
         // Room for the whole content first, where the file system can promise it, so that a full
         // disk is found before the file is touched.
         if (::fallocate(file.fd, FALLOC_FL_KEEP_SIZE, 0, stagedSize) != 0 &&
             (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-            return failure(WriteStatus::WriteFailed, errno);
+            return failure(FileStatus::Failed, errno);
         QByteArray chunk;
         for (qint64 offset = 0; offset < stagedSize; offset += chunk.size()) {
             const qint64 size = qMin<qint64>(stagedSize - offset, 1 << 20);
             chunk.resize(qsizetype(size));
             const ssize_t got = ::pread(staged.fd, chunk.data(), size_t(size), offset);
             if (got <= 0)
-                return failure(WriteStatus::WriteFailed, got < 0 ? errno : EIO);
+                return failure(FileStatus::Failed, got < 0 ? errno : EIO);
             chunk.truncate(got);
             if (!writeWhole(file.fd, chunk.constData(), chunk.size(), offset))
-                return failure(WriteStatus::WriteFailed, errno);
+                return failure(FileStatus::Failed, errno);
         }
         if (::ftruncate(file.fd, stagedSize) != 0)
-            return failure(WriteStatus::WriteFailed, errno);
+            return failure(FileStatus::Failed, errno);
         dropStaged();
         return {};
     }
 
-    WriteResult renameOverFile()
+    FileResult<> renameOverFile()
     {
         if (::renameat(folder.fd, stagedName.constData(), folder.fd, name.constData()) != 0) {
             const int error = errno;
             dropStaged();
-            return failure(WriteStatus::WriteFailed, error);
+            return failure(FileStatus::Failed, error);
         }
         stagedName.clear();
         return {};
@@ -183,14 +183,13 @@ ReplaceTarget::~ReplaceTarget() = default;
 ReplaceTarget::ReplaceTarget(ReplaceTarget &&) noexcept = default;
 ReplaceTarget &ReplaceTarget::operator=(ReplaceTarget &&) noexcept = default;
 
-ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool wait, SystemError &error)
+FileResult<> ReplaceTarget::open(const QString &path, bool wait)
 {
     d = std::make_unique<State>();
-    const auto failed = [&](int code) {
+    const auto failed = [](int code) -> FileResult<> {
         if (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ENXIO || code == EISDIR)
-            return Open::Missing;
-        error = systemError(code);
-        return Open::Failed;
+            return {FileStatus::Missing};
+        return failure(FileStatus::CannotCreate, code);
     };
     // The file is opened in its folder by its own name; a name that is a link is resolved first
     // (and again, should it turn into a link between resolving and opening).
@@ -218,13 +217,13 @@ ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool wait, SystemEr
     if (::fstat(d->file.fd, &status) != 0)
         return failed(errno);
     if (!S_ISREG(status.st_mode))
-        return Open::Missing;
+        return {FileStatus::Missing};
     // Root may write anything; a file nobody may write is still not to be changed.
     if ((status.st_mode & 0222) == 0)
         return failed(EACCES);
     if (::flock(d->file.fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0)
-        return errno == EWOULDBLOCK || errno == EINTR ? Open::Busy : failed(errno);
-    return Open::Opened;
+        return errno == EWOULDBLOCK || errno == EINTR ? FileResult<>{FileStatus::Busy} : failed(errno);
+    return {};
 }
 
 bool ReplaceTarget::matches(const FileIdentity &identity) const
@@ -235,43 +234,41 @@ bool ReplaceTarget::matches(const FileIdentity &identity) const
            named.st_dev == now.st_dev && named.st_ino == now.st_ino;
 }
 
-ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const
+FileResult<FileContent> ReplaceTarget::read() const
 {
     struct stat status;
-    if (::fstat(d->file.fd, &status) != 0 || !readWhole(d->file.fd, bytes, status.st_size)) {
-        error = systemError(errno);
-        return ReadStatus::Failed;
-    }
-    identity = identityOf(status);
-    return ReadStatus::Read;
+    QByteArray bytes;
+    if (::fstat(d->file.fd, &status) != 0 || !readWhole(d->file.fd, bytes, status.st_size))
+        return {FileStatus::Failed, {}, systemError(errno)};
+    return {FileStatus::Done, {std::move(bytes), identityOf(status)}};
 }
 
-WriteResult ReplaceTarget::stage(QByteArrayView bytes)
+FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 {
     d->dropStaged();
     struct stat old;
     if (::fstat(d->file.fd, &old) != 0)
-        return failure(WriteStatus::WriteFailed, errno);
+        return failure(FileStatus::Failed, errno);
     d->stagedOver = identityOf(old);
     d->stagedSize = bytes.size();
     if (!d->createStaged())
-        return failure(WriteStatus::CannotCreate, errno);
+        return failure(FileStatus::CannotCreate, errno);
     if (!writeWhole(d->staged.fd, bytes.data(), bytes.size(), 0)) {
         const int error = errno;
         d->dropStaged();
-        return failure(WriteStatus::WriteFailed, error);
+        return failure(FileStatus::Failed, error);
     }
     d->byRename = old.st_nlink == 1 && d->takeAttributes(old);
     return {};
 }
 
-WriteResult ReplaceTarget::commit()
+FileResult<> ReplaceTarget::commit()
 {
     if (d->byRename && d->stagedName.isEmpty() && linkUnnamed(d->staged.fd, d->folder.fd, d->stagedName) != 0)
-        return failure(WriteStatus::WriteFailed, errno);
+        return failure(FileStatus::Failed, errno);
     // As late as possible: right before the new content takes the file's place.
     if (!matches(d->stagedOver))
-        return {WriteStatus::Changed, {}};
+        return {FileStatus::Changed};
     return d->byRename ? d->renameOverFile() : d->copyIntoFile();
 }
 
@@ -296,14 +293,12 @@ void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
         d->fileSystems[status.st_dev] = {Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), path};
 }
 
-WriteResult FileSystemSync::sync(QString &failedPath)
+FileResult<QString> FileSystemSync::sync()
 {
-    WriteResult result;
+    FileResult<QString> result;
     for (const auto &[device, fileSystem] : d->fileSystems) {
-        if (::syncfs(fileSystem.folder.fd) != 0 && result.status == WriteStatus::Written) {
-            result = failure(WriteStatus::WriteFailed, errno);
-            failedPath = fileSystem.path;
-        }
+        if (::syncfs(fileSystem.folder.fd) != 0 && result.done())
+            result = {FileStatus::Failed, fileSystem.path, systemError(errno)};
     }
     d->fileSystems.clear();
     return result;

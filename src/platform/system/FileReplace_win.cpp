@@ -28,50 +28,49 @@ ReplaceTarget::~ReplaceTarget() = default;
 ReplaceTarget::ReplaceTarget(ReplaceTarget &&) noexcept = default;
 ReplaceTarget &ReplaceTarget::operator=(ReplaceTarget &&) noexcept = default;
 
-ReplaceTarget::Open ReplaceTarget::open(const QString &path, bool, SystemError &error)
+FileResult<> ReplaceTarget::open(const QString &path, bool)
 {
     d = std::make_unique<State>();
     const QFileInfo info(path);
     if (!info.isFile())
-        return Open::Missing;
+        return {FileStatus::Missing};
     d->path = info.canonicalFilePath();
     QFile probe(d->path);
-    if (!probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        error.reason = probe.errorString();
-        return Open::Failed;
-    }
-    return Open::Opened;
+    if (!probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return {FileStatus::CannotCreate, {}, {probe.errorString()}};
+    return {};
 }
 
 bool ReplaceTarget::matches(const FileIdentity &identity) const
 {
-    FileIdentity now;
-    return fileIdentity(d->path, now) && now == identity;
+    return fileIdentity(d->path) == identity;
 }
 
-ReadStatus ReplaceTarget::read(QByteArray &bytes, FileIdentity &identity, SystemError &error) const
+FileResult<FileContent> ReplaceTarget::read() const
 {
-    return readFile(d->path, bytes, identity, error);
+    return readFile(d->path);
 }
 
-WriteResult ReplaceTarget::stage(QByteArrayView bytes)
+FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 {
-    if (!fileIdentity(d->path, d->stagedOver))
-        return {WriteStatus::Changed, {}};
+    const std::optional<FileIdentity> identity = fileIdentity(d->path);
+    if (!identity)
+        return {FileStatus::Changed};
+    d->stagedOver = *identity;
     d->staged = std::make_unique<QSaveFile>(d->path);
     if (!d->staged->open(QIODevice::WriteOnly))
-        return {WriteStatus::CannotCreate, {d->staged->errorString()}};
+        return {FileStatus::CannotCreate, {}, {d->staged->errorString()}};
     if (d->staged->write(bytes.data(), bytes.size()) != bytes.size())
-        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
+        return {FileStatus::Failed, {}, {d->staged->errorString()}};
     return {};
 }
 
-WriteResult ReplaceTarget::commit()
+FileResult<> ReplaceTarget::commit()
 {
     if (!matches(d->stagedOver))
-        return {WriteStatus::Changed, {}};
+        return {FileStatus::Changed};
     if (!d->staged->commit())
-        return {WriteStatus::WriteFailed, {d->staged->errorString()}};
+        return {FileStatus::Failed, {}, {d->staged->errorString()}};
     return {};
 }
 
@@ -85,7 +84,7 @@ FileSystemSync::~FileSystemSync() = default;
 
 void FileSystemSync::add(const ReplaceTarget &, const QString &) {}
 
-WriteResult FileSystemSync::sync(QString &)
+FileResult<QString> FileSystemSync::sync()
 {
     return {};
 }

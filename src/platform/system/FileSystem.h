@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/FileIdentity.h"
+#include "platform/system/FileResult.h"
 #include "platform/system/SystemError.h"
 
 #include <QByteArray>
@@ -59,29 +60,29 @@ QString realPath(const QString &path);
 // How many files the process may hold open at once.
 int openFileLimit();
 
-// Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
-// replaces the file holds exclusively; identity is the file's state when the reading began.
-// Missing: no regular file is there (any more); Failed: it is there but cannot be read, error says
-// why; TooLarge: it is larger than sizeLimit bytes (when sizeLimit >= 0) and was left unread; Busy:
-// another run is replacing it and wait is false, or a signal ended the wait.
-enum class ReadStatus
+// A file's bytes and its state when the reading began.
+struct FileContent
 {
-    Read,
-    Missing,
-    Failed,
-    TooLarge,
-    Busy
+    QByteArray bytes;
+    FileIdentity identity;
 };
+
+// sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge). wait: wait
+// for a run that is replacing the file instead of answering Busy.
 struct ReadRequest
 {
     qint64 sizeLimit = -1;
     bool wait = false;
 };
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
-                    ReadRequest request = {});
+
+// Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
+// replaces the file holds exclusively. Done; Missing: no regular file is there (any more); Failed:
+// it is there but cannot be read; TooLarge; Busy: another run is replacing it and the request was
+// not to wait, or a signal ended the wait. buffer is memory to read into, kept by the caller from
+// file to file; it comes back in the result's bytes whatever the status.
+FileResult<FileContent> readFile(const QString &path, ReadRequest request = {}, QByteArray buffer = {});
 
 // readFile without the identity, in fewer system calls: for telling from a file's bytes alone
 // whether it needs a proper look. A file that grows or is replaced while it is read may give bytes
 // of any moment.
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error,
-                           ReadRequest request = {});
+FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request = {}, QByteArray buffer = {});

@@ -102,88 +102,80 @@ QString realPath(const QString &path)
 
 namespace {
 
-// The file path leads to, open for reading under a shared lock (Read), or why not.
-ReadStatus openLocked(const QString &path, Descriptor &file, SystemError &error, bool wait)
+template <typename Value> FileResult<Value> failed(int code, Value value)
+{
+    return {FileStatus::Failed, std::move(value), systemError(code)};
+}
+
+// The file path leads to, opened into file for reading under a shared lock (Done), or why not.
+FileResult<> openLocked(const QString &path, Descriptor &file, bool wait)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
     file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.isOpen()) {
         const int code = errno;
         if (pathStatus(path).kind != PathKind::File)
-            return ReadStatus::Missing;
-        error = systemError(code);
-        return ReadStatus::Failed;
+            return {FileStatus::Missing};
+        return failed(code, std::monostate());
     }
     if (::flock(file.fd, LOCK_SH | (wait ? 0 : LOCK_NB)) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR)
-            return ReadStatus::Busy;
-        error = systemError(errno);
-        return ReadStatus::Failed;
+            return {FileStatus::Busy};
+        return failed(errno, std::monostate());
     }
-    return ReadStatus::Read;
+    return {};
 }
 
-// Reads the whole open file after asking for its state (Read), or says why not.
-ReadStatus readWithState(int fd, QByteArray &bytes, struct stat &status, SystemError &error, qint64 sizeLimit)
+// Reads the whole open file into buffer after asking for its state.
+FileResult<FileContent> readWithState(int fd, QByteArray buffer, qint64 sizeLimit)
 {
-    if (::fstat(fd, &status) != 0) {
-        error = systemError(errno);
-        return ReadStatus::Failed;
-    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return failed(errno, FileContent{std::move(buffer), {}});
     if (!S_ISREG(status.st_mode))
-        return ReadStatus::Missing;
+        return {FileStatus::Missing, {std::move(buffer), {}}};
     if (sizeLimit >= 0 && status.st_size > sizeLimit)
-        return ReadStatus::TooLarge;
+        return {FileStatus::TooLarge, {std::move(buffer), {}}};
     // The size the file had; bytes written to it meanwhile are not waited for (they change its
     // identity, which is checked before anything is written).
-    if (!readWhole(fd, bytes, status.st_size)) {
-        error = systemError(errno);
-        return ReadStatus::Failed;
-    }
-    return ReadStatus::Read;
+    if (!readWhole(fd, buffer, status.st_size))
+        return failed(errno, FileContent{std::move(buffer), {}});
+    return {FileStatus::Done, {std::move(buffer), identityOf(status)}};
 }
 
 } // namespace
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
-                    ReadRequest request)
+FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
 {
     Descriptor file;
-    ReadStatus status = openLocked(path, file, error, request.wait);
-    if (status != ReadStatus::Read)
-        return status;
     // The state under the lock: a run that replaced the file meanwhile is done with it.
-    struct stat state;
-    status = readWithState(file.fd, bytes, state, error, request.sizeLimit);
-    if (status == ReadStatus::Read)
-        identity = identityOf(state);
-    return status;
+    if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
+        return {opened.status, {std::move(buffer), {}}, opened.error};
+    return readWithState(file.fd, std::move(buffer), request.sizeLimit);
 }
 
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error, ReadRequest request)
+FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
 {
     Descriptor file;
-    const ReadStatus status = openLocked(path, file, error, request.wait);
-    if (status != ReadStatus::Read)
-        return status;
+    if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
+        return {opened.status, std::move(buffer), opened.error};
     // Most files fit the buffer kept from the file before and take a single read. Only a file that
     // fills it, or gives nothing, is asked for its state: its size, and whether it is a regular
     // file at all (a folder or device put in a listed file's place).
-    bytes.resize(qMax(bytes.capacity(), qsizetype(256) << 10));
+    buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
     ssize_t got;
     do
-        got = ::pread(file.fd, bytes.data(), size_t(bytes.size()), 0);
+        got = ::pread(file.fd, buffer.data(), size_t(buffer.size()), 0);
     while (got < 0 && errno == EINTR);
     if (got < 0) {
         if (errno == EISDIR || errno == EAGAIN)
-            return ReadStatus::Missing;
-        error = systemError(errno);
-        return ReadStatus::Failed;
+            return {FileStatus::Missing, std::move(buffer)};
+        return failed(errno, std::move(buffer));
     }
-    if (got > 0 && got < bytes.size()) {
-        bytes.truncate(got);
-        return ReadStatus::Read;
+    if (got > 0 && got < buffer.size()) {
+        buffer.truncate(got);
+        return {FileStatus::Done, std::move(buffer)};
     }
-    struct stat state;
-    return readWithState(file.fd, bytes, state, error, request.sizeLimit);
+    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request.sizeLimit);
+    return {read.status, std::move(read.value.bytes), read.error};
 }

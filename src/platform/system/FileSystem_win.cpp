@@ -20,30 +20,30 @@ qint64 ticks(const FILETIME &time)
 
 } // namespace
 
-bool fileIdentity(const QString &path, FileIdentity &identity)
+std::optional<FileIdentity> fileIdentity(const QString &path)
 {
     const HANDLE handle =
         CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return false;
+        return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
     const bool known = GetFileInformationByHandle(handle, &info);
     CloseHandle(handle);
-    if (known)
-        identity = {info.dwVolumeSerialNumber, quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow,
-                    qint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow, ticks(info.ftLastWriteTime),
-                    ticks(info.ftLastWriteTime)};
-    return known;
+    if (!known)
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow,
+                        qint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow, ticks(info.ftLastWriteTime),
+                        ticks(info.ftLastWriteTime)};
 }
 
 namespace {
 
 FileId fileId(const QString &path)
 {
-    FileIdentity identity;
-    return fileIdentity(path, identity) ? identity.file() : FileId();
+    const std::optional<FileIdentity> identity = fileIdentity(path);
+    return identity ? identity->file() : FileId();
 }
 
 } // namespace
@@ -90,28 +90,25 @@ QString realPath(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-ReadStatus readFile(const QString &path, QByteArray &bytes, FileIdentity &identity, SystemError &error,
-                    ReadRequest request)
+FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
 {
-    if (pathStatus(path).kind != PathKind::File || !fileIdentity(path, identity))
-        return ReadStatus::Missing;
-    if (request.sizeLimit >= 0 && identity.size > request.sizeLimit)
-        return ReadStatus::TooLarge;
+    const std::optional<FileIdentity> identity =
+        pathStatus(path).kind == PathKind::File ? fileIdentity(path) : std::nullopt;
+    if (!identity)
+        return {FileStatus::Missing, {std::move(buffer), {}}};
+    if (request.sizeLimit >= 0 && identity->size > request.sizeLimit)
+        return {FileStatus::TooLarge, {std::move(buffer), {}}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = {file.errorString()};
-        return ReadStatus::Failed;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = {file.errorString()};
-        return ReadStatus::Failed;
-    }
-    return ReadStatus::Read;
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileStatus::Failed, {std::move(buffer), {}}, {file.errorString()}};
+    buffer = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {FileStatus::Failed, {std::move(buffer), {}}, {file.errorString()}};
+    return {FileStatus::Done, {std::move(buffer), *identity}};
 }
 
-ReadStatus readFileContent(const QString &path, QByteArray &bytes, SystemError &error, ReadRequest request)
+FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
 {
-    FileIdentity identity;
-    return readFile(path, bytes, identity, error, request);
+    FileResult<FileContent> read = readFile(path, request, std::move(buffer));
+    return {read.status, std::move(read.value.bytes), read.error};
 }

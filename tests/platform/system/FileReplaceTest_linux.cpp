@@ -38,11 +38,9 @@ protected:
 
     FileIdentity identity(const QString &path)
     {
-        QByteArray bytes;
-        FileIdentity found;
-        SystemError error;
-        EXPECT_EQ(readFile(path, bytes, found, error), ReadStatus::Read);
-        return found;
+        const FileResult<FileContent> read = readFile(path);
+        EXPECT_EQ(read.status, FileStatus::Done);
+        return read.value.identity;
     }
 
     QStringList entries() const
@@ -52,23 +50,22 @@ protected:
     }
 
     // Opens, checks, stages and commits in one go, as a run does for one file.
-    WriteStatus replace(const QString &path, const QByteArray &bytes)
+    FileStatus replace(const QString &path, const QByteArray &bytes)
     {
         const FileIdentity before = identity(path);
         ReplaceTarget target;
-        SystemError error;
-        EXPECT_EQ(target.open(path, false, error), ReplaceTarget::Open::Opened) << error.reason.toStdString();
+        const FileResult<> opened = target.open(path, false);
+        EXPECT_EQ(opened.status, FileStatus::Done) << opened.error.reason.toStdString();
         EXPECT_TRUE(target.matches(before));
-        const WriteResult staged = target.stage(bytes);
-        if (staged.status != WriteStatus::Written)
+        const FileResult<> staged = target.stage(bytes);
+        if (staged.status != FileStatus::Done)
             return staged.status;
         FileSystemSync disk;
-        QString failed;
         disk.add(target, path);
-        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
-        const WriteResult committed = target.commit();
+        EXPECT_EQ(disk.sync().status, FileStatus::Done);
+        const FileResult<> committed = target.commit();
         disk.add(target, path);
-        EXPECT_EQ(disk.sync(failed).status, WriteStatus::Written);
+        EXPECT_EQ(disk.sync().status, FileStatus::Done);
         return committed.status;
     }
 
@@ -85,7 +82,7 @@ TEST_F(FileReplaceTest, RenamesANewFileWithTheOldOnesAttributesOverIt)
     }
     const struct stat before = status(file);
 
-    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+    EXPECT_EQ(replace(file, "new"), FileStatus::Done);
 
     EXPECT_EQ(read(file), "new");
     const struct stat after = status(file);
@@ -107,7 +104,7 @@ TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlace)
         0);
     const struct stat before = status(file);
 
-    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+    EXPECT_EQ(replace(file, "new"), FileStatus::Done);
 
     EXPECT_EQ(read(file), "new");
     EXPECT_EQ(read(dir.filePath("alias.txt")), "new");
@@ -119,7 +116,7 @@ TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlace)
 TEST_F(FileReplaceTest, NamesOfTheLongestLengthCanBeReplaced)
 {
     const QString file = make(QString(255, u'n'), "old");
-    EXPECT_EQ(replace(file, "new"), WriteStatus::Written);
+    EXPECT_EQ(replace(file, "new"), FileStatus::Done);
     EXPECT_EQ(read(file), "new");
     EXPECT_EQ(entries().size(), 1);
 }
@@ -129,9 +126,9 @@ TEST_F(FileReplaceTest, AFileWithoutWriteBitsIsRefusedEvenToRoot)
     const QString file = make("f.txt", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
     ReplaceTarget target;
-    SystemError error;
-    EXPECT_EQ(target.open(file, false, error), ReplaceTarget::Open::Failed);
-    EXPECT_EQ(error.reason.toStdString(), "Permission denied");
+    const FileResult<> opened = target.open(file, false);
+    EXPECT_EQ(opened.status, FileStatus::CannotCreate);
+    EXPECT_EQ(opened.error.reason.toStdString(), "Permission denied");
     EXPECT_EQ(read(file), "old");
 }
 
@@ -143,15 +140,12 @@ TEST_F(FileReplaceTest, LocksKeepRunsApart)
 
     ASSERT_EQ(::flock(other.handle(), LOCK_SH), 0);
     ReplaceTarget target;
-    SystemError error;
-    EXPECT_EQ(target.open(file, false, error), ReplaceTarget::Open::Busy);
+    EXPECT_EQ(target.open(file, false).status, FileStatus::Busy);
 
     ASSERT_EQ(::flock(other.handle(), LOCK_UN), 0);
-    ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
+    ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
     EXPECT_NE(::flock(other.handle(), LOCK_SH | LOCK_NB), 0) << "a reader waits while the file is replaced";
-    QByteArray bytes;
-    FileIdentity identity;
-    EXPECT_EQ(readFile(file, bytes, identity, error), ReadStatus::Busy);
+    EXPECT_EQ(readFile(file).status, FileStatus::Busy);
 }
 
 // Every way the file can change between reading and replacing is seen, and nothing is written.
@@ -186,12 +180,11 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
         const QString file = make("f.txt", "old");
         const FileIdentity whenRead = identity(file);
         ReplaceTarget target;
-        SystemError error;
-        ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
-        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
+        ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
+        ASSERT_EQ(target.stage("new").status, FileStatus::Done);
         c.change(file);
         EXPECT_FALSE(target.matches(whenRead));
-        EXPECT_EQ(target.commit().status, WriteStatus::Changed);
+        EXPECT_EQ(target.commit().status, FileStatus::Changed);
         EXPECT_NE(read(file), "new");
         target = {};
         QFile::remove(file);
@@ -205,9 +198,8 @@ TEST_F(FileReplaceTest, AbandonedStagesLeaveNothing)
     const QString file = make("f.txt", "old");
     {
         ReplaceTarget target;
-        SystemError error;
-        ASSERT_EQ(target.open(file, false, error), ReplaceTarget::Open::Opened);
-        ASSERT_EQ(target.stage("new").status, WriteStatus::Written);
+        ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
+        ASSERT_EQ(target.stage("new").status, FileStatus::Done);
     }
     EXPECT_EQ(read(file), "old");
     EXPECT_EQ(entries(), QStringList{"f.txt"});

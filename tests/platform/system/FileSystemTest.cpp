@@ -97,11 +97,9 @@ TEST_F(FileSystemTest, NamesThatAreNotUtf8RoundTrip)
     ASSERT_EQ(entries.files.size(), 1);
     const QString path = dir.filePath(entries.files[0]);
     EXPECT_EQ(pathStatus(path).kind, PathKind::File);
-    QByteArray bytes;
-    FileIdentity identity;
-    SystemError error;
-    EXPECT_EQ(readFile(path, bytes, identity, error), ReadStatus::Read);
-    EXPECT_EQ(bytes, "x");
+    const FileResult<FileContent> read = readFile(path);
+    EXPECT_EQ(read.status, FileStatus::Done);
+    EXPECT_EQ(read.value.bytes, "x");
     EXPECT_EQ(realPath(path), realPath(dir.path()) + '/' + entries.files[0]);
     ::unlink(native.constData()); // a name the temporary folder's clean-up cannot spell
 }
@@ -113,25 +111,25 @@ TEST_F(FileSystemTest, ReadsWholeRegularFilesWithTheirIdentity)
     make("big", big);
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     make("empty", "");
-    QByteArray bytes;
-    FileIdentity identity;
-    SystemError error;
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error), ReadStatus::Read);
-    EXPECT_EQ(bytes, big);
+    const FileResult<FileContent> read = readFile(dir.filePath("big"));
+    EXPECT_EQ(read.status, FileStatus::Done);
+    EXPECT_EQ(read.value.bytes, big);
+    const FileIdentity &identity = read.value.identity;
     struct stat status;
     ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("big")).constData(), &status), 0);
     EXPECT_EQ(identity.file(), FileId(status.st_dev, status.st_ino));
     EXPECT_EQ(identity.size, 300000);
     EXPECT_EQ(identity.modifiedNs, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec);
 
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {299999}), ReadStatus::TooLarge);
-    EXPECT_EQ(readFile(dir.filePath("big"), bytes, identity, error, {300000}), ReadStatus::Read);
-    EXPECT_EQ(readFile(dir.filePath("empty"), bytes, identity, error), ReadStatus::Read);
-    EXPECT_EQ(bytes, "");
-    EXPECT_EQ(readFile(dir.filePath("missing"), bytes, identity, error), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.filePath("pipe"), bytes, identity, error), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.path(), bytes, identity, error), ReadStatus::Missing);
-    EXPECT_EQ(readFile(dir.filePath("big/x"), bytes, identity, error), ReadStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("big"), {.sizeLimit = 299999}).status, FileStatus::TooLarge);
+    EXPECT_EQ(readFile(dir.filePath("big"), {.sizeLimit = 300000}).status, FileStatus::Done);
+    const FileResult<FileContent> empty = readFile(dir.filePath("empty"));
+    EXPECT_EQ(empty.status, FileStatus::Done);
+    EXPECT_EQ(empty.value.bytes, "");
+    EXPECT_EQ(readFile(dir.filePath("missing")).status, FileStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("pipe")).status, FileStatus::Missing);
+    EXPECT_EQ(readFile(dir.path()).status, FileStatus::Missing);
+    EXPECT_EQ(readFile(dir.filePath("big/x")).status, FileStatus::Missing);
 }
 
 } // namespace

@@ -74,15 +74,15 @@ private:
     std::function<void()> FPaint;
 };
 
-class ReplaceRunTest : public WindowTest
+class MainWindowRunTest : public WindowTest
 {
 protected:
     QString File(const QString &relative) const { return Root.path(relative); }
 
     void Type(const QString &find, const QString &with)
     {
-        Form->R_From->setText(find);
-        Form->R_To->setText(with);
+        Form->FindBox()->setText(find);
+        Form->WithBox()->setText(with);
     }
 
     TempTree Root;
@@ -90,7 +90,7 @@ protected:
 
 // From the two lists to the rewritten bytes: listed files whatever their extension, folder files
 // whose extension matches a mask exactly, no sub-folder files, and untouched files without a match.
-TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
+TEST_F(MainWindowRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
 {
     const struct
     {
@@ -115,10 +115,10 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
 
     Dialogs->Folders = {{File("docs")}};
     Dialogs->Files = {{File("notes.md")}};
-    QTest::mouseClick(Form->CButton2, Qt::LeftButton);
-    QTest::mouseClick(Form->CButton3, Qt::LeftButton);
+    QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+    QTest::mouseClick(Form->AddFilesButton(), Qt::LeftButton);
     Type("world", "Earth");
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
 
     for (const auto &file : files) {
         SCOPED_TRACE(file.path);
@@ -128,29 +128,29 @@ TEST_F(ReplaceRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
     EXPECT_EQ(Errors->Messages, QStringList());
 }
 
-TEST_F(ReplaceRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
+TEST_F(MainWindowRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
 {
     Root.write(File("a.txt"), "World world WORLD\r\n");
-    Form->List_Files->addItem(File("a.txt"));
+    Form->FileList()->addItem(File("a.txt"));
     Type("World", "Earth");
-    Form->ENB_Case->setChecked(true);
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    Form->CaseSensitiveBox()->setChecked(true);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
     EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes(QByteArray("\xEF\xBB\xBF"
                                                                       "Earth world WORLD\r\n")));
 }
 
 // The run stops at the file it may not replace: the files before it are written, it and the later
 // ones keep their bytes, and the error box says which file and why.
-TEST_F(ReplaceRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
+TEST_F(MainWindowRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
 {
     if (!ReadOnlyFile::Possible())
         GTEST_SKIP() << "as root this needs a private mount namespace, which could not be made here";
     const ReadOnlyFile locked(File("locked"), "old\r\n");
     Root.write(File("first.txt"), "old\r\n");
     Root.write(File("last.txt"), "old\r\n");
-    Form->List_Files->addItems({File("first.txt"), locked.Path(), File("last.txt")});
+    Form->FileList()->addItems({File("first.txt"), locked.Path(), File("last.txt")});
     Type("old", "new");
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
 
     EXPECT_EQ(hexBytes(Root.read(File("first.txt"))), hexBytes(QByteArray("\xEF\xBB\xBFnew\r\n")));
     EXPECT_EQ(hexBytes(Root.read(locked.Path())), hexBytes(QByteArray("old\r\n")));
@@ -160,18 +160,18 @@ TEST_F(ReplaceRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
     EXPECT_TRUE(Errors->Messages[0].startsWith(prefix)) << Errors->Messages[0].toStdString();
     EXPECT_GT(Errors->Messages[0].size(), prefix.size() + 1) << "the reason is missing";
     EXPECT_TRUE(Errors->Messages[0].endsWith('.'));
-    EXPECT_EQ(Form->Label7->Notice(), "Stopped by an error after 1 file changed");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "Stopped by an error after 1 file changed");
 }
 
-TEST_F(ReplaceRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheText)
+TEST_F(MainWindowRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheText)
 {
     ASSERT_TRUE(QDir(Root.path()).mkpath("docs"));
     Root.write(File("docs/a.txt"), "cat cat\r\n");
     Root.write(File("docs/b.txt"), "a cat\r\n");
     Root.write(File("docs/c.txt"), "a dog\r\n");
-    Form->List_Folders->addItem(File("docs"));
-    EXPECT_EQ(Form->Label7->Notice(), "Masks: *.txt,*.text (split at , or ;)");
-    EXPECT_FALSE(Form->Label7->HasDetails());
+    Form->FolderList()->addItem(File("docs"));
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "Masks: *.txt,*.text (split at , or ;)");
+    EXPECT_FALSE(Form->NoticeLine()->HasDetails());
 
     const struct
     {
@@ -183,53 +183,54 @@ TEST_F(ReplaceRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheText)
     };
     for (const auto &run : runs) {
         Type(run.find, "cats");
-        QTest::mouseClick(Form->CButton1, Qt::LeftButton);
-        EXPECT_EQ(Form->Label7->Notice(), run.notice);
-        EXPECT_TRUE(Form->Label7->HasDetails());
-        EXPECT_TRUE(Form->Label7->toolTip().startsWith(run.notice)) << Form->Label7->toolTip().toStdString();
+        QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+        EXPECT_EQ(Form->NoticeLine()->Notice(), run.notice);
+        EXPECT_TRUE(Form->NoticeLine()->HasDetails());
+        EXPECT_TRUE(Form->NoticeLine()->toolTip().startsWith(run.notice))
+            << Form->NoticeLine()->toolTip().toStdString();
     }
 }
 
 // A listed file that is gone is left out; a listed folder that is gone ends the folder scan. The run
 // goes on with what it has, and the label says what was left out.
-TEST_F(ReplaceRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
+TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
 {
     const QDir dir(Root.path());
     for (const char *folder : {"first", "later"})
         ASSERT_TRUE(dir.mkpath(folder));
     Root.write(File("first/a.txt"), "cat\r\n");
     Root.write(File("later/b.txt"), "cat\r\n");
-    Form->List_Files->addItem(File("gone.txt"));
-    Form->List_Folders->addItems({File("first"), File("old"), File("later")});
+    Form->FileList()->addItem(File("gone.txt"));
+    Form->FolderList()->addItems({File("first"), File("old"), File("later")});
     Type("cat", "dog");
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
 
     EXPECT_EQ(hexBytes(Root.read(File("first/a.txt"))), hexBytes("\xEF\xBB\xBF"
                                                                  "dog\r\n"));
     EXPECT_EQ(hexBytes(Root.read(File("later/b.txt"))), hexBytes("cat\r\n"));
     const QString fileGone = "File not found: " + File("gone.txt");
     const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
-    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
-    EXPECT_EQ(Form->Label7->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" + folderGone +
-                                           "\nClick for the details.");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
+    EXPECT_EQ(Form->NoticeLine()->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" +
+                                                 folderGone + "\nClick for the details.");
 
-    delete Form->List_Files->takeItem(0);
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
-    EXPECT_EQ(Form->Label7->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
+    delete Form->FileList()->takeItem(0);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
 }
 
-TEST_F(ReplaceRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
+TEST_F(MainWindowRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
 {
     Form->show();
-    QTest::mouseClick(Form->Label7, Qt::LeftButton);
+    QTest::mouseClick(Form->NoticeLine(), Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing to tell before a run";
 
     Root.write(File("a.txt"), "cat\r\n");
     Root.write(File("b.txt"), "cat\r\n");
-    Form->List_Files->addItems({File("a.txt"), File("gone.txt"), File("b.txt")});
+    Form->FileList()->addItems({File("a.txt"), File("gone.txt"), File("b.txt")});
     Type("cat", "dog");
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
-    QTest::mouseClick(Form->Label7, Qt::LeftButton);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    QTest::mouseClick(Form->NoticeLine(), Qt::LeftButton);
 
     QPointer<QDialog> details = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     ASSERT_NE(details, nullptr);
@@ -245,14 +246,14 @@ TEST_F(ReplaceRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
 }
 
 // Qt makes a double click of two quick clicks; the second press of it must not run the job again.
-TEST_F(ReplaceRunTest, ADoubleClickOnReplaceRunsOnce)
+TEST_F(MainWindowRunTest, ADoubleClickOnReplaceRunsOnce)
 {
     Root.write(File("a.txt"), "cat\r\n");
-    Form->List_Files->addItem(File("a.txt"));
+    Form->FileList()->addItem(File("a.txt"));
     Type("cat", "cats");
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    const QPoint centre = Form->CButton1->geometry().center();
+    const QPoint centre = Form->ReplaceButton()->geometry().center();
     QCursor::setPos(Form->mapToGlobal(centre));
     QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes("\xEF\xBB\xBF"
@@ -262,11 +263,11 @@ TEST_F(ReplaceRunTest, ADoubleClickOnReplaceRunsOnce)
 
 // The run paints its progress on the label now and then, by the window's clock: a tenth of a second
 // apart at the most, under a busy cursor.
-TEST_F(ReplaceRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
+TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
 {
     for (int i = 0; i < 10; ++i) {
         Root.write(File(QString("f%1.txt").arg(i)), "cat\r\n");
-        Form->List_Files->addItem(File(QString("f%1.txt").arg(i)));
+        Form->FileList()->addItem(File(QString("f%1.txt").arg(i)));
     }
     Type("cat", "dog");
     qint64 now = 0;
@@ -275,17 +276,17 @@ TEST_F(ReplaceRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
 
     QStringList busyPaints;
-    PaintLog log(Form->Label7, [&] {
+    PaintLog log(Form->NoticeLine(), [&] {
         const QCursor *cursor = QGuiApplication::overrideCursor();
         if (cursor && cursor->shape() == Qt::WaitCursor)
-            busyPaints << Form->Label7->text();
+            busyPaints << Form->NoticeLine()->text();
     });
-    QTest::mouseClick(Form->CButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
 
     EXPECT_EQ(busyPaints, QStringList({"Checking 3 of 10 files\u2026", "Checking 6 of 10 files\u2026",
                                        "Checking 9 of 10 files\u2026"}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(Form->Label7->Notice(), "10 of 10 files changed, 10 replacements");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "10 of 10 files changed, 10 replacements");
 }
 
 } // namespace

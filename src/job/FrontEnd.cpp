@@ -1,0 +1,26 @@
+#include "job/FrontEnd.h"
+
+#include <QDir>
+
+QString AbsolutePath(const QString &path, PathSpelling spelling)
+{
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path);
+    return spelling == PathSpelling::Cleaned ? QDir::cleanPath(absolute) : absolute;
+}
+
+QStringList SkippedLines(const FileListGaps &gaps, const SkippedWording &wording)
+{
+    QStringList lines;
+    for (const SkippedPath &file : gaps.files)
+        lines << wording.file(file);
+    for (const SkippedPath &folder : gaps.folders)
+        lines << wording.folder(folder);
+    if (gaps.endOfScan.path.isEmpty())
+        return lines;
+    lines << wording.scanEnd(gaps.endOfScan, gaps.unscannedFolders.size());
+    if (wording.unscanned) {
+        for (const QString &folder : gaps.unscannedFolders)
+            lines << wording.unscanned(folder);
+    }
+    return lines;
+}
