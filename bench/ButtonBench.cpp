@@ -32,7 +32,7 @@ void PaintCaptionAndIcon(benchmark::State &state)
     stage.button.SetText(QStringLiteral("Replace"));
     stage.button.SetIcon(CButtonIcon::cicStart);
     for (auto _ : state)
-        stage.button.Paint();
+        stage.button.repaint();
 }
 BENCHMARK(PaintCaptionAndIcon)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +48,7 @@ void PaintPicture(benchmark::State &state)
     stage.button.SetBitmap(picture);
     stage.button.SetShowCaption(false);
     for (auto _ : state)
-        stage.button.Paint();
+        stage.button.repaint();
 }
 BENCHMARK(PaintPicture)->Unit(benchmark::kMicrosecond);
 

@@ -69,7 +69,9 @@ QImage renderForm(const QColor &background, const QColor &text)
                                  : c == 1 ? CButtonState::mbsEnter
                                           : CButtonState::mbsDown);
             // Show the end of the fade.
-            button->Animations().TimeProg = button->Animations().FASpeed;
+            CButtonAnimations animations = button->Animations();
+            animations.TimeProg = animations.FASpeed;
+            button->SetAnimations(animations);
         }
     }
     form.show();

@@ -101,7 +101,9 @@ CButton *MakeButton(QWidget *parent, int tag, const QString &text)
 CButton *MakePictureButton(QWidget *parent, int tag, const TBitmap &picture)
 {
     CButton *button = MakeButton(parent, tag, {});
-    button->BPicture().SetGraphic(&picture);
+    TPicture shown;
+    shown.SetGraphic(&picture);
+    button->SetBitmap(shown);
     return button;
 }
 
