@@ -8,14 +8,12 @@
 
 #include "platform/system/Rounding.h"
 #include "platform/window/ApplicationState.h"
-#include "theme/ColorArithmetic.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace {
 
@@ -283,11 +281,13 @@ bool CButton::OfferDialogKey(QWidget *window, const QKeyEvent *event)
     return false;
 }
 
+// The application owns the hook, so it is found there rather than remembered in a global.
 void CButton::InstallDialogKeys()
 {
-    static QPointer<DialogKeyDispatcher> dispatcher;
-    if (!dispatcher) {
-        dispatcher = new DialogKeyDispatcher(qApp);
-        qApp->installEventFilter(dispatcher);
-    }
+    const QString name = QStringLiteral("quorvel-dialog-keys");
+    if (qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *dispatcher = new DialogKeyDispatcher(qApp);
+    dispatcher->setObjectName(name);
+    qApp->installEventFilter(dispatcher);
 }
