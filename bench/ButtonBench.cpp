@@ -62,8 +62,10 @@ void Fade(benchmark::State &state)
     CButtonState next = CButtonState::mbsEnter;
     for (auto _ : state) {
         stage.button.SetState(next);
-        while (stage.button.FadeRunning())
+        while (stage.button.FadeRunning()) {
             stage.button.FTimerAct();
+            stage.button.repaint();
+        }
         next = next == CButtonState::mbsEnter ? CButtonState::mbsLeave : CButtonState::mbsEnter;
     }
 }
