@@ -35,7 +35,7 @@ void PaintCaptionAndIcon(benchmark::State &state)
     stage.button.SetText(QStringLiteral("Replace"));
     stage.button.SetIcon(CButtonIcon::cicStart);
     for (auto _ : state)
-        stage.button.Paint();
+        stage.button.repaint();
 }
 BENCHMARK(PaintCaptionAndIcon)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +51,7 @@ void PaintPicture(benchmark::State &state)
     stage.button.SetBitmap(picture);
     stage.button.SetShowCaption(false);
     for (auto _ : state)
-        stage.button.Paint();
+        stage.button.repaint();
 }
 BENCHMARK(PaintPicture)->Unit(benchmark::kMicrosecond);
 
@@ -65,8 +65,10 @@ void Fade(benchmark::State &state)
     CButtonState next = CButtonState::mbsEnter;
     for (auto _ : state) {
         stage.button.SetState(next);
-        while (stage.button.FadeRunning())
+        while (stage.button.FadeRunning()) {
             stage.button.FTimerAct();
+            stage.button.repaint();
+        }
         next = next == CButtonState::mbsEnter ? CButtonState::mbsLeave : CButtonState::mbsEnter;
     }
 }

@@ -70,7 +70,9 @@ QImage renderForm(AccentColorCache &accents, const QColor &background, const QCo
                                  : c == 1 ? CButtonState::mbsEnter
                                           : CButtonState::mbsDown);
             // Show the end of the fade.
-            button->Animations().TimeProg = button->Animations().FASpeed;
+            CButtonAnimations animations = button->Animations();
+            animations.TimeProg = animations.FASpeed;
+            button->SetAnimations(animations);
         }
     }
     form.show();

@@ -103,7 +103,9 @@ CButton *MakeButton(FXForm *parent, int tag, const QString &text)
 CButton *MakePictureButton(FXForm *parent, int tag, const TBitmap &picture)
 {
     CButton *button = MakeButton(parent, tag, {});
-    button->BPicture().SetGraphic(&picture);
+    TPicture shown;
+    shown.SetGraphic(&picture);
+    button->SetBitmap(shown);
     return button;
 }
 

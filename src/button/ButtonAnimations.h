@@ -1,13 +1,11 @@
 #pragma once
 
 #include "button/ButtonEnums.h"
-#include "button/MPersistent.h"
 
 // The press animation and the colour fade between states.
-class CButtonAnimations : public TMPersistent
+struct CButtonAnimations
 {
-public:
-    using TMPersistent::TMPersistent;
+    bool operator==(const CButtonAnimations &) const = default;
 
     bool PressAnimation = false;
     bool FadeAnimation = false;

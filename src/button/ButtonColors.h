@@ -5,10 +5,9 @@
 
 // A colour per state, and the underline colour (for caption colours: the caption of a disabled
 // flat button).
-class CButtonColors : public CButtonStateColors
+struct CButtonColors : CButtonStateColors
 {
-public:
-    using CButtonStateColors::CButtonStateColors;
+    bool operator==(const CButtonColors &) const = default;
 
     TColor BLine = 0;
 };

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "button/MPersistent.h"
-
 // A caption size that follows the button's width, within bounds.
-class CButtonFontAutoSize : public TMPersistent
+struct CButtonFontAutoSize
 {
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
+    bool operator==(const CButtonFontAutoSize &) const = default;
 
     bool Enabled = false;
     int Max = 0; // -1: no bound

@@ -3,10 +3,9 @@
 #include "button/ButtonStateColors.h"
 
 // The second colour per state of a body drawn as a horizontal gradient.
-class CButtonGradientSet : public CButtonStateColors
+struct CButtonGradientSet : CButtonStateColors
 {
-public:
-    using CButtonStateColors::CButtonStateColors;
+    bool operator==(const CButtonGradientSet &) const = default;
 
     bool Enabled = false;
 };

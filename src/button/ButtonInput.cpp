@@ -1,22 +1,19 @@
 // CButton: states, input and the two animations. Painting only reads what happens here.
 //
-//   1. States and the colour fade   SetState, StTimer, FTimerAct, FadeBrushColor, FadeFontColor
-//   2. Press animation              Animation
+//   1. States and the colour fade   SetState, StTimer, FTimerAct
+//   2. Press animation              Animation, run by FPressSteps
 //   3. Input                        mouse, keyboard, focus, click, dialog keys
 
 #include "button/Button.h"
 
 #include "platform/system/Rounding.h"
 #include "platform/window/ApplicationState.h"
-#include "theme/ColorArithmetic.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QThread>
 
 namespace {
 
@@ -52,61 +49,31 @@ public:
 void CButton::SetState(CButtonState Value)
 {
     StTimer();
-    FPreviousState = FState;
-    FState = Value;
-    Paint();
+    FFade.From = FFade.To;
+    FFade.To = Value;
+    Restyle();
+    update();
 }
 
 void CButton::StTimer()
 {
     QWidget *parent = parentWidget();
     if (!parent || !parent->isVisible() || !isVisible() || !IsApplicationActive() ||
-        !FAnimations.FadeAnimation)
+        !FLook.Animations.FadeAnimation)
         return;
-    FAnimations.TimeProg = 0;
+    FLook.Animations.TimeProg = 0;
     FadeAnim.start();
 }
 
 void CButton::FTimerAct()
 {
-    if (FAnimations.TimeProg < FAnimations.FASpeed) {
-        ++FAnimations.TimeProg;
-        Paint();
+    if (FLook.Animations.TimeProg < FLook.Animations.FASpeed) {
+        ++FLook.Animations.TimeProg;
+        Restyle();
+        update();
     } else {
         FadeAnim.stop();
     }
-}
-
-TColor CButton::Faded(TColor target, TColor previous, int progress) const
-{
-    // A step count of 0 or less would divide by zero: no fade then.
-    if (!FAnimations.FadeAnimation || FAnimations.FASpeed <= 0)
-        return target;
-    const auto percent = static_cast<std::uint8_t>((100 / FAnimations.FASpeed) * progress);
-    return ColorBlend(target, previous, percent);
-}
-
-TColor CButton::FadeBrushColor(CButtonState from, CButtonState towhich, int progress, bool isflat,
-                               bool gradientcolor) const
-{
-    auto colorOf = [&](CButtonState state) {
-        if (gradientcolor)
-            return FGradientSet.OfState(state);
-        if (isflat) {
-            const int f = FFlatComplete ? 0 : 1;
-            const int shade = state == CButtonState::mbsLeave   ? -3
-                              : state == CButtonState::mbsEnter ? -5
-                                                                : -15;
-            return ChangeColorSat(FPen.Color, shade * f);
-        }
-        return FColors.OfState(state);
-    };
-    return Faded(colorOf(towhich), colorOf(from), progress);
-}
-
-TColor CButton::FadeFontColor(CButtonState from, CButtonState towhich, int progress) const
-{
-    return Faded(FTextColors.OfState(towhich), FTextColors.OfState(from), progress);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,38 +82,37 @@ TColor CButton::FadeFontColor(CButtonState from, CButtonState towhich, int progr
 
 void CButton::Animation(bool undo)
 {
-    if (!FAnimations.PressAnimation)
+    const CButtonAnimations &a = FLook.Animations;
+    if (!a.PressAnimation)
         return;
-    if (FAnimations.PAAnimateEngine == CButtonAnimateEngine::cbneAtDraw) {
-        for (int i = 0; i < FAnimations.PAShrinkAmount; ++i) {
-            QThread::msleep(std::max(FAnimations.PADelay, 0));
+    if (a.PAAnimateEngine == CButtonAnimateEngine::cbneAtDraw) {
+        FPressSteps.Queue(a.PAShrinkAmount, a.PADelay, [this, undo] {
             const int x = std::max(roundEven(width() / 50.0), 1);
             const int y = std::max(roundEven(height() / 50.0), 1);
             ShX += undo ? -x : x;
             ShY += undo ? -y : y;
             FTimerAct();
-            Paint();
-        }
+            update();
+        });
         return;
     }
-    if (!undo) {
-        w = width() / 40;
-        h = height() / 40;
-        fs = FFont.Size() / 40;
-        fs = fs == 0 ? 1 : fs;
-        w = w == 0 ? 1 : w;
-        h = h == 0 ? 1 : h;
+    // The release undoes the steps its press took.
+    if (undo) {
+        FPressSize = QSize(-FPressSize.width(), -FPressSize.height());
+        FPressFontStep = -FPressFontStep;
     } else {
-        w = -w;
-        h = -h;
-        fs = -fs;
+        FPressSize = QSize(std::max(width() / 40, 1), std::max(height() / 40, 1));
+        FPressFontStep = std::max(FLook.Font.Size() / 40, 1);
     }
-    for (int i = 0; i < FAnimations.PAShrinkAmount; ++i) {
-        QThread::msleep(std::max(FAnimations.PADelay, 0));
-        FFont.SetSize(FFont.Size() - fs);
-        setGeometry(x() + roundEven(w / 2.0), y() + roundEven(h / 2.0), width() - w, height() - h);
-        Paint();
-    }
+    const QSize step = FPressSize;
+    const int fontStep = FPressFontStep;
+    FPressSteps.Queue(a.PAShrinkAmount, a.PADelay, [this, step, fontStep] {
+        FLook.Font.SetSize(FLook.Font.Size() - fontStep);
+        setGeometry(x() + roundEven(step.width() / 2.0), y() + roundEven(step.height() / 2.0),
+                    width() - step.width(), height() - step.height());
+        Restyle();
+        update();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,7 +121,7 @@ void CButton::Animation(bool undo)
 
 void CButton::FireStateChange()
 {
-    emit OnStateChange(this, FState);
+    emit OnStateChange(this, FFade.To);
 }
 
 void CButton::enterEvent(QEnterEvent *)
@@ -207,7 +173,6 @@ void CButton::mouseReleaseEvent(QMouseEvent *event)
     // pointer moved on, and no leave event reaches a window that a dialog blocks.
     SetState(PointerState());
     FireStateChange();
-    Paint();
     Animation(true);
 }
 
@@ -316,11 +281,13 @@ bool CButton::OfferDialogKey(QWidget *window, const QKeyEvent *event)
     return false;
 }
 
+// The application owns the hook, so it is found there rather than remembered in a global.
 void CButton::InstallDialogKeys()
 {
-    static QPointer<DialogKeyDispatcher> dispatcher;
-    if (!dispatcher) {
-        dispatcher = new DialogKeyDispatcher(qApp);
-        qApp->installEventFilter(dispatcher);
-    }
+    const QString name = QStringLiteral("quorvel-dialog-keys");
+    if (qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *dispatcher = new DialogKeyDispatcher(qApp);
+    dispatcher->setObjectName(name);
+    qApp->installEventFilter(dispatcher);
 }

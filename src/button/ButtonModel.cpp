@@ -1,307 +1,286 @@
-// CButton: construction and the property setters.
-// Each setter stores and, where the look depends on the value, redraws at once.
+// CButton: construction and the property setters. A setter stores and recomputes the look; it
+// never draws, it schedules a repaint.
 
 #include "button/Button.h"
+#include "platform/graphics/Graphic.h"
 #include "platform/graphics/QtColor.h"
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------------------------
 
-CButton::CButton(AccentColorCache &Accents, QWidget *AOwner) : QWidget(AOwner), FAccents(Accents)
-{
-    FAuthor = QStringLiteral("The Quorvel developers");
-    FSite = QStringLiteral("Quorvel");
-    FVersion = QStringLiteral("1.3");
+namespace {
 
+CButtonLook initialLook()
+{
+    CButtonLook look;
+    look.Gradient.Down = clMaroon;
+    look.Gradient.Enter = clFuchsia;
+    look.Gradient.Leave = clRed;
+
+    look.FontAutoSize.Max = -1;
+    look.FontAutoSize.Min = -1;
+
+    look.Colors.Enter = 0xD7821A;
+    look.Colors.Leave = 0xC57517;
+    look.Colors.Down = 0x8E5611;
+    look.Colors.BLine = 0x8E5611;
+
+    look.Animations.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
+    look.Animations.PADelay = 2;
+    look.Animations.FASpeed = 10;
+    look.Animations.PAShrinkAmount = 6;
+    look.Animations.FadeAnimation = true;
+
+    look.TextColors.Enter = clWhite;
+    look.TextColors.Leave = clWhite;
+    look.TextColors.Down = clWhite;
+
+    look.UnderLine.SetULRound(true);
+    look.UnderLine.SetUlThick(6);
+    look.UnderLine.SetUline(true);
+
+    look.Preset.Color = clBlue;
+    look.Preset.PenColorAuto = true;
+
+    look.Pen.Color = clWindow;
+
+    look.Font.SetName(QStringLiteral("Segoe UI Semibold"));
+    look.Font.SetSize(12);
+    look.Font.SetColor(0xD7821A);
+
+    look.SubText = QStringLiteral("Hello World!");
+    look.SubTextFont.SetName(QStringLiteral("Segoe UI"));
+    look.SubTextFont.SetSize(10);
+    look.SubTextFont.SetColor(0xD7821A);
+
+    look.Text = QStringLiteral("Click me");
+    look.SegoeIcon = QString(QChar(0xE734));
+    return look;
+}
+
+} // namespace
+
+CButton::CButton(AccentColorCache &Accents, QWidget *AOwner)
+    : QWidget(AOwner), FAccents(Accents), FLook(initialLook())
+{
     setFocusPolicy(Qt::StrongFocus);
     InstallDialogKeys();
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    FGradientSet.Enabled = false;
-    FGradientSet.Down = clMaroon;
-    FGradientSet.Enter = clFuchsia;
-    FGradientSet.Leave = clRed;
-
-    FFontAutoSize.Enabled = false;
-    FFontAutoSize.Max = -1;
-    FFontAutoSize.Min = -1;
-
-    FColors.Enter = 0xD7821A;
-    FColors.Leave = 0xC57517;
-    FColors.Down = 0x8E5611;
-    FColors.BLine = 0x8E5611;
 
     FadeAnim.setInterval(FadeTickMs);
     FadeAnim.setTimerType(Qt::PreciseTimer);
     connect(&FadeAnim, &QTimer::timeout, this, &CButton::FTimerAct);
 
-    FAnimations.PressAnimation = false;
-    FAnimations.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
-    FAnimations.PADelay = 2;
-    FAnimations.FASpeed = 10;
-    FAnimations.PAShrinkAmount = 6;
-    FAnimations.FadeAnimation = true;
-
-    FTextColors.Enter = clWhite;
-    FTextColors.Leave = clWhite;
-    FTextColors.Down = clWhite;
-
-    FUnderLine.FUnderLnRound = true;
-    FUnderLine.FUnderThick = 6;
-    FUnderLine.FUnderLn = true;
-
-    FPreset.Kind = CButtonPreset::cbprCustom;
-    FPreset.Color = clBlue;
-    FPreset.PenColorAuto = true;
-    FPreset.ApplyOnce = false;
-    FPreset.IgnoreGlobalSync = false;
-
-    FPen.Width = 0;
-    FPen.Color = clWindow;
-    FPen.EnableAlternativeColors = false;
-    FPen.FormSyncedColor = false;
-    FPen.GlobalPresetExcept = false;
-
-    FFont.SetName(QStringLiteral("Segoe UI Semibold"));
-    FFont.SetSize(12);
-    FFont.SetColor(0xD7821A);
-
-    FSubText = QStringLiteral("Hello World!");
-    FEnableSubText = false;
-
-    FSubTextFont.SetName(QStringLiteral("Segoe UI"));
-    FSubTextFont.SetSize(10);
-    FSubTextFont.SetColor(0xD7821A);
-
-    FAccent = CAccentColor::acAccentAdjust;
-    ApplyAccentColor();
-
+    ApplyAccent(FLook.Colors, AccentColorOf(FLook.Accent));
+    Restyle();
     resize(110, 40);
-
-    FText = QStringLiteral("Click me");
-    FSegoeIcon = QString(QChar(0xE734));
-}
-
-CButton::~CButton()
-{
-    FadeAnim.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Property setters
 // ---------------------------------------------------------------------------------------------
 
+template <typename T> void CButton::Change(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Restyle();
+    update();
+}
+
+// A value group may hold values the look does not show, or that the look computation replaces
+// (body colours under an accent): only a change of what is drawn asks for a repaint.
+template <typename T> void CButton::ChangeGroup(T &field, const T &value)
+{
+    const CButtonPaintOption before = PaintOption();
+    field = value;
+    Restyle();
+    if (!(PaintOption() == before))
+        update();
+}
+
 void CButton::SetAlign(TAlignment Value)
 {
-    FAlign = Value;
-    Paint();
-}
-
-void CButton::SetDefault(bool Value)
-{
-    FDefault = Value;
-}
-
-void CButton::SetCancel(bool Value)
-{
-    FCancel = Value;
+    Change(FLook.Align, Value);
 }
 
 void CButton::SetMetroIcon(bool Value)
 {
-    FSegoeMetro = Value;
-    Paint();
+    Change(FLook.SegoeMetro, Value);
 }
 
 void CButton::SetSegoeIcon(const QString &Value)
 {
-    FSegoeIcon = Value;
-    Paint();
+    Change(FLook.SegoeIcon, Value);
 }
 
 void CButton::SetImageLayout(CPosition Value)
 {
-    FImageLayout = Value;
-    Paint();
+    Change(FLook.ImageLayout, Value);
 }
 
 void CButton::SetFMBTColor(TColor Value)
 {
-    FMBTColor = Value;
-    Paint();
+    Change(FLook.PictureTransparentColor, Value);
 }
 
+// Pictures have no equality: a new one is always drawn.
 void CButton::SetBitmap(const TPicture &Value)
 {
     FBitmap = Value;
-    Invalidate();
+    if (TGraphic *picture = FBitmap.Graphic())
+        picture->SetTransparent(true);
+    Restyle();
+    update();
 }
 
 void CButton::SetIcon(CButtonIcon Value)
 {
-    FCIcon = Value;
-    Paint();
+    Change(FLook.Icon, Value);
 }
 
 void CButton::SetFCustColor(bool Value)
 {
-    FCustTColor = Value;
-    Paint();
+    Change(FLook.CustomTransparentColor, Value);
 }
 
 void CButton::SetShowCaption(bool Value)
 {
-    FEnableCaption = Value;
-    Paint();
+    Change(FLook.ShowCaption, Value);
 }
 
+// Turning the accent on takes its colours at once, even on a button without a parent.
 void CButton::SetAccentColor(CAccentColor Value)
 {
-    FAccent = Value;
-    if (FAccent != CAccentColor::acNone)
-        ApplyAccentColor();
-    Paint();
+    if (Value != CAccentColor::acNone)
+        ApplyAccent(FLook.Colors, AccentColorOf(Value));
+    Change(FLook.Accent, Value);
 }
 
 void CButton::SetGradient(const CButtonGradientSet &Value)
 {
-    FGradientSet = Value;
-    Paint();
+    Change(FLook.Gradient, Value);
 }
 
 void CButton::SetFont(const TFont &Value)
 {
-    FFont = Value;
-    Paint();
+    Change(FLook.Font, Value);
 }
 
 void CButton::SetSubFont(const TFont &Value)
 {
-    FSubTextFont = Value;
-    Paint();
+    Change(FLook.SubTextFont, Value);
 }
 
 void CButton::SetFontAutoSize(const CButtonFontAutoSize &Value)
 {
-    FFontAutoSize = Value;
+    ChangeGroup(FLook.FontAutoSize, Value);
 }
 
 void CButton::SetText(const QString &Value)
 {
-    FText = Value;
-    Paint();
+    Change(FLook.Text, Value);
 }
 
 void CButton::SetSubText(const QString &Value)
 {
-    FSubText = Value;
-    Paint();
+    Change(FLook.SubText, Value);
 }
 
 void CButton::SetEnableSubText(bool Value)
 {
-    FEnableSubText = Value;
-    Paint();
+    Change(FLook.SubTextEnabled, Value);
 }
 
 void CButton::SetTextWall(int Value)
 {
-    FTxtWSpace = Value;
-    Paint();
+    Change(FLook.TextWallSpacing, Value);
 }
 
 void CButton::SetTransparent(bool Value)
 {
-    FTransparent = Value;
-    Paint();
+    Change(FLook.RoundTransparent, Value);
 }
 
 void CButton::SetRoundVal(int Value)
 {
-    FRoundAmount = Value;
-    Paint();
+    Change(FLook.RoundAmount, Value);
 }
 
 void CButton::SetFlatnes(bool Value)
 {
-    FFlatBT = Value;
-    Paint();
+    Change(FLook.FlatButton, Value);
 }
 
 void CButton::SetFlatComplete(bool Value)
 {
-    FFlatComplete = Value;
     if (Value)
-        FUnderLine.SetUline(false);
-    Paint();
+        FLook.UnderLine.SetUline(false);
+    FLook.FlatComplete = Value;
+    Restyle();
+    update();
 }
 
 void CButton::SetColors(const CButtonColors &Value)
 {
-    FColors = Value;
+    ChangeGroup(FLook.Colors, Value);
+}
+
+void CButton::ApplyPreset(const CButtonPresets &Value)
+{
+    CButtonLook look = FLook;
+    look.Preset = Value;
+    ::ApplyPreset(look, FGlobalPreset);
+    ChangeGroup(FLook, look);
 }
 
 void CButton::SetUnderLine(const CButtonUnderLine &Value)
 {
-    FUnderLine = Value;
+    ChangeGroup(FLook.UnderLine, Value);
 }
 
 void CButton::SetTextColors(const CButtonColors &Value)
 {
-    FTextColors = Value;
+    ChangeGroup(FLook.TextColors, Value);
 }
 
 void CButton::SetPen(const CButtonPen &Value)
 {
-    FPen = Value;
+    ChangeGroup(FLook.Pen, Value);
 }
 
 void CButton::SetAnimations(const CButtonAnimations &Value)
 {
-    FAnimations = Value;
+    ChangeGroup(FLook.Animations, Value);
+}
+
+void CButton::SetGlobalPreset(const CGlobalPreset &Value)
+{
+    FGlobalPreset = Value;
+    Restyle();
+    update();
 }
 
 TColor CButton::Color() const
 {
-    if (FParentColor && parentWidget())
+    if (FLook.ParentColor && parentWidget())
         return fromQColor(parentWidget()->palette().color(parentWidget()->backgroundRole()));
     return FColor;
 }
 
-// Presets write ParentColor at every paint, so an unchanged value must not ask for another.
 void CButton::SetColor(TColor Value)
 {
-    if (FColor == Value && !FParentColor)
+    if (FColor == Value && !FLook.ParentColor)
         return;
     FColor = Value;
-    FParentColor = false;
+    FLook.ParentColor = false;
+    Restyle();
     update();
 }
 
 void CButton::SetParentColor(bool Value)
 {
-    if (FParentColor == Value)
-        return;
-    FParentColor = Value;
-    update();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Platform overrides
-// ---------------------------------------------------------------------------------------------
-
-void CButton::SetEnabled(bool Value)
-{
-    setEnabled(Value);
-    Paint();
-}
-
-void CButton::Invalidate()
-{
-    update();
-    if (!FPreset.IgnoreGlobalSync)
-        CheckForGlobalSync();
-    Paint();
-    ApplyAccentColor();
+    Change(FLook.ParentColor, Value);
 }

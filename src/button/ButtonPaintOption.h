@@ -15,6 +15,8 @@ class TGraphic;
 // of the current state at the current fade step, before a disabled button's grey.
 struct CButtonPaintOption
 {
+    bool operator==(const CButtonPaintOption &) const = default;
+
     int Width = 0, Height = 0;
     bool Enabled = true;
 
@@ -35,6 +37,7 @@ struct CButtonPaintOption
     QString Text;
     struct AutoSize
     {
+        bool operator==(const AutoSize &) const = default;
         int Max = -1, Min = -1; // -1: no bound
     };
     std::optional<AutoSize> FontAutoSize; // set: the caption size follows the width

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "button/MPersistent.h"
 #include "platform/system/Colors.h"
 
 // The frame around the body, and the corners outside a rounded body.
-class CButtonPen : public TMPersistent
+struct CButtonPen
 {
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
+    bool operator==(const CButtonPen &) const = default;
 
     TColor Color = 0;
     int Width = 0;

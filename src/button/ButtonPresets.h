@@ -1,15 +1,13 @@
 #pragma once
 
 #include "button/ButtonEnums.h"
-#include "button/MPersistent.h"
 #include "platform/system/Colors.h"
 
-// The button's preset: which look it takes at every paint, and the colour the look starts from.
-class CButtonPresets : public TMPersistent
+// The button's preset: which look it takes whenever its look is computed, and the colour the look
+// starts from.
+struct CButtonPresets
 {
-public:
-    using TMPersistent::TMPersistent;
-    bool Paint() const { return PaintOwner(); }
+    bool operator==(const CButtonPresets &) const = default;
 
     TColor Color = 0;
     CButtonPreset Kind = CButtonPreset::cbprCustom;

@@ -1,13 +1,11 @@
-// CButton: when it is drawn. Before each paint the button re-applies the global preset, the
-// accent colour and its preset and takes its frame colour; then it takes a snapshot of itself,
-// which the drawing reads alone.
+// CButton: recomputing the look when an input changes, and the snapshot that painting reads.
 
 #include "button/Button.h"
 #include "button/ButtonPaint.h"
 
-#include "platform/graphics/Graphic.h"
 #include "platform/graphics/QtColor.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -18,106 +16,105 @@ TColor styleColor(TColor color)
     return ColorToRGB(color);
 }
 
+TColor backgroundOf(const QWidget &widget)
+{
+    return fromQColor(widget.palette().color(widget.backgroundRole()));
+}
+
 } // namespace
 
-void CButton::Paint()
+TColor CButton::AccentColorOf(CAccentColor accent)
 {
-    if (!parentWidget())
+    return FAccents.GetAccentColor(accent);
+}
+
+void CButton::Restyle()
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
         return;
-    PrepareForPaint();
-    FPrepared = true;
-    repaint();
-    FPrepared = false;
+    CLookInputs in;
+    in.AccentColor = AccentColorOf(FLook.Accent);
+    in.Global = FGlobalPreset;
+    in.FormColor = backgroundOf(*window());
+    in.ParentBackground = backgroundOf(*parent);
+    in.Fade = FFade;
+    in.Enabled = isEnabled();
+    FLook = Restyled(FLook, in);
+}
+
+// The parent's and the form's colours are inputs of the look.
+bool CButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        Restyle();
+    return QWidget::event(event);
+}
+
+// So are the palette and the enabled state.
+void CButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange) {
+        Restyle();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CButton::paintEvent(QPaintEvent *)
 {
     if (!parentWidget())
         return;
-    if (!FPrepared)
-        PrepareForPaint();
     const TBitmap frame = PaintButton(PaintOption());
     QPainter(this).drawImage(0, 0, frame.Image());
 }
 
-void CButton::PrepareForPaint()
-{
-    if (!FPreset.IgnoreGlobalSync)
-        CheckForGlobalSync();
-    ApplyAccentColor();
-    ApplyPreset(FPreset);
-
-    // The system style is one of those in which a synced frame takes the form's own colour.
-    if (FPen.FormSyncedColor) {
-        const QWidget *form = window();
-        FPen.Color = fromQColor(form->palette().color(form->backgroundRole()));
-    } else if (FParentColor) {
-        FPen.Color = styleColor(Color());
-    }
-    // The second line keeps the caption's colour after the paint.
-    if (FEnableSubText)
-        FSubTextFont.SetColor(CaptionColor());
-    if (TGraphic *picture = FBitmap.Graphic())
-        picture->SetTransparent(true);
-}
-
-TColor CButton::CaptionColor() const
-{
-    if (!isEnabled() && FFlatBT)
-        return FTextColors.BLine;
-    const CButtonState from = FPreviousState, to = FState;
-    const int progress = FAnimations.TimeProg;
-    // A flat button writes in the colour its body would have if it were not flat.
-    return FFlatBT ? FadeBrushColor(from, to, progress, false, false) : FadeFontColor(from, to, progress);
-}
-
 CButtonPaintOption CButton::PaintOption() const
 {
-    const CButtonState from = FPreviousState, to = FState;
-    const int progress = FAnimations.TimeProg;
+    const CButtonLook &l = FLook;
     CButtonPaintOption o;
     o.Width = width();
     o.Height = height();
     o.Enabled = isEnabled();
 
-    o.Frame = FPen.Color;
-    if (FPen.EnableAlternativeColors && to == CButtonState::mbsDown)
-        o.Frame = FPen.AltPressColor;
-    else if (FPen.EnableAlternativeColors && to == CButtonState::mbsEnter)
-        o.Frame = FPen.AltHoverColor;
+    o.Frame = l.Pen.Color;
+    if (l.Pen.EnableAlternativeColors && FFade.To == CButtonState::mbsDown)
+        o.Frame = l.Pen.AltPressColor;
+    else if (l.Pen.EnableAlternativeColors && FFade.To == CButtonState::mbsEnter)
+        o.Frame = l.Pen.AltHoverColor;
     o.Background = styleColor(Color());
-    o.PenWidth = FPen.Width;
-    o.Body = FadeBrushColor(from, to, progress, FFlatBT, false);
-    o.Flat = FFlatBT;
-    if (FGradientSet.Enabled)
-        o.GradientTo = FadeBrushColor(from, to, progress, false, true);
-    o.RoundTransparent = FTransparent;
-    o.RoundAmount = FRoundAmount;
+    o.PenWidth = l.Pen.Width;
+    o.Body = FadeBrushColor(l, FFade, l.FlatButton, false);
+    o.Flat = l.FlatButton;
+    if (l.Gradient.Enabled)
+        o.GradientTo = FadeBrushColor(l, FFade, false, true);
+    o.RoundTransparent = l.RoundTransparent;
+    o.RoundAmount = l.RoundAmount;
     o.ShrinkX = ShX;
     o.ShrinkY = ShY;
 
-    o.Font = FFont;
-    o.Font.SetColor(CaptionColor());
-    o.ShowCaption = FEnableCaption;
-    o.Text = FText;
-    if (FFontAutoSize.Enabled)
-        o.FontAutoSize = CButtonPaintOption::AutoSize{.Max = FFontAutoSize.Max, .Min = FFontAutoSize.Min};
-    o.SubTextEnabled = FEnableSubText;
-    o.SubText = FSubText;
-    o.SubTextFont = FSubTextFont;
-    o.Align = FAlign;
-    o.ImageLayout = FImageLayout;
-    o.TextWallSpacing = FTxtWSpace;
+    o.Font = l.Font;
+    o.Font.SetColor(CaptionColor(l, FFade, isEnabled()));
+    o.ShowCaption = l.ShowCaption;
+    o.Text = l.Text;
+    if (l.FontAutoSize.Enabled)
+        o.FontAutoSize = CButtonPaintOption::AutoSize{.Max = l.FontAutoSize.Max, .Min = l.FontAutoSize.Min};
+    o.SubTextEnabled = l.SubTextEnabled;
+    o.SubText = l.SubText;
+    o.SubTextFont = l.SubTextFont;
+    o.Align = l.Align;
+    o.ImageLayout = l.ImageLayout;
+    o.TextWallSpacing = l.TextWallSpacing;
 
-    o.Icon = FCIcon;
-    o.SegoeIcon = FSegoeIcon;
-    o.SegoeMetro = FSegoeMetro;
+    o.Icon = l.Icon;
+    o.SegoeIcon = l.SegoeIcon;
+    o.SegoeMetro = l.SegoeMetro;
     o.Picture = FBitmap.Graphic();
     o.IconFitSurface = const_cast<CButton *>(this);
 
-    o.UnderLine = FUnderLine.Enable();
-    o.UnderLineRound = FUnderLine.UnderLineRound();
-    o.UnderLineThickness = FUnderLine.UnderLineThicknes();
-    o.UnderLineColor = FColors.BLine;
+    o.UnderLine = l.UnderLine.Enable();
+    o.UnderLineRound = l.UnderLine.UnderLineRound();
+    o.UnderLineThickness = l.UnderLine.UnderLineThicknes();
+    o.UnderLineColor = l.Colors.BLine;
     return o;
 }

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "button/MPersistent.h"
-
 // The bar along the bottom of the button.
-class CButtonUnderLine : public TMPersistent
+class CButtonUnderLine
 {
 public:
-    using TMPersistent::TMPersistent;
-
     int UnderLineThicknes() const { return FUnderThick; }
     bool Enable() const { return FUnderLn; }
     bool UnderLineRound() const { return FUnderLnRound; }
 
-    // Each stores, then redraws the owner.
-    void SetUline(bool Value);
-    void SetULRound(bool Value);
-    void SetUlThick(int Value);
+    void SetUline(bool Value) { FUnderLn = Value; }
+    void SetULRound(bool Value) { FUnderLnRound = Value; }
+    void SetUlThick(int Value) { FUnderThick = Value; }
+
+    bool operator==(const CButtonUnderLine &) const = default;
 
 private:
-    friend class CButton; // the constructor and the presets write the fields without drawing
-
     int FUnderThick = 0;
     bool FUnderLn = false;
     bool FUnderLnRound = false;

@@ -3,7 +3,12 @@
 #include "button/ButtonEnums.h"
 #include "platform/system/Colors.h"
 
-// Global preset shared by all buttons; the program itself never changes these.
-extern bool GlobalSync;
-extern CButtonPreset gspreset;
-extern TColor gspresetcolor;
+// The preset a button can be told to follow instead of its own: with Sync its kind and colour
+// replace the button's unless the button ignores it; cbprGlobalApplyColor takes its colour. The
+// program itself keeps the default, under which nothing follows it.
+struct CGlobalPreset
+{
+    bool Sync = false;
+    CButtonPreset Kind = CButtonPreset::cbprFluent;
+    TColor Color = clBlue;
+};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "button/Button.h"
-#include "button/GlobalPreset.h"
 #include "platform/graphics/QtColor.h"
 #include "platform/system/MemoryRegistry.h"
 #include "platform/window/ApplicationState.h"
@@ -18,8 +17,7 @@
 
 // Every button test starts from the same world: no accent colour stored (so the default accent
 // 0xD77800 is used), a fresh accent cache on a fixed clock, an active application, no global
-// preset, a shown parent that paints synchronously and keeps the focus in a line edit, and the
-// pointer away from it.
+// preset, a shown parent that keeps the focus in a line edit, and the pointer away from it.
 class ButtonTest : public ::testing::Test
 {
 protected:
@@ -36,9 +34,6 @@ protected:
     {
         SetApplicationActiveOverride(std::nullopt);
         pointAt(QPoint(0, 0));
-        GlobalSync = false;
-        gspreset = CButtonPreset::cbprFluent;
-        gspresetcolor = clBlue;
     }
 
     // A button on the shown parent, of the size given.
@@ -48,6 +43,24 @@ protected:
         button->resize(width, height);
         button->show();
         return button;
+    }
+
+    // Paints now what is waiting to be painted on the parent, as the window system's next frame
+    // would, without waiting for it.
+    void paintPending()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&parent, &request);
+    }
+
+    // Changes one value group of a button through its setter, as a form's code does.
+    template <typename Group, typename Edit>
+    static void change(CButton &b, const Group &(CButton::*get)() const, void (CButton::*set)(const Group &),
+                       Edit edit)
+    {
+        Group group = (b.*get)();
+        edit(group);
+        (b.*set)(group);
     }
 
     // Moves the pointer as a user's mouse would: the window system tells the widgets under it.

@@ -19,11 +19,14 @@ protected:
     {
         auto b = makeButton();
         b->SetAccentColor(CAccentColor::acNone);
-        b->Colors().Leave = clBlack;
-        b->Colors().Enter = clWhite;
-        b->Colors().Down = 0x0000FF;
+        change(*b, &CButton::Colors, &CButton::SetColors, [](CButtonColors &c) {
+            c.Leave = clBlack;
+            c.Enter = clWhite;
+            c.Down = 0x0000FF;
+        });
         b->SetShowCaption(false);
-        b->UnderLine().SetUline(false);
+        change(*b, &CButton::UnderLine, &CButton::SetUnderLine,
+               [](CButtonUnderLine &u) { u.SetUline(false); });
         QObject::connect(b.get(), &CButton::OnStateChange,
                          [this](CButton *, CButtonState state) { stateChanges.push_back(state); });
         QObject::connect(b.get(), &CButton::OnClick, [this] { ++clicks; });
@@ -59,7 +62,8 @@ class FadeTest : public ButtonInputTest, public ::testing::WithParamInterface<Fa
 TEST_P(FadeTest, BlendsFromThePreviousColourAtEachTick)
 {
     auto b = makePlainButton();
-    b->Animations().FASpeed = GetParam().speed;
+    change(*b, &CButton::Animations, &CButton::SetAnimations,
+           [this](CButtonAnimations &a) { a.FASpeed = GetParam().speed; });
     b->SetState(mbsEnter);
     ASSERT_TRUE(b->FadeRunning());
     for (size_t step = 0; step < GetParam().levels.size(); ++step) {
@@ -90,13 +94,16 @@ TEST_F(ButtonInputTest, AnInactiveApplicationSwitchesStateWithoutAFade)
 TEST_F(ButtonInputTest, WithTheFadeOffOrNoStepsTheColourSwitchesAtOnce)
 {
     auto b = makePlainButton();
-    b->Animations().FadeAnimation = false;
+    change(*b, &CButton::Animations, &CButton::SetAnimations,
+           [](CButtonAnimations &a) { a.FadeAnimation = false; });
     b->SetState(mbsEnter);
     EXPECT_FALSE(b->FadeRunning());
     EXPECT_COLOR(body(*b), clWhite);
 
-    b->Animations().FadeAnimation = true;
-    b->Animations().FASpeed = 0;
+    change(*b, &CButton::Animations, &CButton::SetAnimations, [](CButtonAnimations &a) {
+        a.FadeAnimation = true;
+        a.FASpeed = 0;
+    });
     b->SetState(mbsDown);
     EXPECT_COLOR(body(*b), 0x0000FF);
 }
@@ -304,20 +311,54 @@ TEST_F(ButtonInputTest, AClickHandsTheModalResultToTheDialog)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// Runs the press animation's queued steps, as its timer would.
+void finishPress(CButton &b)
+{
+    while (b.PressAnimationRunning())
+        b.PressAnimationTick();
+}
+
 TEST_F(ButtonInputTest, TheResizingPressAnimationIsUndoneExactlyByTheRelease)
 {
     auto b = makePlainButton();
     b->move(10, 10);
-    CButtonAnimations &a = b->Animations();
-    a.PressAnimation = true;
-    a.PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
-    a.PAShrinkAmount = 2;
-    a.PADelay = 0;
+    change(*b, &CButton::Animations, &CButton::SetAnimations, [](CButtonAnimations &a) {
+        a.PressAnimation = true;
+        a.PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
+        a.PAShrinkAmount = 2;
+        a.PADelay = 0;
+    });
     QTest::mousePress(b.get(), Qt::LeftButton);
+    finishPress(*b);
     // Steps of 2 x 1 pixels and 1 point; a half-pixel step does not move the top.
     EXPECT_EQ(b->geometry(), QRect(12, 10, 106, 38));
     EXPECT_EQ(b->Font().Size(), 10);
     QTest::mouseRelease(b.get(), Qt::LeftButton);
+    finishPress(*b);
+    EXPECT_EQ(b->geometry(), QRect(10, 10, 110, 40));
+    EXPECT_EQ(b->Font().Size(), 12);
+}
+
+// The press returns at once; its steps come one per tick of a timer of PADelay, and a release
+// during them queues its undo behind them.
+TEST_F(ButtonInputTest, ThePressAnimationStepsOnATimerWithoutHoldingUpThePress)
+{
+    auto b = makePlainButton();
+    b->move(10, 10);
+    change(*b, &CButton::Animations, &CButton::SetAnimations, [](CButtonAnimations &a) {
+        a.PressAnimation = true;
+        a.PAAnimateEngine = CButtonAnimateEngine::cbneComponent;
+        a.PAShrinkAmount = 3;
+        a.PADelay = 1000;
+    });
+    QTest::mousePress(b.get(), Qt::LeftButton);
+    EXPECT_EQ(b->geometry(), QRect(10, 10, 110, 40)) << "no step before its delay";
+    ASSERT_TRUE(b->PressAnimationRunning());
+    b->PressAnimationTick();
+    EXPECT_EQ(b->geometry(), QRect(11, 10, 108, 39));
+    QTest::mouseRelease(b.get(), Qt::LeftButton);
+    EXPECT_EQ(b->geometry(), QRect(11, 10, 108, 39));
+    finishPress(*b);
     EXPECT_EQ(b->geometry(), QRect(10, 10, 110, 40));
     EXPECT_EQ(b->Font().Size(), 12);
 }

@@ -1,6 +1,7 @@
 #include "ButtonFixture.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -69,8 +70,6 @@ TEST_F(ButtonModelTest, ANewButtonHasTheDocumentedValues)
     EXPECT_EQ(a.PADelay, 2);
     EXPECT_EQ(a.FASpeed, 10);
     EXPECT_EQ(a.PAShrinkAmount, 6);
-    EXPECT_EQ(a.Owner, nullptr);
-    EXPECT_EQ(b.Colors().Owner, &b);
 }
 
 struct SetterCase
@@ -89,11 +88,15 @@ class SetterTest : public ButtonTest, public ::testing::WithParamInterface<Sette
 {
 };
 
+// A setter never draws: it schedules a repaint, which the next turn of the event loop makes.
 TEST_P(SetterTest, RedrawsExactlyWhenTheLookMayChange)
 {
     auto button = makeButton();
+    paintPending(); // the first paint of the shown button
     PaintCounter paints(button.get());
     GetParam().set(*button);
+    EXPECT_EQ(paints.count, 0) << "painted inside the setter";
+    paintPending();
     EXPECT_EQ(paints.count > 0, GetParam().paints) << paints.count << " paints";
 }
 
@@ -112,7 +115,13 @@ const SetterCase setterCases[] = {
     {"Font", [](CButton &b) { b.SetFont(TFont()); }, true},
     {"GradientOptions", [](CButton &b) { b.SetGradient(CButtonGradientSet()); }, true},
     {"BPicture", [](CButton &b) { b.SetBitmap(TPicture()); }, true},
-    {"UnderLine.Enable", [](CButton &b) { b.UnderLine().SetUline(false); }, true},
+    {"UnderLine.Enable",
+     [](CButton &b) {
+         CButtonUnderLine underLine = b.UnderLine();
+         underLine.SetUline(false);
+         b.SetUnderLine(underLine);
+     },
+     true},
     {"Enabled", [](CButton &b) { b.SetEnabled(false); }, true},
     {"State", [](CButton &b) { b.SetState(CButtonState::mbsEnter); }, true},
 };
@@ -133,8 +142,8 @@ TEST_F(ButtonModelTest, FlatCompleteTurnsTheUnderlineOffButNotBackOn)
 TEST_F(ButtonModelTest, UseAccentColorNoneKeepsTheBodyColours)
 {
     auto b = makeButton();
-    b->Colors().Leave = 0x123456;
     b->SetAccentColor(CAccentColor::acNone);
+    change(*b, &CButton::Colors, &CButton::SetColors, [](CButtonColors &c) { c.Leave = 0x123456; });
     EXPECT_COLOR(b->Colors().Leave, 0x123456);
     b->SetAccentColor(CAccentColor::acAccent);
     EXPECT_COLOR(b->Colors().Leave, accentLeave);
@@ -152,28 +161,39 @@ TEST_F(ButtonModelTest, AnAssignedFontIsCopied)
     EXPECT_EQ(b->Font().Name(), QStringLiteral("Tahoma"));
 }
 
-TEST_F(ButtonModelTest, AnAssignedSubObjectIsCopiedAndKeepsItsOwner)
+TEST_F(ButtonModelTest, AnAssignedValueGroupIsCopied)
 {
     auto b = makeButton();
-    QObject stranger;
-    CButtonPen pen(&stranger);
+    CButtonPen pen;
     pen.Width = 4;
     b->SetPen(pen);
     pen.Width = 7;
     EXPECT_EQ(b->Pen().Width, 4);
-    EXPECT_EQ(b->Pen().Owner, b.get());
 }
 
-TEST_F(ButtonModelTest, TheStoredPredicateRedrawsOnlyAnOwningButton)
+// Painting reads the look and writes nothing back: every published value and the picture are the
+// same before and after any number of paints, also with a preset, the second line in the
+// caption's colour and a fade in the middle.
+TEST_F(ButtonModelTest, PaintingChangesNoValue)
 {
     auto b = makeButton();
-    PaintCounter paints(b.get());
-    EXPECT_TRUE(b->Colors().Paint());
-    EXPECT_GT(paints.count, 0);
+    CButtonPresets preset = b->Preset();
+    preset.Kind = CButtonPreset::cbprMetroLink;
+    b->ApplyPreset(preset);
+    b->SetState(CButtonState::mbsEnter);
+    b->FTimerAct();
+    QCoreApplication::processEvents();
 
-    QObject stranger;
-    EXPECT_FALSE(CButtonColors(&stranger).Paint());
-    EXPECT_FALSE(CButtonPen().Paint());
+    const auto values = [&] {
+        return std::tuple(b->Preset(), b->Colors(), b->TextColors(), b->Pen(), b->Animations(),
+                          b->UnderLine(), b->Font(), b->SubTextFont(), b->RoundAmount(), b->ParentColor(),
+                          b->ShowCaption());
+    };
+    const auto before = values();
+    const QImage first = b->grab().toImage();
+    b->repaint();
+    EXPECT_EQ(values(), before);
+    EXPECT_EQ(b->grab().toImage(), first);
 }
 
 } // namespace

@@ -22,13 +22,17 @@ protected:
         ButtonTest::SetUp();
         b = makeButton();
         b->SetAccentColor(CAccentColor::acNone);
-        b->Animations().FadeAnimation = false;
-        b->Colors().Leave = leave;
-        b->Colors().Enter = enter;
-        b->Colors().Down = down;
-        b->Colors().BLine = underline;
+        change(*b, &CButton::Animations, &CButton::SetAnimations,
+               [](CButtonAnimations &a) { a.FadeAnimation = false; });
+        b->SetColors({{.Enter = enter, .Leave = leave, .Down = down}, underline});
         b->SetShowCaption(false);
-        b->UnderLine().SetUline(false);
+        underLine([](CButtonUnderLine &u) { u.SetUline(false); });
+    }
+
+    template <typename Edit> void pen(Edit edit) { change(*b, &CButton::Pen, &CButton::SetPen, edit); }
+    template <typename Edit> void underLine(Edit edit)
+    {
+        change(*b, &CButton::UnderLine, &CButton::SetUnderLine, edit);
     }
 
     TColor pixel(int x, int y) { return fromQColor(b->grab().toImage().pixelColor(x, y)); }
@@ -55,7 +59,7 @@ TEST_F(ButtonPaintTest, ADisabledBodyIsTheGreyOfItsColour)
 TEST_F(ButtonPaintTest, AFlatBodyIsTheFrameColourShadedPerState)
 {
     b->SetParentColor(false);
-    b->Pen().Color = 0x808080;
+    pen([](CButtonPen &p) { p.Color = 0x808080; });
     b->SetFlatnes(true);
     EXPECT_COLOR(pixel(55, 15), 0x7D7D7D);
     b->SetState(mbsEnter);
@@ -69,8 +73,10 @@ TEST_F(ButtonPaintTest, AFlatBodyIsTheFrameColourShadedPerState)
 TEST_F(ButtonPaintTest, TheFrameAndTheCornersTakeThePenColour)
 {
     b->SetParentColor(false);
-    b->Pen().Color = 0x00FF00;
-    b->Pen().Width = 3;
+    pen([](CButtonPen &p) {
+        p.Color = 0x00FF00;
+        p.Width = 3;
+    });
     b->SetRoundVal(10);
     const QImage img = image();
     EXPECT_COLOR(fromQColor(img.pixelColor(2, 20)), 0x00FF00);
@@ -78,7 +84,7 @@ TEST_F(ButtonPaintTest, TheFrameAndTheCornersTakeThePenColour)
     EXPECT_COLOR(fromQColor(img.pixelColor(55, 37)), 0x00FF00);
     EXPECT_COLOR(fromQColor(img.pixelColor(55, 36)), leave);
 
-    b->Pen().Width = 0;
+    pen([](CButtonPen &p) { p.Width = 0; });
     EXPECT_COLOR(pixel(1, 1), 0x00FF00) << "a rounded corner";
     EXPECT_COLOR(pixel(5, 5), leave);
     EXPECT_COLOR(pixel(0, 20), 0x00FF00) << "the innermost outline is a plain rectangle";
@@ -90,10 +96,12 @@ TEST_F(ButtonPaintTest, TheFrameAndTheCornersTakeThePenColour)
 TEST_F(ButtonPaintTest, TheAlternativeFrameColoursFollowTheState)
 {
     b->SetParentColor(false);
-    b->Pen().Color = 0x00FF00;
-    b->Pen().AltHoverColor = 0xFF0000;
-    b->Pen().AltPressColor = 0x00FFFF;
-    b->Pen().EnableAlternativeColors = true;
+    pen([](CButtonPen &p) {
+        p.Color = 0x00FF00;
+        p.AltHoverColor = 0xFF0000;
+        p.AltPressColor = 0x00FFFF;
+        p.EnableAlternativeColors = true;
+    });
     b->SetState(mbsEnter);
     EXPECT_COLOR(pixel(0, 0), 0xFF0000);
     b->SetState(mbsDown);
@@ -102,7 +110,7 @@ TEST_F(ButtonPaintTest, TheAlternativeFrameColoursFollowTheState)
 
 TEST_F(ButtonPaintTest, TheRoundUnderlineIsABarAlongTheBottomGreyWhenDisabled)
 {
-    b->UnderLine().SetUline(true);
+    underLine([](CButtonUnderLine &u) { u.SetUline(true); });
     EXPECT_COLOR(pixel(55, 37), underline);
     EXPECT_COLOR(pixel(55, 30), leave);
     b->SetEnabled(false);
@@ -111,8 +119,10 @@ TEST_F(ButtonPaintTest, TheRoundUnderlineIsABarAlongTheBottomGreyWhenDisabled)
 
 TEST_F(ButtonPaintTest, TheSquareUnderlineGrowsWithTheHeightAndKeepsItsColourWhenDisabled)
 {
-    b->UnderLine().SetULRound(false);
-    b->UnderLine().SetUline(true);
+    underLine([](CButtonUnderLine &u) {
+        u.SetULRound(false);
+        u.SetUline(true);
+    });
     // 40 / 50 x 6 = 4.8, truncated: the bottom four rows.
     EXPECT_COLOR(pixel(55, 36), underline);
     EXPECT_COLOR(pixel(55, 35), leave);
@@ -145,13 +155,16 @@ TEST_F(ButtonPaintTest, APictureWithoutCaptionIsCentred)
 TEST_F(ButtonPaintTest, WhilePressedTheImageShrinksOverTheButtonsColour)
 {
     b->SetColor(0x00FF00);
-    CButtonAnimations &a = b->Animations();
-    a.PressAnimation = true;
-    a.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
-    a.PAShrinkAmount = 2;
-    a.PADelay = 0;
+    change(*b, &CButton::Animations, &CButton::SetAnimations, [](CButtonAnimations &a) {
+        a.PressAnimation = true;
+        a.PAAnimateEngine = CButtonAnimateEngine::cbneAtDraw;
+        a.PAShrinkAmount = 2;
+        a.PADelay = 0;
+    });
     pointAt(*b);
     QTest::mousePress(b.get(), Qt::LeftButton);
+    while (b->PressAnimationRunning())
+        b->PressAnimationTick();
     // Two steps of round(110 / 50) = 2 and round(40 / 50) = 1 pixels: a margin of 2 and 1.
     const QImage pressed = image();
     EXPECT_COLOR(fromQColor(pressed.pixelColor(0, 20)), 0x00FF00);
@@ -159,12 +172,14 @@ TEST_F(ButtonPaintTest, WhilePressedTheImageShrinksOverTheButtonsColour)
     EXPECT_COLOR(fromQColor(pressed.pixelColor(55, 0)), 0x00FF00);
     EXPECT_COLOR(fromQColor(pressed.pixelColor(55, 20)), down);
     QTest::mouseRelease(b.get(), Qt::LeftButton);
+    while (b->PressAnimationRunning())
+        b->PressAnimationTick();
     EXPECT_COLOR(pixel(1, 20), enter);
 }
 
 TEST_F(ButtonPaintTest, AnEmptyCaptionKeepsTheAutoSizedFontAndPaints)
 {
-    b->FontAutoSize().Enabled = true;
+    b->SetFontAutoSize({.Enabled = true, .Max = -1, .Min = -1});
     b->SetShowCaption(true);
     b->SetText(QString());
     EXPECT_COLOR(pixel(55, 15), leave);
@@ -175,10 +190,12 @@ TEST_F(ButtonPaintTest, AButtonWithoutParentDrawsAndChangesNothing)
 {
     CButton orphan(accents);
     orphan.SetAccentColor(CAccentColor::acNone);
-    orphan.Colors().Leave = 0x123456;
+    change(orphan, &CButton::Colors, &CButton::SetColors, [](CButtonColors &c) { c.Leave = 0x123456; });
     PaintCounter paints(&orphan);
-    orphan.Preset().Kind = CButtonPreset::cbprMetro;
-    orphan.Paint();
+    // A preset to follow, which a button on a form would take at once.
+    orphan.SetGlobalPreset({.Sync = true, .Kind = CButtonPreset::cbprMetro});
+    orphan.repaint();
+    QCoreApplication::processEvents();
     EXPECT_EQ(paints.count, 0);
     EXPECT_EQ(orphan.RoundAmount(), 10);
     EXPECT_COLOR(orphan.Colors().Leave, 0x123456);
@@ -266,7 +283,8 @@ protected:
         ButtonPaintTest::SetUp();
         b->resize(160, 80);
         b->SetTransparent(false);
-        b->TextColors().Leave = caption;
+        change(*b, &CButton::TextColors, &CButton::SetTextColors,
+               [](CButtonColors &c) { c.Leave = caption; });
         b->SetText("Replace");
         b->SetShowCaption(true);
     }
@@ -327,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ButtonIconPaintTest,
 
 TEST_F(ButtonTextPaintTest, ASecondLineStandsBelowTheCaptionInTheCaptionsColour)
 {
-    b->SubTextFont().SetColor(0x0000FF);
+    change(*b, &CButton::SubTextFont, &CButton::SetSubFont, [](TFont &f) { f.SetColor(0x0000FF); });
     b->SetSubText("Hello World!");
     b->SetEnableSubText(true);
     const Ink drawn = ink();
@@ -342,8 +360,10 @@ TEST_F(ButtonTextPaintTest, ASecondLineStandsBelowTheCaptionInTheCaptionsColour)
 TEST_F(ButtonTextPaintTest, AGradientRunsFromTheBodyColourToTheGradientColour)
 {
     b->SetShowCaption(false);
-    b->GradientOptions().Leave = 0x0000FF;
-    b->GradientOptions().Enabled = true;
+    change(*b, &CButton::GradientOptions, &CButton::SetGradient, [](CButtonGradientSet &g) {
+        g.Leave = 0x0000FF;
+        g.Enabled = true;
+    });
     const QImage img = image();
     EXPECT_COLOR(fromQColor(img.pixelColor(0, 40)), leave);
     const TColor last = fromQColor(img.pixelColor(159, 40));
@@ -361,10 +381,10 @@ TEST_F(ButtonTextPaintTest, AnAutoSizedCaptionGrowsWithTheButtonUpToItsMaximum)
         b->resize(width, 80);
         return ink().Box(b->rect()).height();
     };
-    b->FontAutoSize().Enabled = true;
+    b->SetFontAutoSize({.Enabled = true, .Max = -1, .Min = -1});
     const int narrow = captionHeight(110), wide = captionHeight(220);
     EXPECT_GT(wide, narrow + 4);
-    b->FontAutoSize().Max = 9;
+    b->SetFontAutoSize({.Enabled = true, .Max = 9, .Min = -1});
     EXPECT_EQ(captionHeight(220), captionHeight(110));
     EXPECT_LT(captionHeight(220), narrow);
     EXPECT_EQ(b->Font().Size(), 12) << "only the drawing font is sized";

@@ -27,32 +27,36 @@ void setBaseline(CButton &b)
     font.SetSize(20);
     font.SetStyle(TFontStyle::fsItalic);
     b.SetFont(font);
-    b.SubTextFont().SetSize(13);
-    b.UnderLine().SetUline(true);
-    b.UnderLine().SetULRound(false);
-    b.UnderLine().SetUlThick(9);
-    CButtonAnimations &a = b.Animations();
+    TFont subTextFont = b.SubTextFont();
+    subTextFont.SetSize(13);
+    b.SetSubFont(subTextFont);
+    CButtonUnderLine underLine;
+    underLine.SetUline(true);
+    underLine.SetULRound(false);
+    underLine.SetUlThick(9);
+    b.SetUnderLine(underLine);
+    CButtonAnimations a = b.Animations();
     a.PAAnimateEngine = cbneComponent;
     a.PressAnimation = true;
     a.PAShrinkAmount = 4;
     a.PADelay = 5;
     a.FadeAnimation = true;
     a.FASpeed = 7;
-    CButtonPen &pen = b.Pen();
+    b.SetAnimations(a);
+    CButtonPen pen = b.Pen();
     pen.Width = 5;
     pen.FormSyncedColor = true;
     pen.EnableAlternativeColors = true;
     pen.Color = 0x123456;
     pen.AltHoverColor = 0x111111;
     pen.AltPressColor = 0x222222;
-    b.Colors() = CButtonColors();
-    b.Colors().Leave = 0x010101;
-    b.Colors().Enter = 0x020202;
-    b.Colors().Down = 0x030303;
-    b.Colors().BLine = 0x040404;
-    b.TextColors().Leave = 0x050505;
-    b.TextColors().Enter = 0x060606;
-    b.TextColors().Down = 0x070707;
+    b.SetPen(pen);
+    b.SetColors({{.Enter = 0x020202, .Leave = 0x010101, .Down = 0x030303}, 0x040404});
+    CButtonColors text = b.TextColors();
+    text.Leave = 0x050505;
+    text.Enter = 0x060606;
+    text.Down = 0x070707;
+    b.SetTextColors(text);
 }
 
 struct PresetRow
@@ -295,7 +299,7 @@ TEST_P(PresetKindTest, WritesItsSettingsAndLeavesTheRest)
     EXPECT_COLOR(b.Pen().AltHoverColor, row.pen[1].value_or(expected.Pen().AltHoverColor));
     EXPECT_COLOR(b.Pen().AltPressColor, row.pen[2].value_or(expected.Pen().AltPressColor));
 
-    EXPECT_EQ(b.Preset().Kind, row.kind) << "applied again at every paint";
+    EXPECT_EQ(b.Preset().Kind, row.kind) << "applied again whenever the look is computed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PresetKindTest, ::testing::ValuesIn(presetRows),
@@ -329,8 +333,8 @@ TEST_F(ButtonPresetTest, MetroDownColoursContrastWithAWhiteFrame)
 
 TEST_F(ButtonPresetTest, GlobalApplyColorTakesTheGlobalColourAndOnlyTheCommonSettings)
 {
-    gspresetcolor = 0x204060;
     CButton b(accents);
+    b.SetGlobalPreset({.Color = 0x204060});
     setBaseline(b);
     b.SetAccentColor(CAccentColor::acNone);
     CButtonPresets preset = b.Preset();
@@ -351,7 +355,7 @@ TEST_F(ButtonPresetTest, GlobalPresetExceptBlocksEveryOtherKindEntirely)
     CButton b(accents);
     setBaseline(b);
     b.SetAccentColor(CAccentColor::acNone);
-    b.Pen().GlobalPresetExcept = true;
+    change(b, &CButton::Pen, &CButton::SetPen, [](CButtonPen &p) { p.GlobalPresetExcept = true; });
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprMetro;
     preset.Color = 0x336699;
@@ -363,7 +367,7 @@ TEST_F(ButtonPresetTest, GlobalPresetExceptBlocksEveryOtherKindEntirely)
     preset.Kind = cbprGlobalApplyColor;
     b.ApplyPreset(preset);
     EXPECT_TRUE(b.ShowCaption());
-    EXPECT_COLOR(b.Colors().Leave, gspresetcolor);
+    EXPECT_COLOR(b.Colors().Leave, CGlobalPreset().Color);
 }
 
 TEST_F(ButtonPresetTest, ApplyOnceReturnsToCustomAfterOneApplication)
@@ -380,18 +384,20 @@ TEST_F(ButtonPresetTest, ApplyOnceReturnsToCustomAfterOneApplication)
     EXPECT_EQ(b.RoundAmount(), 12);
 }
 
-TEST_F(ButtonPresetTest, GlobalSyncForcesTheGlobalKindAtEveryPaintDespiteApplyOnce)
+TEST_F(ButtonPresetTest, GlobalSyncForcesTheGlobalKindAtEveryChangeDespiteApplyOnce)
 {
-    GlobalSync = true;
-    gspreset = cbprMetro;
     auto b = makeButton();
-    b->Preset().ApplyOnce = true;
-    b->Paint();
+    b->SetGlobalPreset({.Sync = true, .Kind = cbprMetro});
+    CButtonPresets preset = b->Preset();
+    preset.ApplyOnce = true;
+    b->ApplyPreset(preset);
     EXPECT_EQ(b->RoundAmount(), 0);
-    b->SetRoundVal(12); // paints: the global preset comes back
+    b->SetRoundVal(12); // the look is computed again: the global preset comes back
     EXPECT_EQ(b->RoundAmount(), 0);
 
-    b->Preset().IgnoreGlobalSync = true;
+    preset = b->Preset();
+    preset.IgnoreGlobalSync = true;
+    b->ApplyPreset(preset);
     b->SetRoundVal(12);
     EXPECT_EQ(b->RoundAmount(), 12);
 }
@@ -432,12 +438,12 @@ TEST_F(ButtonPresetTest, ANonWhitePresetColourReadsTheOldCaptionColourForDown)
 {
     CButton b(accents);
     b.SetAccentColor(CAccentColor::acNone);
-    b.TextColors().Leave = clBlack;
+    change(b, &CButton::TextColors, &CButton::SetTextColors, [](CButtonColors &c) { c.Leave = clBlack; });
     CButtonPresets preset = b.Preset();
     preset.Kind = cbprFluent;
     preset.Color = 0x336699;
     preset.PenColorAuto = false;
-    b.Pen().Color = 0x010203;
+    change(b, &CButton::Pen, &CButton::SetPen, [](CButtonPen &p) { p.Color = 0x010203; });
     b.ApplyPreset(preset);
     EXPECT_COLOR(b.TextColors().Down, clBlack);
     EXPECT_COLOR(b.TextColors().Leave, clWhite);

@@ -32,6 +32,12 @@ TFont &TFont::operator=(const TFont &other)
     return *this;
 }
 
+bool TFont::operator==(const TFont &other) const
+{
+    return m_name == other.m_name && m_bySize == other.m_bySize && m_size == other.m_size &&
+           m_height == other.m_height && m_color == other.m_color && m_style == other.m_style;
+}
+
 void TFont::SetName(const QString &name)
 {
     m_name = name;

@@ -42,6 +42,9 @@ public:
 
     QFont toQFont() const;
 
+    // The values alone; the change handler is no value.
+    bool operator==(const TFont &other) const;
+
     // Called after every change of a value, also by assignment.
     std::function<void()> OnChange;
 
