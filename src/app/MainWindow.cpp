@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CheckBoxCaption.h"
 #include "app/PathDrop.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
@@ -7,6 +8,7 @@
 #include "platform/system/FileSystem.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +40,8 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
       FClock(SteadyMilliseconds)
 {
     ConnectHandlers();
+    connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
+    connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     FormCreate(this);
@@ -109,32 +113,83 @@ void TForm1::Clear_List(QObject *Sender)
 
 void TForm1::CButton1Click(QObject *)
 {
-    const FileListGaps gaps =
-        FJob.ExtractFilesList(MaskBox()->text(), Items(FileList()), Items(FolderList()));
-    // The run stays synchronous and takes no input; the busy cursor and a label painted now and then
-    // show that it lives.
-    ProgressThrottle throttle(FClock, ProgressThrottle::intervalMs);
-    const ReplaceOptions options{
-        .findText = FindBox()->text(),
-        .replaceText = WithBox()->text(),
-        .caseSensitive = CaseSensitiveBox()->isChecked(),
-        .progress =
-            [&](qsizetype done, qsizetype total) {
-                if (!throttle.due())
-                    return;
-                NoticeLine()->SetNotice(ProgressNotice(done, total), {}, false);
-                NoticeLine()->repaint();
-            },
-    };
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReplaceResult result = FJob.StartReplaceFiles(options);
-    QGuiApplication::restoreOverrideCursor();
+    if (FRun.Running()) {
+        FRun.Stop();
+        NoticeLine()->SetNotice(StoppingNotice(), {}, false);
+        return;
+    }
+    FRunFindText = FindBox()->text();
+    SetRunning(true);
+    FRun.Start(FJob, {
+                         .maskText = MaskBox()->text(),
+                         .files = Items(FileList()),
+                         .folders = Items(FolderList()),
+                         .options =
+                             {
+                                 .findText = FRunFindText,
+                                 .replaceText = WithBox()->text(),
+                                 .caseSensitive = CaseSensitiveBox()->isChecked(),
+                                 .beforeReplace = FBeforeReplace,
+                             },
+                         .clock = FClock,
+                     });
+}
 
-    FLastRun = DescribeRun(result, gaps, options.findText);
+void TForm1::SetRunning(bool running)
+{
+    const QList<QWidget *> controls = {FolderList(),
+                                       FileList(),
+                                       MaskBox(),
+                                       FindBox(),
+                                       WithBox(),
+                                       CaseSensitiveBox(),
+                                       CaseSensitiveCaption(),
+                                       RecursiveBox(),
+                                       RecursiveCaption(),
+                                       AddFoldersButton(),
+                                       AddFilesButton(),
+                                       DeleteFoldersButton(),
+                                       DeleteFilesButton()};
+    for (QWidget *control : controls)
+        control->setEnabled(!running);
+    ReplaceButton()->SetText(running ? QStringLiteral("Stop") : QStringLiteral("Replace"));
+    ReplaceButton()->SetIcon(running ? CButtonIcon::cicNone : CButtonIcon::cicStart);
+    // Escape stops the run as a click on Stop does.
+    ReplaceButton()->SetCancel(running);
+}
+
+void TForm1::ShowProgress(qsizetype done, qsizetype total, const QString &file)
+{
+    if (FRun.StopRequested())
+        return;
+    NoticeLine()->SetNotice(file.isEmpty() ? GatheringNotice() : ProgressNotice(done, total),
+                            file.isEmpty() ? QString() : file, false);
+}
+
+void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
+{
+    SetRunning(false);
+    const ReplaceResult &result = outcome.result;
+    FLastRun = DescribeRun(result, outcome.gaps, FRunFindText);
     NoticeLine()->SetNotice(FLastRun.Summary,
                             FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+    if (FCloseAfterRun) {
+        close();
+        return;
+    }
     if (result.failure)
         ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!FRun.Running()) {
+        FXForm::closeEvent(event);
+        return;
+    }
+    FCloseAfterRun = true;
+    FRun.Stop();
+    event->ignore();
 }
 
 QDialog *TForm1::ShowRunDetails()

@@ -3,6 +3,7 @@
 #include "app/FileDialogs.h"
 #include "app/NoticeLabel.h"
 #include "app/RunNotice.h"
+#include "app/WindowRun.h"
 #include "button/Button.h"
 #include "fluent/Form.h"
 #include "job/ReplaceJob.h"
@@ -129,8 +130,19 @@ public:
     // Opens the list of what the last run did (the notice line opens it when clicked); null before a
     // run.
     QDialog *ShowRunDetails();
-    // The milliseconds clock that paces the progress shown during a run; tests set their own.
+    // The milliseconds clock that paces the progress shown during a run; tests set their own. It is
+    // read on the run's thread.
     void SetClock(std::function<qint64()> clock) { FClock = std::move(clock); }
+    // Called on the run's thread with a changed file locked, right before it is replaced; tests
+    // hold a run there.
+    void SetBeforeReplace(std::function<void(const QString &path)> hook) { FBeforeReplace = std::move(hook); }
+
+    // The run going on, if any. While it runs, every control that would change it is disabled and
+    // Replace (or Escape) stops it between files; closing the window stops it, then closes.
+    const WindowRun &Run() const { return FRun; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors,
@@ -142,6 +154,10 @@ private:
     void ListFiles(const QStringList &picked);
     // The list that a list command acts on: Tag 1 is the folder list, any other the file list.
     QListWidget *ListOf(const QObject *Sender) const;
+    // The controls that would change a run: disabled while one runs, so their input is dropped.
+    void SetRunning(bool running);
+    void ShowProgress(qsizetype done, qsizetype total, const QString &file);
+    void ShowOutcome(const WindowRun::Outcome &outcome);
 
     // The folder-pick and file-open dialogs (OpenFolders, OpenFiles).
     std::unique_ptr<FileDialogs> FDialogs;
@@ -151,5 +167,10 @@ private:
     ReplaceJob FJob;
     // What the last run did, as the notice line tells it.
     RunNotice FLastRun;
+    QString FRunFindText; // the search text of the run going on
     std::function<qint64()> FClock;
+    std::function<void(const QString &path)> FBeforeReplace;
+    bool FCloseAfterRun = false;
+    // Declared after the job it runs, so that it ends first.
+    WindowRun FRun;
 };

@@ -33,6 +33,11 @@ QString Outcome(const ReplaceResult &result, const QString &findText)
                    ? QStringLiteral("Stopped by an error; no file changed")
                    : QStringLiteral("Stopped by an error after %1 changed")
                          .arg(Count(result.changed, QStringLiteral("file"), QStringLiteral("files")));
+    if (result.interrupted)
+        return QStringLiteral("Stopped after %1 checked; %2 changed, %3")
+            .arg(Count(result.checked, QStringLiteral("file"), QStringLiteral("files")),
+                 Number(result.changed),
+                 Count(result.replacements, QStringLiteral("replacement"), QStringLiteral("replacements")));
     if (result.checked == 0)
         return QStringLiteral("No file to check");
     const QString checked = Number(result.checked) + QStringLiteral(" checked");
@@ -50,6 +55,8 @@ QString BriefOutcome(const ReplaceResult &result)
 {
     if (result.failure)
         return QStringLiteral("stopped by an error");
+    if (result.interrupted)
+        return QStringLiteral("stopped, %1 changed").arg(Number(result.changed));
     if (result.checked == 0)
         return QStringLiteral("nothing checked");
     return QStringLiteral("%1 of %2 changed")
@@ -115,6 +122,16 @@ QString ProgressNotice(qsizetype done, qsizetype total)
 {
     return QStringLiteral("Checking %1 of %2…")
         .arg(Number(done), Count(total, QStringLiteral("file"), QStringLiteral("files")));
+}
+
+QString GatheringNotice()
+{
+    return QStringLiteral("Gathering the files…");
+}
+
+QString StoppingNotice()
+{
+    return QStringLiteral("Stopping after this file…");
 }
 
 QString RunNotice::FullText() const

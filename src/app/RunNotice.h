@@ -13,6 +13,10 @@ QString RestingNotice();
 
 // Progress of a run: "Checking 1,200 of 20,000 files…".
 QString ProgressNotice(qsizetype done, qsizetype total);
+// While a run gathers its files, before the first is checked.
+QString GatheringNotice();
+// Between a request to stop and the run's end at the next file.
+QString StoppingNotice();
 
 // What a run did, and what it could not do.
 struct RunNotice

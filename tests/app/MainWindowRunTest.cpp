@@ -53,27 +53,6 @@ private:
     bool FMounted;
 };
 
-// Calls paint at every paint event of a widget.
-class PaintLog : public QObject
-{
-public:
-    PaintLog(QWidget *widget, std::function<void()> paint) : FPaint(std::move(paint))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            FPaint();
-        return false;
-    }
-
-private:
-    std::function<void()> FPaint;
-};
-
 class MainWindowRunTest : public WindowTest
 {
 protected:
@@ -119,6 +98,7 @@ TEST_F(MainWindowRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
     QTest::mouseClick(Form->AddFilesButton(), Qt::LeftButton);
     Type("world", "Earth");
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
 
     for (const auto &file : files) {
         SCOPED_TRACE(file.path);
@@ -135,6 +115,7 @@ TEST_F(MainWindowRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
     Type("World", "Earth");
     Form->CaseSensitiveBox()->setChecked(true);
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
     EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes(QByteArray("\xEF\xBB\xBF"
                                                                       "Earth world WORLD\r\n")));
 }
@@ -151,6 +132,7 @@ TEST_F(MainWindowRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
     Form->FileList()->addItems({File("first.txt"), locked.Path(), File("last.txt")});
     Type("old", "new");
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
 
     EXPECT_EQ(hexBytes(Root.read(File("first.txt"))), hexBytes(QByteArray("\xEF\xBB\xBFnew\r\n")));
     EXPECT_EQ(hexBytes(Root.read(locked.Path())), hexBytes(QByteArray("old\r\n")));
@@ -184,6 +166,8 @@ TEST_F(MainWindowRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheTe
     for (const auto &run : runs) {
         Type(run.find, "cats");
         QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+        AwaitRun();
+        AwaitRun();
         EXPECT_EQ(Form->NoticeLine()->Notice(), run.notice);
         EXPECT_TRUE(Form->NoticeLine()->HasDetails());
         EXPECT_TRUE(Form->NoticeLine()->toolTip().startsWith(run.notice))
@@ -204,6 +188,7 @@ TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
     Form->FolderList()->addItems({File("first"), File("old"), File("later")});
     Type("cat", "dog");
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
 
     EXPECT_EQ(hexBytes(Root.read(File("first/a.txt"))), hexBytes("\xEF\xBB\xBF"
                                                                  "dog\r\n"));
@@ -216,6 +201,7 @@ TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
 
     delete Form->FileList()->takeItem(0);
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
     EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
 }
 
@@ -230,6 +216,7 @@ TEST_F(MainWindowRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
     Form->FileList()->addItems({File("a.txt"), File("gone.txt"), File("b.txt")});
     Type("cat", "dog");
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
     QTest::mouseClick(Form->NoticeLine(), Qt::LeftButton);
 
     QPointer<QDialog> details = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -256,13 +243,14 @@ TEST_F(MainWindowRunTest, ADoubleClickOnReplaceRunsOnce)
     const QPoint centre = Form->ReplaceButton()->geometry().center();
     QCursor::setPos(Form->mapToGlobal(centre));
     QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, centre);
+    AwaitRun();
     EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes("\xEF\xBB\xBF"
                                                            "cats\r\n"));
     QCursor::setPos(0, 0);
 }
 
-// The run paints its progress on the label now and then, by the window's clock: a tenth of a second
-// apart at the most, under a busy cursor.
+// The run shows its progress on the label now and then, by the window's clock: a tenth of a second
+// apart at the most, with the file it works on; the window stays usable, so no busy cursor.
 TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
 {
     for (int i = 0; i < 10; ++i) {
@@ -275,17 +263,19 @@ TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
 
-    QStringList busyPaints;
-    PaintLog log(Form->NoticeLine(), [&] {
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        if (cursor && cursor->shape() == Qt::WaitCursor)
-            busyPaints << Form->NoticeLine()->text();
+    QStringList shown;
+    QObject::connect(&Form->Run(), &WindowRun::Progress, Form.get(), [&] {
+        shown << Form->NoticeLine()->Notice() + " | " + Form->NoticeLine()->toolTip();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     });
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
 
-    EXPECT_EQ(busyPaints, QStringList({"Checking 3 of 10 files\u2026", "Checking 6 of 10 files\u2026",
-                                       "Checking 9 of 10 files\u2026"}));
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(shown,
+              QStringList({"Gathering the files\u2026 | ", "Checking 0 of 10 files\u2026 | " + File("f0.txt"),
+                           "Checking 3 of 10 files\u2026 | " + File("f3.txt"),
+                           "Checking 6 of 10 files\u2026 | " + File("f6.txt"),
+                           "Checking 9 of 10 files\u2026 | " + File("f9.txt")}));
     EXPECT_EQ(Form->NoticeLine()->Notice(), "10 of 10 files changed, 10 replacements");
 }
 

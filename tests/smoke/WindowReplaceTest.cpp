@@ -40,6 +40,7 @@ TEST_F(WindowReplace, ReplaceThroughTheWindowRewritesTheMatchingFiles)
     QTest::keyClicks(Form->FindBox(), "colour");
     QTest::keyClicks(Form->WithBox(), "color");
     Click(Form->ReplaceButton());
+    AwaitRun();
 
     EXPECT_EQ(hexBytes(tree.read("folder/a.txt")), hexBytes("\xEF\xBB\xBFOne color\r\ntwo colors\r\n"));
     EXPECT_EQ(hexBytes(tree.read("folder/b.log")), hexBytes("colour\n"));

@@ -5,6 +5,7 @@
 #include "platform/window/ErrorBox.h"
 #include "theme/ThemeManager.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QListWidget>
 #include <QStringList>
@@ -63,6 +64,14 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
         return items;
+    }
+
+    // Lets the window's thread take events until the run going on has ended and been shown; the
+    // run's end wakes it, so nothing waits on a clock.
+    void AwaitRun()
+    {
+        while (Form->Run().Running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     MemoryRegistry Settings;

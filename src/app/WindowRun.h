@@ -1,0 +1,68 @@
+#pragma once
+
+#include "job/ProgressThrottle.h"
+#include "job/ReplaceJob.h"
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+// One replacement run of the window, off the window's thread, so that the window keeps painting
+// and answering while the job gathers the files and replaces in them. The job is the window's and
+// is used by nothing else while the run lasts.
+//
+//   run.Start(job, {.maskText = mask, .files = files, .folders = folders, .options = options});
+//   connect(&run, &WindowRun::Progress, ...);   // the window's thread, paced
+//   connect(&run, &WindowRun::Finished, ...);   // the window's thread, once
+//
+// Create, start and destroy it on the window's thread.
+class WindowRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QString maskText = {};
+        QStringList files = {};
+        QStringList folders = {};
+        // What to replace; its callbacks are called on the run's thread. Progress and
+        // stopRequested are the run's own.
+        ReplaceOptions options = {};
+        // Paces the progress, on the run's thread.
+        ProgressThrottle::Clock clock = SteadyMilliseconds;
+    };
+
+    struct Outcome
+    {
+        ReplaceResult result = {};
+        FileListGaps gaps = {};
+        qsizetype listed = 0; // files in the list the run went through
+    };
+
+    explicit WindowRun(QObject *parent = nullptr);
+    // Asks a run still going to stop and waits for it to end between files; Finished is not sent.
+    ~WindowRun() override;
+
+    void Start(ReplaceJob &job, Request request);
+    // Ends the run between files: the files done stay done, the others are not touched.
+    void Stop() { FStopRequested = true; }
+    bool Running() const { return FThread != nullptr; }
+    bool StopRequested() const { return FStopRequested; }
+
+signals:
+    // How far the run got: done of total files, and the file it works on ("" while it gathers the
+    // files or when done).
+    void Progress(qsizetype done, qsizetype total, const QString &file);
+    void Finished(const WindowRun::Outcome &outcome);
+
+private:
+    // Runs on the run's thread.
+    Outcome Work(ReplaceJob &job, Request request);
+    // Hands the progress to the window's thread.
+    void Post(qsizetype done, qsizetype total, const QString &file);
+
+    std::unique_ptr<QThread> FThread;
+    std::atomic_bool FStopRequested = false;
+};
