@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -277,6 +280,103 @@ TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
                            "Checking 6 of 10 files\u2026 | " + File("f6.txt"),
                            "Checking 9 of 10 files\u2026 | " + File("f9.txt")}));
     EXPECT_EQ(Form->NoticeLine()->Notice(), "10 of 10 files changed, 10 replacements");
+}
+
+// Holds the window's run inside its first replacement, on the run's thread, until released.
+class HeldRun
+{
+public:
+    explicit HeldRun(TForm1 &form)
+    {
+        form.SetBeforeReplace([this](const QString &) {
+            onRunThread = QThread::currentThread() != qApp->thread();
+            if (first.exchange(false)) {
+                FEntered.release();
+                FProceed.acquire();
+            }
+        });
+    }
+    void AwaitHold() { FEntered.acquire(); }
+    void Release() { FProceed.release(); }
+
+    std::atomic_bool onRunThread = false;
+
+private:
+    std::atomic_bool first = true;
+    QSemaphore FEntered, FProceed;
+};
+
+class HeldRunTest : public MainWindowRunTest
+{
+protected:
+    HeldRunTest()
+    {
+        for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
+            Root.write(File(name), "cat\r\n");
+            Form->FileList()->addItem(File(name));
+        }
+        Type("cat", "cats");
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+        Hold.AwaitHold();
+    }
+
+    // a.txt was being replaced when the run was stopped: it is done, the others untouched.
+    void ExpectStoppedAfterTheFirstFile()
+    {
+        EXPECT_TRUE(Hold.onRunThread) << "the job's callbacks run off the window's thread";
+        EXPECT_EQ(hexBytes(Root.read(File("a.txt"))), hexBytes("\xEF\xBB\xBF"
+                                                               "cats\r\n"));
+        EXPECT_EQ(hexBytes(Root.read(File("b.txt"))), hexBytes("cat\r\n"));
+        EXPECT_EQ(hexBytes(Root.read(File("c.txt"))), hexBytes("cat\r\n"));
+    }
+
+    HeldRun Hold{*Form};
+};
+
+TEST_F(HeldRunTest, WhileARunGoesOnItsInputsAreDisabledAndReplaceStopsIt)
+{
+    const QList<QWidget *> inputs = {Form->FolderList(),       Form->FileList(),
+                                     Form->MaskBox(),          Form->FindBox(),
+                                     Form->WithBox(),          Form->CaseSensitiveBox(),
+                                     Form->RecursiveBox(),     Form->AddFoldersButton(),
+                                     Form->AddFilesButton(),   Form->DeleteFoldersButton(),
+                                     Form->DeleteFilesButton()};
+    for (QWidget *input : inputs)
+        EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
+    EXPECT_TRUE(Form->ReplaceButton()->isEnabled());
+    EXPECT_EQ(Form->ReplaceButton()->Text(), "Stop");
+
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "Stopping after this file\u2026");
+    Hold.Release();
+    AwaitRun();
+
+    ExpectStoppedAfterTheFirstFile();
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "Stopped after 1 file checked; 1 changed, 1 replacement");
+    for (QWidget *input : inputs)
+        EXPECT_TRUE(input->isEnabled()) << input->objectName().toStdString();
+    EXPECT_EQ(Form->ReplaceButton()->Text(), "Replace");
+    EXPECT_TRUE(Errors->Messages.isEmpty());
+}
+
+TEST_F(HeldRunTest, EscapeStopsTheRun)
+{
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    Hold.Release();
+    AwaitRun();
+    ExpectStoppedAfterTheFirstFile();
+}
+
+TEST_F(HeldRunTest, ClosingTheWindowStopsTheRunThenCloses)
+{
+    Form->close();
+    EXPECT_TRUE(Form->isVisible()) << "the window waits for the file being replaced";
+    Hold.Release();
+    AwaitRun();
+    ExpectStoppedAfterTheFirstFile();
+    EXPECT_FALSE(Form->isVisible());
 }
 
 } // namespace
