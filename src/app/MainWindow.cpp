@@ -42,6 +42,11 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     ConnectHandlers();
     connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
+    // The hint at rest follows the masks as they are typed, until a run has something to say.
+    connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
+        if (!NoticeLine()->HasDetails())
+            NoticeLine()->SetNotice(RestingNotice(masks), RestingToolTip(), false);
+    });
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     FormCreate(this);
@@ -119,9 +124,10 @@ void TForm1::CButton1Click(QObject *)
         return;
     }
     FRunFindText = FindBox()->text();
+    FRunMaskText = MaskBox()->text();
     SetRunning(true);
     FRun.Start(FJob, {
-                         .maskText = MaskBox()->text(),
+                         .maskText = FRunMaskText,
                          .files = Items(FileList()),
                          .folders = Items(FolderList()),
                          .options =
@@ -170,7 +176,7 @@ void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
 {
     SetRunning(false);
     const ReplaceResult &result = outcome.result;
-    FLastRun = DescribeRun(result, outcome.gaps, FRunFindText);
+    FLastRun = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
     NoticeLine()->SetNotice(FLastRun.Summary,
                             FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
     if (FCloseAfterRun) {

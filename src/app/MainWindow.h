@@ -167,7 +167,7 @@ private:
     ReplaceJob FJob;
     // What the last run did, as the notice line tells it.
     RunNotice FLastRun;
-    QString FRunFindText; // the search text of the run going on
+    QString FRunFindText, FRunMaskText; // the search text and masks of the run going on
     std::function<qint64()> FClock;
     std::function<void(const QString &path)> FBeforeReplace;
     bool FCloseAfterRun = false;

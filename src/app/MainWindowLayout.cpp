@@ -185,10 +185,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
     // The notice label keeps its size and aligns its text to the right.
     Label7 = Place(new NoticeLabel(&Form), 359, 398, 227, 18);
     Label7->setFont(PixelFont("Segoe UI", 12));
-    Label7->SetNotice(RestingNotice(),
-                      "Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
-                      "extension matches a mask exactly; listed files are always processed.",
-                      false);
+    Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(), false);
 
     QWidget *tabOrder[] = {Box_Ext,  List_Folders, List_Files, R_From,   R_To,     CButton1,
                            CButton2, CButton3,     CButton4,   CButton5, ENB_Case, RecursiveFolders};

@@ -87,35 +87,72 @@ QStringList Warnings(const FileListGaps &gaps)
                 QString warning = folder.missing ? QStringLiteral("Folder not found: %1").arg(folder.path)
                                                  : FolderSkipped(folder);
                 if (later == 1)
-                    warning += QStringLiteral("; the folder after it was not searched");
+                    warning += QStringLiteral("; the folder after it was not searched:");
                 else if (later > 1)
                     warning +=
-                        QStringLiteral("; the %1 folders after it were not searched").arg(Number(later));
+                        QStringLiteral("; the %1 folders after it were not searched:").arg(Number(later));
                 return warning;
             },
+        .unscanned =
+            [](const QString &folder) { return QStringLiteral("Folder not searched: %1").arg(folder); },
     };
     return SkippedLines(gaps, wording);
 }
 
-// The first of Warnings in a few words, naming what is missing or skipped by its name alone.
+// The first of Warnings in a few words, naming what is missing or skipped by its name alone; a
+// folder that ended the search comes first, as it cost the run the most.
 QString BriefWarning(const FileListGaps &gaps)
 {
+    if (!gaps.endOfScan.path.isEmpty()) {
+        const QString folder = FileName(gaps.endOfScan.path);
+        const QString brief = gaps.endOfScan.missing
+                                  ? QStringLiteral("no folder %1").arg(folder)
+                                  : QStringLiteral("%1 %2").arg(folder, gaps.endOfScan.why);
+        return gaps.unscannedFolders.isEmpty() ? brief
+                                               : QStringLiteral("%1, %2 after it not searched")
+                                                     .arg(brief, Number(gaps.unscannedFolders.size()));
+    }
     if (!gaps.files.isEmpty()) {
         const SkippedPath &file = gaps.files.first();
         return (file.missing ? QStringLiteral("no file %1") : QStringLiteral("skipped %1"))
             .arg(FileName(file.path));
     }
-    if (!gaps.folders.isEmpty())
-        return QStringLiteral("unlisted %1").arg(FileName(gaps.folders.first().path));
-    return (gaps.endOfScan.missing ? QStringLiteral("no folder %1") : QStringLiteral("unlisted %1"))
-        .arg(FileName(gaps.endOfScan.path));
+    const SkippedPath &folder = gaps.folders.first();
+    return QStringLiteral("%1 %2").arg(FileName(folder.path), folder.why);
+}
+
+// Why an error stopped the run, as its error box said it.
+QStringList FailureLines(const std::optional<FileFailure> &failure)
+{
+    if (!failure)
+        return {};
+    QStringList lines{failure->message()};
+    if (!failure->details().isEmpty())
+        lines += failure->details().split(u'\n');
+    return lines;
+}
+
+QStringList MaskWarnings(const QString &maskText)
+{
+    QStringList warnings;
+    for (const QString &item : SpacedMaskItems(maskText))
+        warnings << QStringLiteral(
+                        "Mask item \"%1\" contains a space and matches only extensions with that space")
+                        .arg(item);
+    return warnings;
 }
 
 } // namespace
 
-QString RestingNotice()
+QString RestingNotice(const QString &maskText)
 {
-    return QStringLiteral("Masks: %1 (split at , or ;)").arg(DefaultMask);
+    return QStringLiteral("Masks: %1 (split at , or ;)").arg(maskText);
+}
+
+QString RestingToolTip()
+{
+    return QStringLiteral("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
+                          "extension matches a mask exactly; listed files are always processed.");
 }
 
 QString ProgressNotice(qsizetype done, qsizetype total)
@@ -139,14 +176,24 @@ QString RunNotice::FullText() const
     return (QStringList{Outcome} + Warnings).join(u'\n');
 }
 
-RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText)
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
+                      const QString &maskText)
 {
-    RunNotice notice{Outcome(result, findText), Warnings(gaps), result.changedFiles, {}};
+    const QStringList skipped = Warnings(gaps), masks = MaskWarnings(maskText);
+    RunNotice notice{
+        Outcome(result, findText), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
     notice.Summary = notice.Outcome;
-    if (!notice.Warnings.isEmpty()) {
-        notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), BriefWarning(gaps));
-        if (notice.Warnings.size() > 1)
-            notice.Summary += QStringLiteral(" (+%1)").arg(Number(notice.Warnings.size() - 1));
+    // The outcome already says that an error stopped the run, and the brief warning counts the
+    // folders left unsearched; every other line is a warning of its own.
+    const qsizetype warnings = skipped.size() - gaps.unscannedFolders.size() + masks.size();
+    if (warnings > 0) {
+        const QString brief =
+            skipped.isEmpty()
+                ? QStringLiteral("mask \"%1\" has a space").arg(SpacedMaskItems(maskText).first())
+                : BriefWarning(gaps);
+        notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), brief);
+        if (warnings > 1)
+            notice.Summary += QStringLiteral(" (+%1)").arg(Number(warnings - 1));
     }
     return notice;
 }

@@ -8,8 +8,10 @@
 // What the window tells about the replacement runs, in words: the hint at rest, the progress of a
 // run and its outcome. No widgets here; the notice label and the details list show these texts.
 
-// The notice at rest: how the masks are written.
-QString RestingNotice();
+// The notice at rest: how the masks are written, with the masks as typed.
+QString RestingNotice(const QString &maskText);
+// What the resting notice's tooltip explains.
+QString RestingToolTip();
 
 // Progress of a run: "Checking 1,200 of 20,000 files…".
 QString ProgressNotice(qsizetype done, qsizetype total);
@@ -24,7 +26,8 @@ struct RunNotice
     // One line: "12 of 40 files changed, 31 replacements", "No file contains "cat" (40 checked)",
     // or that the run stopped at an error.
     QString Outcome;
-    // Listed files and folders that were not there, each with what it cost the run.
+    // Why the run stopped, when an error stopped it, then listed files and folders that were not
+    // there, each with what it cost the run, and mask items that cannot match as meant.
     QStringList Warnings;
     // The files written, in processing order.
     QStringList ChangedFiles;
@@ -36,5 +39,6 @@ struct RunNotice
     QString FullText() const;
 };
 
-// The notice for a run over the files that the job gathered, searching for findText.
-RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText);
+// The notice for a run over the files that the job gathered with maskText, searching for findText.
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
+                      const QString &maskText);

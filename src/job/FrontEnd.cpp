@@ -1,6 +1,7 @@
 #include "job/FrontEnd.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 QString AbsolutePath(const QString &path, PathSpelling spelling)
 {
@@ -23,4 +24,14 @@ QStringList SkippedLines(const FileListGaps &gaps, const SkippedWording &wording
             lines << wording.unscanned(folder);
     }
     return lines;
+}
+
+QStringList SpacedMaskItems(const QString &maskText)
+{
+    QStringList spaced;
+    for (const QString &item : maskText.split(QRegularExpression(QStringLiteral("[,;]")))) {
+        if (item.contains(u' '))
+            spaced << item;
+    }
+    return spaced;
 }

@@ -12,6 +12,10 @@
 // The mask text both front ends start from.
 inline const QString DefaultMask = QStringLiteral("*.txt,*.text");
 
+// The items of a mask text that contain a space: items are taken exactly as written, so
+// "*.txt, *.text" cannot match a ".text" file.
+QStringList SpacedMaskItems(const QString &maskText);
+
 // How a path the user gave is made absolute against the current folder.
 enum class PathSpelling
 {

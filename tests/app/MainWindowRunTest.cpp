@@ -146,6 +146,8 @@ TEST_F(MainWindowRunTest, RunStopsAtAnUnwritableFileAndShowsTheError)
     EXPECT_GT(Errors->Messages[0].size(), prefix.size() + 1) << "the reason is missing";
     EXPECT_TRUE(Errors->Messages[0].endsWith('.'));
     EXPECT_EQ(Form->NoticeLine()->Notice(), "Stopped by an error after 1 file changed");
+    EXPECT_TRUE(Form->NoticeLine()->toolTip().contains(Errors->Messages[0]))
+        << "after OK the notice still says which file stopped the run and why";
 }
 
 TEST_F(MainWindowRunTest, TheLabelSaysHowManyFilesChangedOrThatNoneContainsTheText)
@@ -197,15 +199,19 @@ TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
                                                                  "dog\r\n"));
     EXPECT_EQ(hexBytes(Root.read(File("later/b.txt"))), hexBytes("cat\r\n"));
     const QString fileGone = "File not found: " + File("gone.txt");
-    const QString folderGone = "Folder not found: " + File("old") + "; the folder after it was not searched";
-    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 1 of 1 changed \u00B7 no file \"gone.txt\" (+1)");
+    const QString folderGone =
+        "Folder not found: " + File("old") +
+        "; the folder after it was not searched:\nFolder not searched: " + File("later");
+    EXPECT_EQ(Form->NoticeLine()->Notice(),
+              "\u26A0 1 of 1 changed \u00B7 no folder \"old\", 1 after it not searched (+1)");
     EXPECT_EQ(Form->NoticeLine()->toolTip(), "1 of 1 file changed, 1 replacement\n" + fileGone + "\n" +
                                                  folderGone + "\nClick for the details.");
 
     delete Form->FileList()->takeItem(0);
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
     AwaitRun();
-    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 none of 1 changed \u00B7 no folder \"old\"");
+    EXPECT_EQ(Form->NoticeLine()->Notice(),
+              "\u26A0 none of 1 changed \u00B7 no folder \"old\", 1 after it not searched");
 }
 
 TEST_F(MainWindowRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
@@ -280,6 +286,12 @@ TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
                            "Checking 6 of 10 files\u2026 | " + File("f6.txt"),
                            "Checking 9 of 10 files\u2026 | " + File("f9.txt")}));
     EXPECT_EQ(Form->NoticeLine()->Notice(), "10 of 10 files changed, 10 replacements");
+}
+
+TEST_F(MainWindowRunTest, TheHintAtRestFollowsTheMasksAsTyped)
+{
+    Form->MaskBox()->setText("*.md;*.rst");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "Masks: *.md;*.rst (split at , or ;)");
 }
 
 // Holds the window's run inside its first replacement, on the run's thread, until released.

@@ -1,4 +1,5 @@
 #include "app/RunNotice.h"
+#include "job/FrontEnd.h"
 #include "support/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class RunNoticeTest : public ::testing::TestWithParam<NoticeCase>
 
 TEST_P(RunNoticeTest, SaysWhatTheRunDidAndWhatWasNotThere)
 {
-    const RunNotice notice = DescribeRun(GetParam().result, GetParam().gaps, GetParam().find);
+    const RunNotice notice = DescribeRun(GetParam().result, GetParam().gaps, GetParam().find, DefaultMask);
     EXPECT_EQ(notice.Summary, GetParam().summary);
     EXPECT_EQ(notice.FullText(), GetParam().fullText);
 }
@@ -71,13 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "cat",
                    "Stopped by an error; no file changed",
-                   "Stopped by an error; no file changed"},
-        NoticeCase{"a folder with two after it",
-                   Run(0, 0, 0),
-                   {{}, {}, {"/data/old", "does not exist", true}, {"/data/a", "/data/b"}},
-                   "cat",
-                   "\u26A0 nothing checked \u00B7 no folder \"old\"",
-                   "No file to check\nFolder not found: /data/old; the 2 folders after it were not searched"},
+                   "Stopped by an error; no file changed\nStream write error\nFile: /data/a.txt\n"
+                   "Reason: No space left on device"},
+        NoticeCase{
+            "a folder with two after it",
+            Run(0, 0, 0),
+            {{}, {}, {"/data/old", "does not exist", true}, {"/data/a", "/data/b"}},
+            "cat",
+            "\u26A0 nothing checked \u00B7 no folder \"old\", 2 after it not searched",
+            "No file to check\nFolder not found: /data/old; the 2 folders after it were not searched:\n"
+            "Folder not searched: /data/a\nFolder not searched: /data/b"},
         NoticeCase{"the last folder",
                    Run(4, 2, 2),
                    {{}, {}, {"/data/old", "does not exist", true}, {}},
@@ -87,9 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RestingAndProgressNotices, SayHowMasksAreWrittenAndHowFarTheRunIs)
 {
-    EXPECT_EQ(RestingNotice(), "Masks: *.txt,*.text (split at , or ;)");
+    EXPECT_EQ(RestingNotice("*.txt,*.text"), "Masks: *.txt,*.text (split at , or ;)");
+    EXPECT_EQ(RestingNotice("*.md"), "Masks: *.md (split at , or ;)");
     EXPECT_EQ(ProgressNotice(1200, 20000), "Checking 1,200 of 20,000 files\u2026");
     EXPECT_EQ(ProgressNotice(0, 1), "Checking 0 of 1 file\u2026");
+}
+
+// Mask items are taken as written, so one with a space is worth a warning, as on the command line.
+TEST(MaskWarnings, AnItemWithASpaceIsNamed)
+{
+    const RunNotice notice = DescribeRun(::Run(2, 1, 1), {}, "cat", "*.txt, *.md; *.text");
+    EXPECT_EQ(notice.Summary, "\u26A0 1 of 2 changed \u00B7 mask \" *.md\" has a space (+1)");
+    EXPECT_EQ(
+        notice.Warnings,
+        QStringList({"Mask item \" *.md\" contains a space and matches only extensions with that space",
+                     "Mask item \" *.text\" contains a space and matches only extensions with that space"}));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <optional>
 #include <variant>
 
@@ -146,14 +145,11 @@ void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
     io.err << Qt::flush;
 }
 
-// Mask items are taken exactly as written, so "*.txt, *.text" cannot match a ".text" file.
 void warnAboutSpacesInMasks(const CommandLineIo &io, const QString &maskText)
 {
-    for (const QString &item : maskText.split(QRegularExpression(QStringLiteral("[,;]")))) {
-        if (item.contains(u' '))
-            io.err << "warning: mask item \"" << item
-                   << "\" contains a space and matches only extensions with that space\n";
-    }
+    for (const QString &item : SpacedMaskItems(maskText))
+        io.err << "warning: mask item \"" << item
+               << "\" contains a space and matches only extensions with that space\n";
     io.err << Qt::flush;
 }
 
