@@ -81,6 +81,15 @@ void TForm1::AddPaths(const QStringList &paths)
     ListFiles(files);
 }
 
+void TForm1::TellMissingPaths(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    FLastRun = DescribeMissingPaths(paths);
+    NoticeLine()->SetNotice(FLastRun.Summary,
+                            FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+}
+
 void TForm1::ListFolders(const QStringList &picked)
 {
     QStringList folders = Items(FolderList());

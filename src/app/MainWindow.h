@@ -118,6 +118,9 @@ public:
     // list as AddFolders adds them (sub-folders too when the recursive box is ticked), the files to the
     // file list as AddFiles does. Paths that are neither are passed over.
     void AddPaths(const QStringList &paths);
+    // Says on the notice line that the named paths were neither folders nor files; nothing when
+    // there are none.
+    void TellMissingPaths(const QStringList &paths);
     // Runs once the window is built: hooks OnThemeChange and applies the theme again.
     void FormCreate(QObject *Sender);
     // The window's OnThemeChange: text white on a dark theme, black otherwise, over boxes a shade

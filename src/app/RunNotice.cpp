@@ -197,3 +197,17 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
     }
     return notice;
 }
+
+RunNotice DescribeMissingPaths(const QStringList &paths)
+{
+    RunNotice notice{
+        QStringLiteral("Not found: %1 of the names it was started with").arg(Number(paths.size())),
+        {},
+        {},
+        QStringLiteral("\u26A0 no folder or file %1").arg(FileName(paths.first()))};
+    for (const QString &path : paths)
+        notice.Warnings << QStringLiteral("No folder or file: %1").arg(path);
+    if (paths.size() > 1)
+        notice.Summary += QStringLiteral(" (+%1)").arg(Number(paths.size() - 1));
+    return notice;
+}

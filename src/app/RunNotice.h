@@ -39,6 +39,9 @@ struct RunNotice
     QString FullText() const;
 };
 
+// The notice for folders and files named at the start that were not there.
+RunNotice DescribeMissingPaths(const QStringList &paths);
+
 // The notice for a run over the files that the job gathered with maskText, searching for findText.
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
                       const QString &maskText);

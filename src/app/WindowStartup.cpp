@@ -46,20 +46,20 @@ void stopOnFatalStart(QtMsgType type, const QMessageLogContext &context, const Q
 
 } // namespace
 
-std::optional<QStringList> StartPaths(const QStringList &arguments, QTextStream &err)
+StartPaths NamedPaths(const QStringList &arguments)
 {
-    QStringList paths;
+    StartPaths named;
     for (const QString &argument : arguments.mid(1)) {
         const QString path = AbsolutePath(argument, PathSpelling::Cleaned);
-        if (const PathKind kind = pathStatus(path).kind; kind != PathKind::Folder && kind != PathKind::File) {
-            err << "quorvel: no command, folder or file named \"" << argument
-                << "\"\nTry 'quorvel --help' for more information.\n"
-                << Qt::flush;
-            return std::nullopt;
-        }
-        paths << path;
+        const PathKind kind = pathStatus(path).kind;
+        if (kind == PathKind::Folder || kind == PathKind::File)
+            named.paths << path;
+        else if (argument.contains(u'/'))
+            named.missing << path;
+        else if (named.unknownWord.isEmpty())
+            named.unknownWord = argument;
     }
-    return paths;
+    return named;
 }
 
 int RunWindow(int &argc, char **argv)
@@ -67,10 +67,16 @@ int RunWindow(int &argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
-    QTextStream err(stderr);
-    const std::optional<QStringList> paths = StartPaths(arguments, err);
-    if (!paths)
+    const StartPaths named = NamedPaths(arguments);
+    if (!named.unknownWord.isEmpty()) {
+        std::fprintf(stderr,
+                     "quorvel: no command, folder or file named \"%s\"\nTry 'quorvel --help' for more "
+                     "information.\n",
+                     qPrintable(named.unknownWord));
         return ExitUsage;
+    }
+    for (const QString &path : named.missing)
+        std::fprintf(stderr, "quorvel: no folder or file named \"%s\"\n", qPrintable(path));
     if (!graphicalSessionAvailable())
         return noGraphicalSession();
     defaultHandler = qInstallMessageHandler(stopOnFatalStart);
@@ -84,7 +90,8 @@ int RunWindow(int &argc, char **argv)
     InstallFontSubstitutions();
     AppEnvironment environment;
     TForm1 window(environment.Theme());
-    window.AddPaths(*paths);
+    window.AddPaths(named.paths);
+    window.TellMissingPaths(named.missing);
     window.show();
     return QApplication::exec();
 }

@@ -64,28 +64,33 @@ TEST_F(WindowPathsTest, NamedFoldersAndFilesFillTheLists)
 {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(tree.path());
-    QString err;
-    QTextStream errStream(&err);
-    const std::optional<QStringList> named =
-        StartPaths({"quorvel", "f", path("x.txt"), "f/./", "./g/../y.log", path("g")}, errStream);
+    const StartPaths named = NamedPaths({"quorvel", "f", path("x.txt"), "f/./", "./g/../y.log", path("g")});
     QDir::setCurrent(previous);
 
-    ASSERT_TRUE(named);
-    EXPECT_EQ(*named, paths({"f", "x.txt", "f", "y.log", "g"}));
-    Form->AddPaths(*named);
+    EXPECT_EQ(named.paths, paths({"f", "x.txt", "f", "y.log", "g"}));
+    EXPECT_EQ(named.missing, QStringList());
+    Form->AddPaths(named.paths);
     // The Add rules: no repeats, and no sub-folders while Recursive Folders is not ticked.
     EXPECT_EQ(Items(Form->FolderList()), paths({"f", "g"}));
     EXPECT_EQ(Items(Form->FileList()), paths({"x.txt", "y.log"}));
-    EXPECT_EQ(err, "");
 }
 
-TEST_F(WindowPathsTest, AMissingNameListsNothing)
+// Started from a launcher nobody reads standard error: the window opens on what is there and says
+// what was not.
+TEST_F(WindowPathsTest, MissingNamesAreLeftOutAndTold)
 {
-    QString err;
-    QTextStream errStream(&err);
-    EXPECT_FALSE(StartPaths({"quorvel", path("f"), "gone.txt"}, errStream));
-    EXPECT_EQ(err, "quorvel: no command, folder or file named \"gone.txt\"\n"
-                   "Try 'quorvel --help' for more information.\n");
+    const StartPaths named = NamedPaths({"quorvel", path("gone"), path("f"), path("gone.txt"), "frobnicate"});
+    EXPECT_EQ(named.paths, paths({"f"}));
+    EXPECT_EQ(named.missing, paths({"gone", "gone.txt"}));
+    EXPECT_EQ(named.unknownWord, "frobnicate")
+        << "a word that names nothing is more likely a mistyped command";
+    Form->AddPaths(named.paths);
+    Form->TellMissingPaths(named.missing);
+    EXPECT_EQ(Items(Form->FolderList()), paths({"f"}));
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 no folder or file \"gone\" (+1)");
+    EXPECT_EQ(Form->NoticeLine()->toolTip(),
+              "Not found: 2 of the names it was started with\nNo folder or file: " + path("gone") +
+                  "\nNo folder or file: " + path("gone.txt") + "\nClick for the details.");
 }
 
 TEST_F(WindowPathsTest, DropsOnEitherListGoWhereAddPutsThem)
