@@ -42,9 +42,15 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     ConnectHandlers();
     connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
+    connect(&FRun, &WindowRun::Gathered, this, [this](const QStringList &folders) {
+        FolderList()->addItems(folders.mid(FolderList()->count()));
+        SetRunning(false);
+        ReplaceButton()->setEnabled(true);
+        ShowLastRun();
+    });
     // The hint at rest follows the masks as they are typed, until a run has something to say.
     connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
-        if (!NoticeLine()->HasDetails())
+        if (FLastRun.Summary.isEmpty())
             NoticeLine()->SetNotice(RestingNotice(masks), RestingToolTip(), false);
     });
     for (QListWidget *list : {FolderList(), FileList()})
@@ -86,12 +92,20 @@ void TForm1::TellMissingPaths(const QStringList &paths)
     if (paths.isEmpty())
         return;
     FLastRun = DescribeMissingPaths(paths);
-    NoticeLine()->SetNotice(FLastRun.Summary,
-                            FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+    ShowLastRun();
 }
 
 void TForm1::ListFolders(const QStringList &picked)
 {
+    if (picked.isEmpty())
+        return;
+    if (RecursiveBox()->isChecked()) {
+        SetRunning(true);
+        ReplaceButton()->setEnabled(false);
+        NoticeLine()->SetNotice(SubFolderNotice(), {}, false);
+        FRun.Gather(Items(FolderList()), picked);
+        return;
+    }
     QStringList folders = Items(FolderList());
     const qsizetype listed = folders.size();
     ReplaceJob::AppendFolders(folders, picked, RecursiveBox()->isChecked());
@@ -186,14 +200,22 @@ void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
     SetRunning(false);
     const ReplaceResult &result = outcome.result;
     FLastRun = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
-    NoticeLine()->SetNotice(FLastRun.Summary,
-                            FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+    ShowLastRun();
     if (FCloseAfterRun) {
         close();
         return;
     }
     if (result.failure)
         ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
+}
+
+void TForm1::ShowLastRun()
+{
+    if (FLastRun.Summary.isEmpty())
+        NoticeLine()->SetNotice(RestingNotice(MaskBox()->text()), RestingToolTip(), false);
+    else
+        NoticeLine()->SetNotice(FLastRun.Summary,
+                                FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

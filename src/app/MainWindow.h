@@ -161,6 +161,8 @@ private:
     void SetRunning(bool running);
     void ShowProgress(qsizetype done, qsizetype total, const QString &file);
     void ShowOutcome(const WindowRun::Outcome &outcome);
+    // The notice of the last run, or the hint at rest before the first.
+    void ShowLastRun();
 
     // The folder-pick and file-open dialogs (OpenFolders, OpenFiles).
     std::unique_ptr<FileDialogs> FDialogs;

@@ -166,6 +166,11 @@ QString GatheringNotice()
     return QStringLiteral("Gathering the files…");
 }
 
+QString SubFolderNotice()
+{
+    return QStringLiteral("Gathering the sub-folders…");
+}
+
 QString StoppingNotice()
 {
     return QStringLiteral("Stopping after this file…");

@@ -17,6 +17,8 @@ QString RestingToolTip();
 QString ProgressNotice(qsizetype done, qsizetype total);
 // While a run gathers its files, before the first is checked.
 QString GatheringNotice();
+// While the sub-folders of added folders are gathered.
+QString SubFolderNotice();
 // Between a request to stop and the run's end at the next file.
 QString StoppingNotice();
 

@@ -12,22 +12,38 @@ WindowRun::~WindowRun()
 
 void WindowRun::Start(ReplaceJob &job, Request request)
 {
+    Launch([this, &job, request = std::move(request)]() mutable -> std::function<void()> {
+        Outcome outcome = Work(job, std::move(request));
+        return [this, outcome = std::move(outcome)] { emit Finished(outcome); };
+    });
+}
+
+void WindowRun::Gather(QStringList folders, QStringList picked)
+{
+    Launch(
+        [this, folders = std::move(folders), picked = std::move(picked)]() mutable -> std::function<void()> {
+            ReplaceJob::AppendFolders(folders, picked, true);
+            return [this, folders = std::move(folders)] { emit Gathered(folders); };
+        });
+}
+
+void WindowRun::Launch(std::function<std::function<void()>()> work)
+{
     Q_ASSERT(!FThread);
     FStopRequested = false;
-    FThread.reset(QThread::create([this, &job, request = std::move(request)]() mutable {
-        Outcome outcome = Work(job, std::move(request));
-        // The window's thread takes the outcome once the thread has ended, so that a new run may
-        // start from the Finished handler.
+    FThread.reset(QThread::create([this, work = std::move(work)] {
+        // The window's thread takes the result once the thread has ended, so that new work may
+        // start from the handler.
         QMetaObject::invokeMethod(
             this,
-            [this, outcome = std::move(outcome)] {
+            [this, deliver = work()] {
                 FThread->wait();
                 FThread.reset();
-                emit Finished(outcome);
+                deliver();
             },
             Qt::QueuedConnection);
     }));
-    FThread->setObjectName(QStringLiteral("replacement run"));
+    FThread->setObjectName(QStringLiteral("window's work"));
     FThread->start();
 }
 

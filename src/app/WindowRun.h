@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 
-// One replacement run of the window, off the window's thread, so that the window keeps painting
-// and answering while the job gathers the files and replaces in them. The job is the window's and
-// is used by nothing else while the run lasts.
+// The window's long work, off the window's thread, so that the window keeps painting and answering:
+// a replacement run (the job gathers the files and replaces in them), or gathering the sub-folders
+// of added folders. One at a time. The job is the window's and is used by nothing else while the
+// run lasts.
 //
 //   run.Start(job, {.maskText = mask, .files = files, .folders = folders, .options = options});
 //   connect(&run, &WindowRun::Progress, ...);   // the window's thread, paced
@@ -46,6 +48,9 @@ public:
     ~WindowRun() override;
 
     void Start(ReplaceJob &job, Request request);
+    // The window's Add Folders rule with sub-folders (ReplaceJob::AppendFolders), which may walk a
+    // large tree: Gathered brings folders with the picked ones and their sub-folders appended.
+    void Gather(QStringList folders, QStringList picked);
     // Ends the run between files: the files done stay done, the others are not touched.
     void Stop() { FStopRequested = true; }
     bool Running() const { return FThread != nullptr; }
@@ -56,8 +61,12 @@ signals:
     // files or when done).
     void Progress(qsizetype done, qsizetype total, const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
+    void Gathered(const QStringList &folders);
 
 private:
+    // Runs work on a thread of its own; once that has ended, the window's thread calls what work
+    // returned.
+    void Launch(std::function<std::function<void()>()> work);
     // Runs on the run's thread.
     Outcome Work(ReplaceJob &job, Request request);
     // Hands the progress to the window's thread.

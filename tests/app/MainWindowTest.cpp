@@ -224,6 +224,9 @@ TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
 
     Form->RecursiveBox()->setChecked(true);
     QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+    EXPECT_FALSE(Form->FolderList()->isEnabled()) << "the sub-folders are gathered off the window's thread";
+    AwaitRun();
+    EXPECT_TRUE(Form->FolderList()->isEnabled());
     // The listing order of sub-folders is the file system's, so only the picked two have fixed places.
     const QStringList listed = Items(Form->FolderList());
     ASSERT_EQ(listed.size(), 4) << ::testing::PrintToString(listed);

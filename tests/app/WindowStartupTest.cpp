@@ -97,6 +97,7 @@ TEST_F(WindowPathsTest, DropsOnEitherListGoWhereAddPutsThem)
 {
     Form->RecursiveBox()->setChecked(true);
     ASSERT_TRUE(Drop(Form->FileList()->viewport(), urls({"y.log", "f"})));
+    AwaitRun();
     EXPECT_EQ(Items(Form->FolderList()), paths({"f", "f/sub", "f/sub/deep"}));
     EXPECT_EQ(Items(Form->FileList()), paths({"y.log"}));
 
