@@ -183,7 +183,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
         FitText(label);
 
     // The notice label keeps its size and aligns its text to the right.
-    Label7 = Place(new NoticeLabel(&Form), 359, 398, 227, 18);
+    // Two lines, so that an outcome's numbers are shown whole.
+    Label7 = Place(new NoticeLabel(&Form), 359, 380, 227, 36);
     Label7->setFont(PixelFont("Segoe UI", 12));
     Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(), false);
 

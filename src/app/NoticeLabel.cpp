@@ -4,7 +4,7 @@
 
 NoticeLabel::NoticeLabel(QWidget *parent) : QLabel(parent)
 {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAlignment(Qt::AlignRight | Qt::AlignBottom);
     setTextFormat(Qt::PlainText);
 }
 
@@ -22,7 +22,22 @@ void NoticeLabel::SetNotice(const QString &notice, const QString &toolTip, bool 
 
 void NoticeLabel::Fit()
 {
-    setText(fontMetrics().elidedText(FNotice, Qt::ElideRight, contentsRect().width()));
+    const QFontMetrics metrics = fontMetrics();
+    const int width = contentsRect().width();
+    if (metrics.horizontalAdvance(FNotice) <= width || metrics.lineSpacing() * 2 > contentsRect().height()) {
+        setText(metrics.elidedText(FNotice, Qt::ElideRight, width));
+        return;
+    }
+    // Broken at the last space that leaves a first line that fits; the second is cut if need be.
+    for (qsizetype space = FNotice.lastIndexOf(u' '); space > 0;
+         space = FNotice.lastIndexOf(u' ', space - 1)) {
+        if (metrics.horizontalAdvance(FNotice.left(space)) <= width) {
+            setText(FNotice.left(space) + u'\n' +
+                    metrics.elidedText(FNotice.mid(space + 1), Qt::ElideRight, width));
+            return;
+        }
+    }
+    setText(metrics.elidedText(FNotice, Qt::ElideRight, width));
 }
 
 void NoticeLabel::mousePressEvent(QMouseEvent *event)

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// The window's notice label: one line of fixed width, right-aligned, cut with an ellipsis when the
-// notice is longer, with a tooltip that holds the whole of it. While the notice has details behind
+// The window's notice label: of fixed width, right-aligned, on one line, or on two broken at a space
+// when it is longer and the label is tall enough, cut with an ellipsis when even that is too short,
+// with a tooltip that holds the whole of it. While the notice has details behind
 // it, the label shows a pointing hand and a left click on it asks for them.
 class NoticeLabel : public QLabel
 {

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.FindCaption(), {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
         {f.WithCaption(), {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
         {f.CaseSensitiveCaption(), {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
-        {f.NoticeLine(), {359, 398, 227, 18}, f.NoticeLine()->text(), "Segoe UI", 12},
+        {f.NoticeLine(), {359, 380, 227, 36}, f.NoticeLine()->text(), "Segoe UI", 12},
         {f.RecursiveCaption(), {56, 382, 102, 17}, "Recursive Folders", "Segoe UI", 13},
         {f.MaskBox(), {360, 96, 121, 24}, "*.txt,*.text|Extensions", "Tahoma", 16},
         {f.FolderList(), {32, 81, 225, 129}, "", "Segoe UI", 13},
@@ -443,6 +443,17 @@ TEST(MainWindowDialogs, APlusButtonIsNotLeftHoveredByItsDialog)
         }
     }
     QCursor::setPos(0, 0);
+}
+
+// The numbers of an outcome are what a person looks for: the notice breaks onto a second line
+// rather than cut them.
+TEST_F(MainWindowTest, TheNoticeShowsAnOutcomesNumbersWhole)
+{
+    for (const QString notice : {"20,000 of 20,000 files changed, 20,000 replacements",
+                                 "Stopped by an error after 4 files changed"}) {
+        Form->NoticeLine()->SetNotice(notice, {}, true);
+        EXPECT_EQ(Form->NoticeLine()->text().replace(u'\n', u' '), notice);
+    }
 }
 
 } // namespace
