@@ -17,6 +17,8 @@ packages=(
   # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users
   # (unshare, setpriv), and the formatter CI checks with
   libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format
+  # input through the X server for the window's tests (XTest)
+  libxtst-dev
   # the Windows sources' syntax check
   g++-mingw-w64-x86-64-posix
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
