@@ -36,7 +36,7 @@ def build_flags(command):
 
 def main():
     build = sys.argv[1]
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # .ci/ is one below the root
     src = os.path.join(root, "src")
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = json.load(f)
