@@ -55,7 +55,42 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     });
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             FolderList(), AddFoldersButton(), DeleteFoldersButton(), FilesCaption(), FileList(),
+             AddFilesButton(), DeleteFilesButton(), RecursiveBox(), RecursiveCaption(), MaskCaption(),
+             MaskBox(), FindCaption(), FindBox(), WithCaption(), WithBox(), ReplaceButton(),
+             CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine()})
+        FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    FXForm::resizeEvent(event);
+    if (FStoredGeometry.isEmpty())
+        return; // still being laid out
+    const int dx = width() - minimumWidth(), dy = height() - minimumHeight();
+    const int upper = dy / 2, lower = dy - upper; // the two lists' shares of the new height
+    const auto place = [this](QWidget *control, int moveX, int moveY, int growW, int growH) {
+        const QRect stored = FStoredGeometry.value(control);
+        control->setGeometry(stored.x() + moveX, stored.y() + moveY, stored.width() + growW,
+                             stored.height() + growH);
+    };
+    place(FolderList(), 0, 0, dx, upper);
+    place(FilesCaption(), 0, upper, 0, 0);
+    place(FileList(), 0, upper, dx, lower);
+    for (QWidget *control : {AddFoldersButton(), DeleteFoldersButton()})
+        place(control, dx, 0, 0, 0);
+    for (QWidget *control : {AddFilesButton(), DeleteFilesButton()})
+        place(control, dx, upper, 0, 0);
+    place(RecursiveBox(), 0, dy, 0, 0);
+    place(RecursiveCaption(), 0, dy, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(),
+                                                             FindBox(), WithCaption(), WithBox()})
+        place(control, dx, 0, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{ReplaceButton(), CaseSensitiveBox(),
+                                                             CaseSensitiveCaption(), NoticeLine()})
+        place(control, dx, dy, 0, 0);
 }
 
 QListWidget *TForm1::ListOf(const QObject *Sender) const

@@ -12,6 +12,8 @@
 #include "platform/window/TitleBarPanel.h"
 #include "theme/ThemeControl.h"
 
+#include <QHash>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -146,6 +148,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Beyond the stored size, the lists take the room: they grow to the right and share the height;
+    // the right-hand column keeps to the right edge and the Replace command to the bottom.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std::unique_ptr<ErrorBox> errors,
@@ -176,6 +181,8 @@ private:
     std::function<qint64()> FClock;
     std::function<void(const QString &path)> FBeforeReplace;
     bool FCloseAfterRun = false;
+    // Where the stored layout put each control that moves or grows with the window.
+    QHash<const QWidget *, QRect> FStoredGeometry;
     // Declared after the job it runs, so that it ends first.
     WindowRun FRun;
 };

@@ -123,7 +123,9 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Form.setWindowTitle("Quorvel - Text Replacement Tool");
     Form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    Form.setFixedSize(594, 421);
+    // The stored size is the smallest; a larger window gives the lists the room (TForm1::resizeEvent).
+    Form.resize(594, 421);
+    Form.setMinimumSize(594, 421);
     Form.SetBorderStyle(TFormBorderStyle::bsSingle);
     Form.setFont(PixelFont("Segoe UI", 11));
     Form.SetColor(clBtnFace);

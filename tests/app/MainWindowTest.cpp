@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, WindowIsFixedSizeWithMinimiseButNoMaximiseAndCentred)
 {
     EXPECT_EQ(Form->windowTitle(), "Quorvel - Text Replacement Tool");
     EXPECT_EQ(Form->size(), QSize(594, 421));
-    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+    EXPECT_EQ(Form->minimumSize(), QSize(594, 421)) << "the stored size is the smallest";
     const Qt::WindowFlags flags = Form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -454,6 +454,30 @@ TEST_F(MainWindowTest, TheNoticeShowsAnOutcomesNumbersWhole)
         Form->NoticeLine()->SetNotice(notice, {}, true);
         EXPECT_EQ(Form->NoticeLine()->text().replace(u'\n', u' '), notice);
     }
+}
+
+// A larger window gives its room to the lists; the other controls keep to their edges, unchanged in size.
+TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
+{
+    Form->show();
+    Form->resize(594 + 200, 421 + 101);
+    const struct
+    {
+        const QWidget *control;
+        QRect geometry;
+    } cases[] = {
+        {Form->FolderList(), {32, 81, 425, 179}},      {Form->FileList(), {32, 299, 425, 180}},
+        {Form->AddFoldersButton(), {463, 81, 26, 26}}, {Form->DeleteFilesButton(), {463, 331, 26, 26}},
+        {Form->RecursiveBox(), {32, 485, 122, 17}},    {Form->MaskBox(), {560, 96, 121, 24}},
+        {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {559, 481, 227, 36}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
+    EXPECT_EQ(Form->FilesCaption()->pos(), QPoint(32, 274));
+    EXPECT_EQ(Form->TitleBar()->width(), 794);
+
+    Form->resize(594, 421);
+    EXPECT_EQ(Form->FileList()->geometry(), QRect(32, 249, 225, 129)) << "back to the stored layout";
 }
 
 } // namespace

@@ -17,8 +17,12 @@ enum class TFormBorderStyle : std::uint8_t
     bsSizeToolWin
 };
 
+// The edges of a window of size that a press at point grabs for resizing: those within a few pixels.
+Qt::Edges ResizeEdgesAt(QPoint point, QSize size);
+
 // A top-level window in the platform's manner: a background colour, a custom title bar, constant
-// window alpha, a border style and a close query.
+// window alpha, a border style and a close query. A window whose size may change can be resized by
+// its edges even when the custom title bar leaves it without the system's frame.
 class TForm : public QWidget
 {
 public:
@@ -46,9 +50,13 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void applyOpacity();
+    // The edges a press at point would resize; none while the size is fixed.
+    Qt::Edges resizableEdgesAt(QPoint point) const;
 
     TColor FColor = clBtnFace;
     TTitleBar FCustomTitleBar{this};

@@ -52,3 +52,27 @@ TEST(LockWindowUpdate, SuspendsOneWindowAtATime)
     EXPECT_TRUE(LockWindowUpdate(&second));
     LockWindowUpdate(nullptr);
 }
+
+// A frameless window is resized by the few pixels along its edges, corners taking two edges.
+TEST(ResizeEdges, ABandAlongEachEdge)
+{
+    const QSize size(100, 80);
+    const struct
+    {
+        QPoint at;
+        Qt::Edges edges;
+    } cases[] = {
+        {{50, 40}, {}},
+        {{0, 40}, Qt::LeftEdge},
+        {{5, 40}, Qt::LeftEdge},
+        {{6, 40}, {}},
+        {{99, 40}, Qt::RightEdge},
+        {{94, 40}, Qt::RightEdge},
+        {{50, 0}, Qt::TopEdge},
+        {{50, 79}, Qt::BottomEdge},
+        {{1, 1}, Qt::LeftEdge | Qt::TopEdge},
+        {{99, 79}, Qt::RightEdge | Qt::BottomEdge},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ResizeEdgesAt(c.at, size), c.edges) << c.at.x() << "," << c.at.y();
+}
