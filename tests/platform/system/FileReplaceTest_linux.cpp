@@ -56,7 +56,7 @@ protected:
         ReplaceTarget target;
         const FileResult<> opened = target.open(path, false);
         EXPECT_EQ(opened.status, FileStatus::Done) << opened.error.reason.toStdString();
-        EXPECT_TRUE(target.matches(before));
+        EXPECT_EQ(target.matches(before).status, FileStatus::Done);
         const FileResult<> staged = target.stage(bytes);
         if (staged.status != FileStatus::Done)
             return staged.status;
@@ -183,7 +183,7 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
         ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
         ASSERT_EQ(target.stage("new").status, FileStatus::Done);
         c.change(file);
-        EXPECT_FALSE(target.matches(whenRead));
+        EXPECT_EQ(target.matches(whenRead).status, FileStatus::Changed);
         EXPECT_EQ(target.commit().status, FileStatus::Changed);
         EXPECT_NE(read(file), "new");
         target = {};
