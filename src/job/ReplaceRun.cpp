@@ -40,7 +40,8 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     case FileStatus::Done:
         return {};
     case FileStatus::Changed: // and the check's own failure, if that was why
-        return {Step::Stop, {{Operation::Replace, path, done.error.reason.isEmpty() ? keptChanging : done.error.reason}}};
+        return {Step::Stop,
+                {{Operation::Replace, path, done.error.reason.isEmpty() ? keptChanging : done.error.reason}}};
     case FileStatus::CannotCreate:
         return {Step::Stop, {{Operation::Create, path, done.error.reason}}};
     default:
@@ -206,7 +207,8 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
     }
 }
 
-ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWait)
+ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, PreparedFile &file,
+                                    bool mayWait)
 {
     // It changed since it was read (edited, or another file now has its name), or could not be
     // checked: read it again, locked, from whatever its path leads to now.

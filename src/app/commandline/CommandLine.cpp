@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -226,11 +227,17 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
 FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
 {
     QStringList folders;
-    const QList<SkippedPath> unlisted = ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
+    const QList<SkippedPath> unlisted =
+        ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
     QStringList files;
     ReplaceJob::AppendFiles(files, command.files);
     FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders);
-    gaps.folders = unlisted + gaps.folders;
+    // A folder that could not be listed at all is named once.
+    for (const SkippedPath &folder : unlisted) {
+        if (std::none_of(gaps.folders.begin(), gaps.folders.end(),
+                         [&](const SkippedPath &named) { return named.path == folder.path; }))
+            gaps.folders.append(folder);
+    }
     warnAboutGaps(io, gaps);
     return gaps;
 }

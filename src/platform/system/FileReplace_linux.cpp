@@ -8,11 +8,11 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
-#include <vector>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 // Everything happens through a descriptor of the file's folder and the file's own name in it
 // (openat, fstatat, renameat), so a name that turns into a link is never followed.
@@ -334,7 +334,7 @@ struct FileSystemSync::State
         QString path;      // that folder's path, named when flushing fails
     };
     std::map<quint64, FileSystem> fileSystems; // by device
-    std::vector<FileSystem> unknown;            // folders whose device could not be told: each flushed
+    std::vector<FileSystem> unknown;           // folders whose device could not be told: each flushed
 };
 
 FileSystemSync::FileSystemSync() : d(std::make_unique<State>()) {}
