@@ -2,7 +2,7 @@
 // them fail, so that a test can fail every call the write path makes, one run at a time.
 //
 //   FAULT_KIND=pwrite FAULT_AT=3 FAULT_ERROR=ENOSPC   the third pwrite fails with ENOSPC
-//   FAULT_ERROR=short                                 ... or moves half of what it was asked to
+//   FAULT_ERROR=short                                 ... or moves half of the bytes it would have
 //   FAULT_COUNTS=file                                 each kind's count is written there at exit
 //
 // Only the names the program calls itself are taken over; the C library's own calls between its
@@ -124,13 +124,15 @@ static size_t shortened(int verdict, size_t count)
     return verdict == 2 && count > 1 ? count / 2 : count;
 }
 
+// A short read gives half of what the file had to give, however much more was asked for.
 ssize_t pread(int fd, void *buffer, size_t count, off_t offset)
 {
     REAL(pread);
     const int verdict = fault(kind_pread);
     if (verdict == 1)
         return -1;
-    return real(fd, buffer, shortened(verdict, count), offset);
+    const ssize_t got = real(fd, buffer, count, offset);
+    return got > 0 ? (ssize_t)shortened(verdict, (size_t)got) : got;
 }
 
 ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset)
