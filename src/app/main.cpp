@@ -12,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    openClosedStandardStreams();
     if (argc < 2 || !IsCommand(QString::fromLocal8Bit(argv[1]))) {
         const QString why = handOver("quorvel-window", QUORVEL_WINDOW_FOLDER, argv);
         std::fprintf(stderr, "quorvel: the window program cannot be started: %s\n", qPrintable(why));

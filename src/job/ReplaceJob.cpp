@@ -25,11 +25,15 @@ bool isInside(const QString &real, const QString &root)
 }
 
 // realFolder: folder with its links resolved; listed: the resolved paths of the folders listed so
-// far (root among them). Each is entered once, under the path it was first listed with.
+// far (root among them). Each is entered once, under the path it was first listed with. A folder
+// that is there but cannot be listed (whole or in part) goes to unlisted.
 void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
-                   const QString &root, QSet<QString> &listed)
+                   const QString &root, QSet<QString> &listed, QList<SkippedPath> &unlisted)
 {
     const FolderEntries entries = listFolder(folder, FolderListing::FoldersOnly);
+    if (!entries.error.reason.isEmpty() && pathStatus(folder).kind == PathKind::Folder)
+        unlisted.append({folder, QStringLiteral("cannot be listed: %1; its sub-folders are not searched")
+                                     .arg(entries.error.reason)});
     QList<std::pair<QString, QString>> toEnter; // path, resolved path
     for (const QString &name : entries.folders) {
         const QString path = joinPath(folder, name);
@@ -44,8 +48,18 @@ void addSubFolders(const QString &folder, const QString &realFolder, QStringList
     }
     if (recursive) {
         for (const auto &[path, real] : std::as_const(toEnter))
-            addSubFolders(path, real, list, true, root, listed);
+            addSubFolders(path, real, list, true, root, listed, unlisted);
     }
+}
+
+// See ReplaceJob::SubFolders.
+QStringList subFolders(const QString &folder, bool recursive, QList<SkippedPath> &unlisted)
+{
+    const QString root = realPath(folder);
+    QSet<QString> listed{root};
+    QStringList found;
+    addSubFolders(folder, root, found, recursive, root, listed, unlisted);
+    return found;
 }
 
 // Appends each of paths that list does not hold yet (samePath).
@@ -193,21 +207,20 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 
 QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)
 {
-    const QString root = realPath(folder);
-    QSet<QString> listed{root};
-    QStringList found;
-    addSubFolders(folder, root, found, recursive, root, listed);
-    return found;
+    QList<SkippedPath> unlisted;
+    return subFolders(folder, recursive, unlisted);
 }
 
-void ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
+QList<SkippedPath> ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
 {
     QStringList working = picked;
+    QList<SkippedPath> unlisted;
     if (recursive) {
         for (const QString &folder : picked)
-            working += SubFolders(folder, true);
+            working += subFolders(folder, true, unlisted);
     }
     appendUnlisted(folders, working);
+    return unlisted;
 }
 
 void ReplaceJob::AppendFiles(QStringList &files, const QStringList &picked)

@@ -72,8 +72,9 @@ public:
     static QStringList SubFolders(const QString &folder, bool recursive);
 
     // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
-    // each appended to folders unless it already holds that path (samePath).
-    static void AppendFolders(QStringList &folders, const QStringList &picked, bool recursive);
+    // each appended to folders unless it already holds that path (samePath). Gives the folders
+    // that are there but whose sub-folders could not be listed, whole or in part.
+    static QList<SkippedPath> AppendFolders(QStringList &folders, const QStringList &picked, bool recursive);
 
     // The window's Add Files rule: each picked file appended to files unless it holds that path.
     static void AppendFiles(QStringList &files, const QStringList &picked);

@@ -39,8 +39,9 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     switch (done.status) {
     case FileStatus::Done:
         return {};
-    case FileStatus::Changed:
-        return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+    case FileStatus::Changed: // and the check's own failure, if that was why
+        return {Step::Stop,
+                {{Operation::Replace, path, done.error.reason.isEmpty() ? keptChanging : done.error.reason}}};
     case FileStatus::CannotCreate:
         return {Step::Stop, {{Operation::Create, path, done.error.reason}}};
     default:
@@ -196,25 +197,34 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
     for (;;) {
         if (options.beforeReplace)
             options.beforeReplace(path);
-        if (target.matches(file.identity))
+        const FileResult<> checked = target.matches(file.identity);
+        if (checked.done())
             return {};
         if (++attempts > maxAttempts)
-            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
-        // It changed since it was read (edited, or another file now has its name): read it again,
-        // locked, from whatever its path leads to now.
-        target = {};
-        if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
+            return stopOn(checked, Operation::Replace, path);
+        if (const Step step = reread(path, target, file, mayWait); step.kind != Step::Go)
             return step;
-        const FileResult<FileContent> read = target.read();
-        if (!read.done())
-            return stopOn(read, Operation::Open, path);
-        file.identity = read.value.identity;
-        file.change = replacer.apply(read.value.bytes);
-        if (!file.change.loss.isEmpty())
-            return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
-        if (!file.change.changed)
-            return {Step::Leave};
     }
+}
+
+ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, PreparedFile &file,
+                                    bool mayWait)
+{
+    // It changed since it was read (edited, or another file now has its name), or could not be
+    // checked: read it again, locked, from whatever its path leads to now.
+    target = {};
+    if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
+        return step;
+    const FileResult<FileContent> read = target.read();
+    if (!read.done())
+        return stopOn(read, Operation::Open, path);
+    file.identity = read.value.identity;
+    file.change = replacer.apply(read.value.bytes);
+    if (!file.change.loss.isEmpty())
+        return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
+    if (!file.change.changed)
+        return {Step::Leave};
+    return {};
 }
 
 ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, const FileChange &change)
@@ -229,12 +239,14 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
         const FileResult<> committed = file.target.commit();
         if (committed.status != FileStatus::Changed)
             return stopOn(committed, Operation::Write, path);
-        // Changed while it waited in the batch: read, replace, stage and flush it again, on its own.
-        if (file.attempts >= maxAttempts)
-            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+        // Changed while it waited in the batch, or could not be checked: read, replace, stage and
+        // flush it again, on its own.
+        if (++file.attempts > maxAttempts)
+            return stopOn(committed, Operation::Replace, path);
         PreparedFile again;
-        again.identity = file.identity;
-        Step step = settle(path, file.target, again, file.attempts, false);
+        Step step = reread(path, file.target, again, false);
+        if (step.kind == Step::Go)
+            step = settle(path, file.target, again, file.attempts, false);
         if (step.kind == Step::Go)
             step = stage(path, file.target, again.change);
         if (step.kind == Step::Go && options.sync) {

@@ -43,13 +43,14 @@ private:
         ReplaceTarget target;
         FileIdentity identity; // the state its new content was made from
         qsizetype count;       // occurrences replaced
-        int attempts;          // times the file was found changed
+        int attempts;          // times the file was found changed (or could not be checked)
     };
 
     PreparedFile prepare(const QString &path, ReadRequest request) const;
     bool handle(qsizetype index, PreparedFile file);
     Step openTarget(const QString &path, ReplaceTarget &target, bool mayWait);
     Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts, bool mayWait);
+    Step reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWait);
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
     Step commit(Staged &file);
     bool flush();

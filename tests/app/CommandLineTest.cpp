@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,7 +171,7 @@ TEST_F(CommandLineTest, MissingPathsAreWarnings)
     write("three/c.txt", "foo");
     const Outcome result = quorvel({"replace", "--file", "gone.txt", "--folder", "one", "--folder", "two",
                                     "--folder", "three", "--find", "foo", "--with", "x"});
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.code, 3);
     EXPECT_EQ(result.err, "warning: file \"<dir>/gone.txt\" does not exist\n"
                           "warning: folder \"<dir>/two\" does not exist; the folder scan stops there\n"
                           "warning: folder \"<dir>/three\" not scanned\n");
@@ -190,7 +191,7 @@ TEST_F(CommandLineTest, EverySkipIsSaid)
     const Outcome result = quorvel({"replace", "--folder", "top", "--recursive", "--folder", "shut", "--file",
                                     "pipe", "--file", "top", "--find", "foo", "--with", "x"},
                                    As::Unprivileged);
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.code, 3);
     EXPECT_EQ(result.err, "warning: file \"<dir>/pipe\" is not a regular file\n"
                           "warning: file \"<dir>/top\" is a folder\n"
                           "warning: folder \"<dir>/shut\" cannot be listed: Permission denied\n"
@@ -254,9 +255,55 @@ TEST_F(CommandLineTest, HelpAndVersion)
     for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
                                "--recursive", "--dry-run", "--diff", "--no-sync", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    for (const char *status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  130 "})
+        EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
     const Outcome version = quorvel({"replace", "--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "quorvel " QUORVEL_VERSION "\n");
+}
+
+// Paths longer than the system takes cannot be searched: the first such folder is named, and the run
+// says that it skipped something.
+TEST_F(CommandLineTest, TooDeepATreeNamesTheFirstFolderNotSearched)
+{
+    write("top/a.txt", "foo");
+    const char *const name = "dddddddddd";
+    // Made from folder to folder, as no path reaches the deepest ones.
+    int folder = ::open(QFile::encodeName(path("top")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < 600 && folder >= 0; ++level) {
+        EXPECT_EQ(::mkdirat(folder, name, 0777), 0);
+        const int below = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        folder = below;
+    }
+    ASSERT_GE(folder, 0);
+    const int deep = ::openat(folder, "deep.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    ::close(folder);
+    ASSERT_GE(deep, 0);
+    EXPECT_EQ(::write(deep, "foo", 3), 3);
+    ::close(deep);
+    QString first = path("top");
+    while (QFile::encodeName(first).size() < 4096)
+        first += QStringLiteral("/") + name;
+
+    const Outcome result =
+        quorvel({"replace", "--folder", "top", "--recursive", "--find", "foo", "--with", "x"});
+    EXPECT_EQ(run("rm", {"-rf", path("top")}).code, 0);
+    EXPECT_EQ(result.code, 3);
+    EXPECT_EQ(result.err, "warning: folder \"" + normalised(first).toStdString() +
+                              "\" cannot be listed: File name too long\n");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements, 1 skipped\n");
+}
+
+// Descriptor 1 closed by the caller is not taken by a file, so the run's files are all written.
+TEST_F(CommandLineTest, ClosedStandardStreamsAreNoFailure)
+{
+    write("a.txt", "foo");
+    const Outcome result =
+        run("sh",
+            {"-c", "\"$0\" replace --file a.txt --find foo --with x <&- >&- 2>&-; echo $?", QUORVEL_BINARY});
+    EXPECT_EQ(result.out, "0\n");
+    EXPECT_EQ(read("a.txt"), bom + "x\r\n");
 }
 
 TEST_F(CommandLineTest, MaskItemsWithSpacesAreWarnedAbout)

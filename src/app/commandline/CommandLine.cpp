@@ -7,12 +7,22 @@
 #include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
 namespace {
 
 const QString usageLine = QStringLiteral("Usage: quorvel replace [options]");
+
+const QString exitStatuses = QStringLiteral(
+    "\nExit status:\n"
+    "  0    every listed path was searched and every change written\n"
+    "  1    stopped by an error, which is shown (the files before it are written)\n"
+    "  2    the arguments are wrong\n"
+    "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep);\n"
+    "       each is named on standard error\n"
+    "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
 
 // What `quorvel replace` is asked to do, its arguments checked.
 struct ReplaceCommand
@@ -182,7 +192,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     if (parser.isSet(options.help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'), usageLine);
-        io.out << text << Qt::flush;
+        io.out << text << exitStatuses << Qt::flush;
         return ExitSuccess;
     }
     if (parser.isSet(options.version)) {
@@ -213,10 +223,17 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
 FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
 {
     QStringList folders;
-    ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
+    const QList<SkippedPath> unlisted =
+        ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
     QStringList files;
     ReplaceJob::AppendFiles(files, command.files);
-    const FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders);
+    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders);
+    // A folder that could not be listed at all is named once.
+    for (const SkippedPath &folder : unlisted) {
+        if (std::none_of(gaps.folders.begin(), gaps.folders.end(),
+                         [&](const SkippedPath &named) { return named.path == folder.path; }))
+            gaps.folders.append(folder);
+    }
     warnAboutGaps(io, gaps);
     return gaps;
 }
@@ -281,7 +298,7 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
         io.err << "quorvel replace: cannot write to standard output\n" << Qt::flush;
         return ExitStopped;
     }
-    return ExitSuccess;
+    return gaps.count() > 0 ? ExitSkipped : ExitSuccess;
 }
 
 int runReplace(const QStringList &arguments, const CommandLineIo &io)

@@ -15,8 +15,9 @@
 //   target.commit();                 // checked once more, then put in the file's place
 //   disk.sync();                     // the change on disk
 //
-// A file with one link whose owner, group, mode and extended attributes (access lists included)
-// the new file can all take is replaced by renaming the new file over it. Any other (hard links,
+// A file with one link, in a folder that lets names be replaced (not append-only), whose owner,
+// group, mode and extended attributes (access lists included) the new file can all take is
+// replaced by renaming the new file over it. Any other (hard links,
 // another owner) keeps its identity: the new content, once written completely beside it, is copied
 // into it. A file with no write permission bit is refused, whoever runs the job. Destroying the
 // target abandons what is staged and leaves nothing behind.
@@ -34,8 +35,9 @@ public:
     // like any other.
     FileResult<> open(const QString &path, bool wait);
 
-    // The locked file is in the state identity describes, and its name still leads to it.
-    bool matches(const FileIdentity &identity) const;
+    // Done when the locked file is in the state identity describes and its name still leads to it;
+    // otherwise Changed, with the system's reason when the check itself failed.
+    FileResult<> matches(const FileIdentity &identity) const;
 
     // The locked file's content and state (Done or Failed).
     FileResult<FileContent> read() const;
@@ -43,9 +45,9 @@ public:
     // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).
     FileResult<> stage(QByteArrayView bytes);
 
-    // Changed when the file no longer matches its state at stage(); otherwise Done or Failed. The
-    // old content stays whole on every failure except an error of the disk while copying into a
-    // file that is not renamed over.
+    // Changed when the file no longer matches its state at stage() (see matches); otherwise Done or
+    // Failed. The old content stays whole on every failure except an error of the disk while
+    // copying into a file that is not renamed over. Whatever fails, no new name is left beside it.
     FileResult<> commit();
 
 private:
@@ -66,10 +68,11 @@ public:
     FileSystemSync(const FileSystemSync &) = delete;
     FileSystemSync &operator=(const FileSystemSync &) = delete;
 
-    // Remembers the file system target is on; path names it when flushing fails.
+    // Remembers the file system target, the file at path, is on; a folder whose file system cannot
+    // be told is flushed on its own.
     void add(const ReplaceTarget &target, const QString &path);
-    // Flushes every file system remembered and forgets them: Done, or Failed with the path given
-    // with the first file system that failed.
+    // Flushes every file system remembered and forgets them: Done, or Failed with the folder of the
+    // first file system that failed (of a file added with it).
     FileResult<QString> sync();
 
 private:

@@ -6,10 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 // Everything happens through a descriptor of the file's folder and the file's own name in it
 // (openat, fstatat, renameat), so a name that turns into a link is never followed.
@@ -100,10 +103,35 @@ struct ReplaceTarget::State
 
     void dropStaged()
     {
-        if (!stagedName.isEmpty())
-            ::unlinkat(folder.fd, stagedName.constData(), 0);
+        removeName();
         stagedName.clear();
         staged.reset();
+    }
+
+    // Takes the new file's name away, if it has one; false with errno set when the name stays.
+    bool removeName()
+    {
+        if (!stagedName.isEmpty() && ::unlinkat(folder.fd, stagedName.constData(), 0) != 0 && errno != ENOENT)
+            return false;
+        stagedName.clear();
+        return true;
+    }
+
+    // A commit that failed leaves no new name beside the file, or says which one it could not remove.
+    void unname(FileResult<> &failed)
+    {
+        if (removeName())
+            return;
+        const QString reason = systemReason(errno);
+        failed.error.reason += QStringLiteral("; its new content stays beside it as %1 (%2)")
+                                   .arg(QString::fromLatin1(stagedName), reason);
+    }
+
+    // Names can be added to the folder but none removed or replaced (the append-only attribute).
+    bool appendOnly() const
+    {
+        int flags = 0;
+        return ::ioctl(folder.fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
     }
 
     // Unnamed where the file system allows it, named otherwise.
@@ -142,37 +170,54 @@ struct ReplaceTarget::State
                made.st_mode == old.st_mode;
     }
 
+    // All or nothing unless the disk fails: the old content is kept in memory until the new one is
+    // all written, and put back when writing fails.
     FileResult<> copyIntoFile()
     {
+        struct stat status;
+        QByteArray old;
+        if (::fstat(file.fd, &status) != 0 || !readWhole(file.fd, old, status.st_size))
+            return failure(FileStatus::Failed, errno);
         // Room for the whole content first, where the file system can promise it, so that a full
         // disk is found before the file is touched.
         if (::fallocate(file.fd, FALLOC_FL_KEEP_SIZE, 0, stagedSize) != 0 &&
             (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
             return failure(FileStatus::Failed, errno);
-        QByteArray chunk;
-        for (qint64 offset = 0; offset < stagedSize; offset += chunk.size()) {
-            const qint64 size = qMin<qint64>(stagedSize - offset, 1 << 20);
-            chunk.resize(qsizetype(size));
-            const ssize_t got = ::pread(staged.fd, chunk.data(), size_t(size), offset);
-            if (got <= 0)
-                return failure(FileStatus::Failed, got < 0 ? errno : EIO);
-            chunk.truncate(got);
-            if (!writeWhole(file.fd, chunk.constData(), chunk.size(), offset))
-                return failure(FileStatus::Failed, errno);
+        if (!copyStaged()) {
+            const int error = errno;
+            if (writeWhole(file.fd, old.constData(), old.size(), 0))
+                (void)truncateTo(file.fd, old.size());
+            return failure(FileStatus::Failed, error);
         }
-        if (::ftruncate(file.fd, stagedSize) != 0)
-            return failure(FileStatus::Failed, errno);
         dropStaged();
         return {};
     }
 
+    // The staged content over the file's, chunk by chunk, the file sized first so that nothing
+    // but a write can fail once the new head is written; false with errno set on failure.
+    bool copyStaged()
+    {
+        if (!truncateTo(file.fd, stagedSize))
+            return false;
+        QByteArray chunk;
+        for (qint64 offset = 0; offset < stagedSize; offset += chunk.size()) {
+            chunk.resize(qsizetype(qMin<qint64>(stagedSize - offset, 1 << 20)));
+            const qint64 got = readAt(staged.fd, chunk.data(), chunk.size(), offset);
+            if (got < chunk.size()) {
+                if (got >= 0)
+                    errno = EIO;
+                return false;
+            }
+            if (!writeWhole(file.fd, chunk.constData(), chunk.size(), offset))
+                return false;
+        }
+        return true;
+    }
+
     FileResult<> renameOverFile()
     {
-        if (::renameat(folder.fd, stagedName.constData(), folder.fd, name.constData()) != 0) {
-            const int error = errno;
-            dropStaged();
-            return failure(FileStatus::Failed, error);
-        }
+        if (::renameat(folder.fd, stagedName.constData(), folder.fd, name.constData()) != 0)
+            return failure(FileStatus::Failed, errno);
         stagedName.clear();
         return {};
     }
@@ -226,12 +271,18 @@ FileResult<> ReplaceTarget::open(const QString &path, bool wait)
     return {};
 }
 
-bool ReplaceTarget::matches(const FileIdentity &identity) const
+FileResult<> ReplaceTarget::matches(const FileIdentity &identity) const
 {
     struct stat now, named;
-    return ::fstat(d->file.fd, &now) == 0 && identityOf(now) == identity &&
-           ::fstatat(d->folder.fd, d->name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           named.st_dev == now.st_dev && named.st_ino == now.st_ino;
+    if (::fstat(d->file.fd, &now) != 0)
+        return failure(FileStatus::Changed, errno);
+    if (identityOf(now) != identity)
+        return {FileStatus::Changed};
+    if (::fstatat(d->folder.fd, d->name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? FileResult<>{FileStatus::Changed} : failure(FileStatus::Changed, errno);
+    if (named.st_dev != now.st_dev || named.st_ino != now.st_ino)
+        return {FileStatus::Changed};
+    return {};
 }
 
 FileResult<FileContent> ReplaceTarget::read() const
@@ -258,7 +309,7 @@ FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
         d->dropStaged();
         return failure(FileStatus::Failed, error);
     }
-    d->byRename = old.st_nlink == 1 && d->takeAttributes(old);
+    d->byRename = old.st_nlink == 1 && !d->appendOnly() && d->takeAttributes(old);
     return {};
 }
 
@@ -267,9 +318,12 @@ FileResult<> ReplaceTarget::commit()
     if (d->byRename && d->stagedName.isEmpty() && linkUnnamed(d->staged.fd, d->folder.fd, d->stagedName) != 0)
         return failure(FileStatus::Failed, errno);
     // As late as possible: right before the new content takes the file's place.
-    if (!matches(d->stagedOver))
-        return {FileStatus::Changed};
-    return d->byRename ? d->renameOverFile() : d->copyIntoFile();
+    FileResult<> done = matches(d->stagedOver);
+    if (done.done())
+        done = d->byRename ? d->renameOverFile() : d->copyIntoFile();
+    if (!done.done())
+        d->unname(done);
+    return done;
 }
 
 struct FileSystemSync::State
@@ -277,9 +331,10 @@ struct FileSystemSync::State
     struct FileSystem
     {
         Descriptor folder; // any folder on it
-        QString path;      // the path to name when flushing it fails
+        QString path;      // that folder's path, named when flushing fails
     };
     std::map<quint64, FileSystem> fileSystems; // by device
+    std::vector<FileSystem> unknown;           // folders whose device could not be told: each flushed
 };
 
 FileSystemSync::FileSystemSync() : d(std::make_unique<State>()) {}
@@ -289,17 +344,31 @@ void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
 {
     struct stat status;
     const int folder = target.d->folder.fd;
-    if (::fstat(folder, &status) == 0 && !d->fileSystems.contains(status.st_dev))
-        d->fileSystems[status.st_dev] = {Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), path};
+    const bool known = ::fstat(folder, &status) == 0;
+    if (known && d->fileSystems.contains(status.st_dev))
+        return;
+    State::FileSystem fileSystem{Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)),
+                                 path.left(qMax(1, path.lastIndexOf(u'/')))};
+    if (known)
+        d->fileSystems[status.st_dev] = std::move(fileSystem);
+    else
+        d->unknown.push_back(std::move(fileSystem));
 }
 
 FileResult<QString> FileSystemSync::sync()
 {
     FileResult<QString> result;
-    for (const auto &[device, fileSystem] : d->fileSystems) {
-        if (::syncfs(fileSystem.folder.fd) != 0 && result.done())
-            result = {FileStatus::Failed, fileSystem.path, systemError(errno)};
-    }
+    const auto flush = [&](const State::FileSystem &fileSystem) {
+        if (::syncfs(fileSystem.folder.fd) == 0 || !result.done())
+            return;
+        result = {FileStatus::Failed, fileSystem.path, systemError(errno)};
+        result.error.reason.prepend(QStringLiteral("Its file system cannot be flushed to disk: "));
+    };
+    for (const auto &[device, fileSystem] : d->fileSystems)
+        flush(fileSystem);
+    for (const State::FileSystem &fileSystem : d->unknown)
+        flush(fileSystem);
     d->fileSystems.clear();
+    d->unknown.clear();
     return result;
 }

@@ -41,9 +41,11 @@ FileResult<> ReplaceTarget::open(const QString &path, bool)
     return {};
 }
 
-bool ReplaceTarget::matches(const FileIdentity &identity) const
+FileResult<> ReplaceTarget::matches(const FileIdentity &identity) const
 {
-    return fileIdentity(d->path) == identity;
+    if (fileIdentity(d->path) != identity)
+        return {FileStatus::Changed};
+    return {};
 }
 
 FileResult<FileContent> ReplaceTarget::read() const
@@ -67,8 +69,8 @@ FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 
 FileResult<> ReplaceTarget::commit()
 {
-    if (!matches(d->stagedOver))
-        return {FileStatus::Changed};
+    if (FileResult<> checked = matches(d->stagedOver); !checked.done())
+        return checked;
     if (!d->staged->commit())
         return {FileStatus::Failed, {}, {d->staged->errorString()}};
     return {};

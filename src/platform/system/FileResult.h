@@ -11,7 +11,7 @@ enum class FileStatus
     Missing,      // no regular file is there (any more)
     Busy,         // another run holds the file and the call was not to wait, or a signal ended the wait
     TooLarge,     // larger than the size asked for, so left unread
-    Changed,      // the file is no longer the one that was checked; nothing was written
+    Changed,      // the file is no longer the one that was checked, or the check failed; nothing was written
     CannotCreate, // the file may not be replaced, or no new file can be made beside it
     Failed,       // reading, writing or flushing failed
 };

@@ -159,21 +159,14 @@ FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request,
     Descriptor file;
     if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
         return {opened.status, std::move(buffer), opened.error};
-    // Most files fit the buffer kept from the file before and take a single read. Only a file that
-    // fills it, or gives nothing, is asked for its state: its size, and whether it is a regular
-    // file at all (a folder or device put in a listed file's place).
+    // Most files fit the buffer kept from the file before and take a single read (and one more that
+    // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its
+    // state: its size, and whether it is a regular file at all (a folder or device put in a listed
+    // file's place).
     buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
-    ssize_t got;
-    do
-        got = ::pread(file.fd, buffer.data(), size_t(buffer.size()), 0);
-    while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        if (errno == EISDIR || errno == EAGAIN)
-            return {FileStatus::Missing, std::move(buffer)};
-        return failed(errno, std::move(buffer));
-    }
+    const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
     if (got > 0 && got < buffer.size()) {
-        buffer.truncate(got);
+        buffer.truncate(qsizetype(got));
         return {FileStatus::Done, std::move(buffer)};
     }
     FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request.sizeLimit);

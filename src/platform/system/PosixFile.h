@@ -34,8 +34,17 @@ QByteArray nativePath(const QString &path);
 
 FileIdentity identityOf(const struct stat &status);
 
+// These retry what may succeed when tried again (an interrupted call, a short count, "try again").
+
+// Reads size bytes from offset into data, fewer only at the end of the file: the number read, or -1
+// with errno set on failure.
+qint64 readAt(int fd, char *data, qint64 size, qint64 offset);
+
 // Reads size bytes from offset 0 into bytes (shorter if the file is); false with errno set on failure.
 bool readWhole(int fd, QByteArray &bytes, qint64 size);
 
 // Writes all of data from offset; false with errno set on failure.
 bool writeWhole(int fd, const char *data, qint64 size, qint64 offset);
+
+// Sets the file's size; false with errno set on failure.
+bool truncateTo(int fd, qint64 size);

@@ -36,29 +36,52 @@ FileIdentity identityOf(const struct stat &status)
             qint64(status.st_ctim.tv_sec) * nsPerSecond + status.st_ctim.tv_nsec};
 }
 
-bool readWhole(int fd, QByteArray &bytes, qint64 size)
+namespace {
+
+// A call that was interrupted or that the file could not serve at once is made again; a file that
+// keeps answering "try again" is given up on after this many tries.
+constexpr int retries = 1000;
+
+bool mayRetry(int &tries)
 {
-    bytes.resize(qsizetype(size));
-    qsizetype total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + total, size_t(bytes.size() - total), total);
-        if (got < 0 && errno == EINTR)
+    return errno == EINTR || (errno == EAGAIN && ++tries < retries);
+}
+
+} // namespace
+
+qint64 readAt(int fd, char *data, qint64 size, qint64 offset)
+{
+    qint64 total = 0;
+    int tries = 0;
+    while (total < size) {
+        const ssize_t got = ::pread(fd, data + total, size_t(size - total), offset + total);
+        if (got < 0 && mayRetry(tries))
             continue;
         if (got < 0)
-            return false;
+            return -1;
         if (got == 0)
             break;
         total += got;
     }
-    bytes.truncate(total);
+    return total;
+}
+
+bool readWhole(int fd, QByteArray &bytes, qint64 size)
+{
+    bytes.resize(qsizetype(size));
+    const qint64 got = readAt(fd, bytes.data(), size, 0);
+    if (got < 0)
+        return false;
+    bytes.truncate(qsizetype(got));
     return true;
 }
 
 bool writeWhole(int fd, const char *data, qint64 size, qint64 offset)
 {
+    int tries = 0;
     while (size > 0) {
         const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
-        if (written < 0 && errno == EINTR)
+        if (written < 0 && mayRetry(tries))
             continue;
         if (written < 0)
             return false;
@@ -69,6 +92,16 @@ bool writeWhole(int fd, const char *data, qint64 size, qint64 offset)
         data += written;
         size -= written;
         offset += written;
+    }
+    return true;
+}
+
+bool truncateTo(int fd, qint64 size)
+{
+    int tries = 0;
+    while (::ftruncate(fd, size) != 0) {
+        if (!mayRetry(tries))
+            return false;
     }
     return true;
 }

@@ -12,3 +12,6 @@ bool standardOutputIsTerminal()
 {
     return _isatty(_fileno(stdout)) != 0;
 }
+
+// The Windows stand-in leaves its standard streams as they are.
+void openClosedStandardStreams() {}

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -56,7 +59,7 @@ protected:
         ReplaceTarget target;
         const FileResult<> opened = target.open(path, false);
         EXPECT_EQ(opened.status, FileStatus::Done) << opened.error.reason.toStdString();
-        EXPECT_TRUE(target.matches(before));
+        EXPECT_EQ(target.matches(before).status, FileStatus::Done);
         const FileResult<> staged = target.stage(bytes);
         if (staged.status != FileStatus::Done)
             return staged.status;
@@ -111,6 +114,29 @@ TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlace)
     EXPECT_EQ(status(file).st_ino, before.st_ino);
     EXPECT_EQ(status(file).st_nlink, 2u);
     EXPECT_EQ(entries(), QStringList({"alias.txt", "f.txt"}));
+}
+
+// Where names can be added but none removed or replaced, the new content is copied in, and no name
+// is left beside the file.
+TEST_F(FileReplaceTest, AnAppendOnlyFolderGetsNoNewName)
+{
+    const QString file = make("f.txt", "old");
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    int flags = 0;
+    ASSERT_EQ(::ioctl(folder, FS_IOC_GETFLAGS, &flags), 0);
+    flags |= FS_APPEND_FL;
+    if (::ioctl(folder, FS_IOC_SETFLAGS, &flags) != 0) {
+        ::close(folder);
+        GTEST_SKIP() << "the append-only attribute needs root and a file system that keeps it";
+    }
+    const FileStatus replaced = replace(file, "new");
+    flags &= ~FS_APPEND_FL;
+    EXPECT_EQ(::ioctl(folder, FS_IOC_SETFLAGS, &flags), 0);
+    ::close(folder);
+    EXPECT_EQ(replaced, FileStatus::Done);
+    EXPECT_EQ(read(file), "new");
+    EXPECT_EQ(entries(), QStringList{"f.txt"});
 }
 
 TEST_F(FileReplaceTest, NamesOfTheLongestLengthCanBeReplaced)
@@ -183,7 +209,7 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
         ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
         ASSERT_EQ(target.stage("new").status, FileStatus::Done);
         c.change(file);
-        EXPECT_FALSE(target.matches(whenRead));
+        EXPECT_EQ(target.matches(whenRead).status, FileStatus::Changed);
         EXPECT_EQ(target.commit().status, FileStatus::Changed);
         EXPECT_NE(read(file), "new");
         target = {};

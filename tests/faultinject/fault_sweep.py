@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Fails every file-system call of a `quorvel replace` run, one run per call and error.
+
+    fault_sweep.py QUORVEL LIBFAULTINJECT [KIND...]
+
+A clean run first counts the calls of each kind and gives every file's correct replacement. Then,
+for each kind, each N up to that count and each error that kind can meet, a run over a fresh copy
+of the tree has its Nth call of the kind fail. After each run:
+  - every file is byte for byte its original or its correct replacement, and hard links stay links;
+  - no name was added or removed anywhere in the tree;
+  - the program ended by itself (no crash, no sanitizer report, no hang) with 0, 1 or 3;
+  - when a file that should change did not, the exit status is not 0 and standard error names a
+    path in the tree;
+  - a run that exits 0 flushed to disk at least as often as the clean run (one that had to wait
+    for a file flushes what it holds first).
+"""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FIND, WITH = "foo", "bar"
+
+# The errors each kind of call can meet; "short" moves half of what was asked.
+ERRORS = {
+    "pread": ["EIO", "EINTR", "EAGAIN", "ENOMEM", "short"],
+    "pwrite": ["EIO", "ENOSPC", "EINTR", "short"],
+    "open": ["EIO", "ENOMEM", "EINTR"],
+    "openat": ["EIO", "ENOSPC", "ENOMEM", "EINTR"],
+    "opendir": ["EIO", "ENOMEM"],
+    "readdir": ["EIO"],
+    "close": ["EIO", "EINTR"],
+    "stat": ["EIO", "ENOMEM"],
+    "fstat": ["EIO", "ENOMEM"],
+    "fstatat": ["EIO", "ENOMEM"],
+    "flock": ["EINTR", "ENOLCK"],
+    "fallocate": ["EIO", "ENOSPC", "EINTR"],
+    "ftruncate": ["EIO", "EINTR", "EAGAIN"],
+    "fchown": ["EIO", "EPERM"],
+    "fchmod": ["EIO", "EPERM"],
+    "flistxattr": ["EIO", "ENOMEM"],
+    "fgetxattr": ["EIO", "ENOMEM"],
+    "fsetxattr": ["EIO", "ENOSPC"],
+    "fremovexattr": ["EIO"],
+    "linkat": ["EIO", "ENOSPC"],
+    "renameat": ["EIO", "ENOSPC"],
+    "unlinkat": ["EIO", "EINTR"],
+    "syncfs": ["EIO", "ENOSPC"],
+}
+FLUSHES = ("syncfs",)
+
+
+def make_tree(root):
+    """The tree every run starts from: several encodings, a hard link, files with and without a
+    match, one listed by name; returns the arguments that run over it."""
+    files = {
+        "utf8.txt": "alpha foo\nbeta foo\n".encode(),
+        "mark.txt": b"\xef\xbb\xbf" + "foo \u00e9t\u00e9\r\n".encode(),
+        "utf16.txt": b"\xff\xfe" + "Foo stays? foo\r\n".encode("utf-16-le"),
+        "cp1252.txt": "caf\u00e9 foo \u20ac\n".encode("cp1252"),
+        "plain.txt": b"nothing to see\n",
+        "linked.txt": b"linked foo\n",
+        "sub/deep.txt": b"deep foo",
+        "sub/other.txt": b"other\n",
+        "listed.cfg": b"listed foo\n",
+    }
+    for name, data in files.items():
+        path = os.path.join(root, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+    os.link(os.path.join(root, "linked.txt"), os.path.join(root, "sub/link.dat"))
+    return ["--folder", root, "--recursive", "--file", os.path.join(root, "listed.cfg"),
+            "--find", FIND, "--with", WITH]
+
+
+def snapshot(root):
+    """Every entry under root: its bytes (None for a folder) and inode."""
+    found = {}
+    for folder, folders, files in os.walk(root):
+        for name in folders + files:
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root)
+            status = os.lstat(path)
+            data = None
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    data = f.read()
+            found[relative] = (data, status.st_ino)
+    return found
+
+
+def read_counts(path):
+    counts = {}
+    with open(path) as f:
+        for line in f:
+            kind, count = line.split()
+            counts[kind] = int(count)
+    return counts
+
+
+class Sweep:
+    def __init__(self, quorvel, library, scratch):
+        self.quorvel, self.library, self.scratch = quorvel, library, scratch
+        self.environment = dict(os.environ)
+        # The preload library comes before a sanitizer runtime linked into the program.
+        self.environment["ASAN_OPTIONS"] = (os.environ.get("ASAN_OPTIONS", "") +
+                                            ":verify_asan_link_order=0:detect_leaks=0").lstrip(":")
+        self.environment["LD_PRELOAD"] = library
+        self.environment.pop("FAULT_KIND", None)
+
+    def run(self, name, fault=None):
+        """Runs the program over a fresh tree; returns (root, before, exit, stderr, counts)."""
+        root = os.path.join(self.scratch, name)
+        shutil.rmtree(root, ignore_errors=True)
+        os.makedirs(root)
+        arguments = make_tree(root)
+        before = snapshot(root)
+        counts_file = root + ".counts"
+        environment = dict(self.environment, FAULT_COUNTS=counts_file)
+        if fault:
+            environment.update(FAULT_KIND=fault[0], FAULT_AT=str(fault[1]), FAULT_ERROR=fault[2])
+        try:
+            done = subprocess.run([self.quorvel, "replace", *arguments], env=environment,
+                                  capture_output=True, timeout=60)
+            status, err = done.returncode, done.stderr.decode(errors="replace")
+        except subprocess.TimeoutExpired:
+            status, err = "hang", ""
+        counts = read_counts(counts_file) if os.path.exists(counts_file) else None
+        return root, before, status, err, counts
+
+    def clean(self):
+        root, before, status, err, counts = self.run("clean")
+        after = snapshot(root)
+        if status != 0 or counts is None:
+            sys.exit(f"the clean run failed ({status}):\n{err}")
+        self.before_names = set(before)
+        self.expected = {name: after[name][0] for name in after}
+        self.to_change = {name for name in before
+                          if before[name][0] is not None and before[name][0] != after[name][0]}
+        assert {"utf8.txt", "mark.txt", "utf16.txt", "cp1252.txt", "linked.txt", "sub/link.dat",
+                "sub/deep.txt", "listed.cfg"} <= self.to_change, self.to_change
+        assert "plain.txt" not in self.to_change
+        self.flushes = sum(counts[kind] for kind in FLUSHES)
+        shutil.rmtree(root)
+        return counts
+
+    def check(self, fault):
+        name = "-".join(map(str, fault))
+        root, before, status, err, counts = self.run(name, fault)
+        after = snapshot(root)
+        problems = []
+        if set(after) != self.before_names:
+            problems.append(f"names added or removed: {sorted(set(after) ^ self.before_names)}")
+        for entry in self.before_names & set(after):
+            data = after[entry][0]
+            if data not in (before[entry][0], self.expected[entry]):
+                problems.append(f"{entry} is neither its original nor its replacement: {data!r}")
+        if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
+            problems.append("the hard link was broken")
+        if status not in (0, 1, 3):
+            problems.append(f"ended with {status}")
+        left = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] == before[entry][0])
+        if left and status == 0:
+            problems.append(f"exit 0 with {left} unchanged")
+        if status != 0 and root not in err:
+            problems.append("standard error names no path")
+        if status == 0 and counts and sum(counts[kind] for kind in FLUSHES) < self.flushes:
+            problems.append(f"exit 0 after {sum(counts[kind] for kind in FLUSHES)} flushes, not {self.flushes}")
+        if not problems:
+            shutil.rmtree(root)
+            os.remove(root + ".counts")
+        return fault, status, problems, err
+
+
+def main():
+    quorvel, library = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    kinds = sys.argv[3:] or list(ERRORS)
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="fault-sweep-") as scratch:
+        sweep = Sweep(quorvel, library, scratch)
+        counts = sweep.clean()
+        faults = [(kind, n, error) for kind in kinds for n in range(1, counts[kind] + 1)
+                  for error in ERRORS[kind]]
+        print("calls of a clean run: " + ", ".join(f"{kind} {counts[kind]}" for kind in kinds))
+        failures = 0
+        exits = {}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+            for fault, status, problems, err in pool.map(sweep.check, faults):
+                exits[status] = exits.get(status, 0) + 1
+                if problems:
+                    failures += 1
+                    print(f"FAIL {' '.join(map(str, fault))} (exit {status}): {'; '.join(problems)}")
+                    print("    " + err.strip().replace("\n", "\n    "))
+        reached = [kind for kind in kinds if counts[kind] > 0]
+        print(f"{len(faults)} runs over {len(reached)} kinds ({', '.join(reached)}); "
+              f"exits {dict(sorted(exits.items(), key=str))}; {failures} failed; "
+              f"{time.monotonic() - started:.0f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
