@@ -7,7 +7,6 @@
 #include "job/ReplaceJob.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
 #include <optional>
 #include <variant>
 
