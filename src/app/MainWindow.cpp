@@ -42,12 +42,15 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     ConnectHandlers();
     connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
-    connect(&FRun, &WindowRun::Gathered, this, [this](const QStringList &folders) {
-        FolderList()->addItems(folders.mid(FolderList()->count()));
-        SetRunning(false);
-        ReplaceButton()->setEnabled(true);
-        ShowLastRun();
-    });
+    connect(&FRun, &WindowRun::Gathered, this,
+            [this](const QStringList &folders, const QList<SkippedPath> &unlisted) {
+                FolderList()->addItems(folders.mid(FolderList()->count()));
+                SetRunning(false);
+                ReplaceButton()->setEnabled(true);
+                if (!unlisted.isEmpty())
+                    FLastRun = DescribeUnlistedFolders(unlisted);
+                ShowLastRun();
+            });
     // The hint at rest follows the masks as they are typed, until a run has something to say.
     connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
         if (FLastRun.Summary.isEmpty())

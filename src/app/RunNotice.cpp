@@ -216,3 +216,18 @@ RunNotice DescribeMissingPaths(const QStringList &paths)
         notice.Summary += QStringLiteral(" (+%1)").arg(Number(paths.size() - 1));
     return notice;
 }
+
+RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders)
+{
+    RunNotice notice{
+        QStringLiteral("The sub-folders of %1 could not be listed")
+            .arg(Count(folders.size(), QStringLiteral("folder"), QStringLiteral("folders"))),
+        {},
+        {},
+        QStringLiteral("\u26A0 sub-folders of %1 not listed").arg(FileName(folders.first().path))};
+    for (const SkippedPath &folder : folders)
+        notice.Warnings << QStringLiteral("Sub-folders not listed: %1 %2").arg(folder.path, folder.why);
+    if (folders.size() > 1)
+        notice.Summary += QStringLiteral(" (+%1)").arg(Number(folders.size() - 1));
+    return notice;
+}

@@ -44,6 +44,9 @@ struct RunNotice
 // The notice for folders and files named at the start that were not there.
 RunNotice DescribeMissingPaths(const QStringList &paths);
 
+// The notice for added folders whose sub-folders could not be listed, and why.
+RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders);
+
 // The notice for a run over the files that the job gathered with maskText, searching for findText.
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
                       const QString &maskText);

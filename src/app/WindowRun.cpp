@@ -22,8 +22,10 @@ void WindowRun::Gather(QStringList folders, QStringList picked)
 {
     Launch(
         [this, folders = std::move(folders), picked = std::move(picked)]() mutable -> std::function<void()> {
-            ReplaceJob::AppendFolders(folders, picked, true);
-            return [this, folders = std::move(folders)] { emit Gathered(folders); };
+            QList<SkippedPath> unlisted = ReplaceJob::AppendFolders(folders, picked, true);
+            return [this, folders = std::move(folders), unlisted = std::move(unlisted)] {
+                emit Gathered(folders, unlisted);
+            };
         });
 }
 

@@ -49,7 +49,8 @@ public:
 
     void Start(ReplaceJob &job, Request request);
     // The window's Add Folders rule with sub-folders (ReplaceJob::AppendFolders), which may walk a
-    // large tree: Gathered brings folders with the picked ones and their sub-folders appended.
+    // large tree: Gathered brings folders with the picked ones and their sub-folders appended, and
+    // the folders whose sub-folders could not be listed.
     void Gather(QStringList folders, QStringList picked);
     // Ends the run between files: the files done stay done, the others are not touched.
     void Stop() { FStopRequested = true; }
@@ -61,7 +62,7 @@ signals:
     // files or when done).
     void Progress(qsizetype done, qsizetype total, const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
-    void Gathered(const QStringList &folders);
+    void Gathered(const QStringList &folders, const QList<SkippedPath> &unlisted);
 
 private:
     // Runs work on a thread of its own; once that has ended, the window's thread calls what work

@@ -97,6 +97,18 @@ TEST(RestingAndProgressNotices, SayHowMasksAreWrittenAndHowFarTheRunIs)
     EXPECT_EQ(ProgressNotice(0, 1), "Checking 0 of 1 file\u2026");
 }
 
+// Added folders whose sub-folders could not be listed are named with the reason, as a run's gaps are.
+TEST(UnlistedFolders, AreNamedWithTheReason)
+{
+    const RunNotice notice =
+        DescribeUnlistedFolders({{"/data/deep/a", "cannot be listed: File name too long", false},
+                                 {"/data/locked", "cannot be listed: Permission denied", false}});
+    EXPECT_EQ(notice.Summary, "\u26A0 sub-folders of \"a\" not listed (+1)");
+    EXPECT_EQ(notice.FullText(), "The sub-folders of 2 folders could not be listed\n"
+                                 "Sub-folders not listed: /data/deep/a cannot be listed: File name too long\n"
+                                 "Sub-folders not listed: /data/locked cannot be listed: Permission denied");
+}
+
 // Mask items are taken as written, so one with a space is worth a warning, as on the command line.
 TEST(MaskWarnings, AnItemWithASpaceIsNamed)
 {
