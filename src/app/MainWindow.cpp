@@ -45,11 +45,12 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     connect(&FRun, &WindowRun::Gathered, this,
             [this](const QStringList &folders, const QList<SkippedPath> &unlisted) {
                 FolderList()->addItems(folders.mid(FolderList()->count()));
-                SetRunning(false);
-                ReplaceButton()->setEnabled(true);
+                SetBusy(Busy::No);
                 if (!unlisted.isEmpty())
                     FLastRun = DescribeUnlistedFolders(unlisted);
                 ShowLastRun();
+                if (FCloseAfterRun)
+                    close();
             });
     // The hint at rest follows the masks as they are typed, until a run has something to say.
     connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
@@ -138,8 +139,7 @@ void TForm1::ListFolders(const QStringList &picked)
     if (picked.isEmpty())
         return;
     if (RecursiveBox()->isChecked()) {
-        SetRunning(true);
-        ReplaceButton()->setEnabled(false);
+        SetBusy(Busy::Gathering);
         NoticeLine()->SetNotice(SubFolderNotice(), {}, false);
         FRun.Gather(Items(FolderList()), picked);
         return;
@@ -186,7 +186,7 @@ void TForm1::CButton1Click(QObject *)
     }
     FRunFindText = FindBox()->text();
     FRunMaskText = MaskBox()->text();
-    SetRunning(true);
+    SetBusy(Busy::Replacing);
     FRun.Start(FJob, {
                          .maskText = FRunMaskText,
                          .files = Items(FileList()),
@@ -202,8 +202,9 @@ void TForm1::CButton1Click(QObject *)
                      });
 }
 
-void TForm1::SetRunning(bool running)
+void TForm1::SetBusy(Busy busy)
 {
+    const bool running = busy != Busy::No;
     const QList<QWidget *> controls = {FolderList(),
                                        FileList(),
                                        MaskBox(),
@@ -219,10 +220,12 @@ void TForm1::SetRunning(bool running)
                                        DeleteFilesButton()};
     for (QWidget *control : controls)
         control->setEnabled(!running);
-    ReplaceButton()->SetText(running ? QStringLiteral("Stop") : QStringLiteral("Replace"));
-    ReplaceButton()->SetIcon(running ? CButtonIcon::cicNone : CButtonIcon::cicStart);
+    const bool stoppable = busy == Busy::Replacing;
+    ReplaceButton()->setEnabled(busy != Busy::Gathering);
+    ReplaceButton()->SetText(stoppable ? QStringLiteral("Stop") : QStringLiteral("Replace"));
+    ReplaceButton()->SetIcon(stoppable ? CButtonIcon::cicNone : CButtonIcon::cicStart);
     // Escape stops the run as a click on Stop does.
-    ReplaceButton()->SetCancel(running);
+    ReplaceButton()->SetCancel(stoppable);
 }
 
 void TForm1::ShowProgress(qsizetype done, qsizetype total, const QString &file)
@@ -235,7 +238,7 @@ void TForm1::ShowProgress(qsizetype done, qsizetype total, const QString &file)
 
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
 {
-    SetRunning(false);
+    SetBusy(Busy::No);
     const ReplaceResult &result = outcome.result;
     FLastRun = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
     ShowLastRun();

@@ -162,8 +162,15 @@ private:
     void ListFiles(const QStringList &picked);
     // The list that a list command acts on: Tag 1 is the folder list, any other the file list.
     QListWidget *ListOf(const QObject *Sender) const;
-    // The controls that would change a run: disabled while one runs, so their input is dropped.
-    void SetRunning(bool running);
+    // What the window's work thread is doing.
+    enum class Busy
+    {
+        No,
+        Replacing, // Replace stops it
+        Gathering, // the sub-folders of added folders; nothing stops it
+    };
+    // The controls that would change the work: disabled while it goes on, so their input is dropped.
+    void SetBusy(Busy busy);
     void ShowProgress(qsizetype done, qsizetype total, const QString &file);
     void ShowOutcome(const WindowRun::Outcome &outcome);
     // The notice of the last run, or the hint at rest before the first.

@@ -225,8 +225,10 @@ TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
     Form->RecursiveBox()->setChecked(true);
     QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
     EXPECT_FALSE(Form->FolderList()->isEnabled()) << "the sub-folders are gathered off the window's thread";
+    EXPECT_FALSE(Form->ReplaceButton()->isEnabled()) << "nothing can stop the gathering";
     AwaitRun();
     EXPECT_TRUE(Form->FolderList()->isEnabled());
+    EXPECT_TRUE(Form->ReplaceButton()->isEnabled());
     // The listing order of sub-folders is the file system's, so only the picked two have fixed places.
     const QStringList listed = Items(Form->FolderList());
     ASSERT_EQ(listed.size(), 4) << ::testing::PrintToString(listed);
@@ -239,6 +241,21 @@ TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
     Form->RecursiveBox()->setChecked(false);
     Form->AddFoldersItem()->trigger();
     EXPECT_EQ(Items(Form->FolderList()), QStringList({top, mid}));
+}
+
+// Closed while the sub-folders are gathered, the window waits for them, then closes.
+TEST_F(MainWindowTest, ClosingWhileSubFoldersAreGatheredClosesAfterThem)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("top/sub"));
+    Dialogs->Folders = {{QDir(root.path()).filePath("top")}};
+    Form->show();
+    Form->RecursiveBox()->setChecked(true);
+    QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+    Form->close();
+    AwaitRun();
+    EXPECT_EQ(Form->FolderList()->count(), 2);
+    EXPECT_FALSE(Form->isVisible());
 }
 
 TEST_F(MainWindowTest, AddingAFileTwiceListsItOnce)
