@@ -55,7 +55,6 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
     Outcome outcome;
     outcome.gaps = job.ExtractFilesList(request.maskText, request.files, request.folders);
     const QStringList &files = job.FilesList();
-    outcome.listed = files.size();
     Post(0, files.size(), files.value(0));
 
     ProgressThrottle throttle(request.clock, ProgressThrottle::intervalMs);

@@ -40,7 +40,6 @@ public:
     {
         ReplaceResult result = {};
         FileListGaps gaps = {};
-        qsizetype listed = 0; // files in the list the run went through
     };
 
     explicit WindowRun(QObject *parent = nullptr);
