@@ -64,6 +64,8 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
     };
     request.options.stopRequested = [this] { return FStopRequested.load(); };
     outcome.result = job.StartReplaceFiles(request.options);
+    // What the run itself left out is told like what the listing left out.
+    outcome.gaps.files += outcome.result.skipped;
     return outcome;
 }
 

@@ -28,3 +28,5 @@ private:
 
 // The steady clock in milliseconds, the front ends' clock outside tests.
 qint64 SteadyMilliseconds();
+// Pauses the calling thread for ms milliseconds of that clock.
+void SleepMilliseconds(qint64 ms);

@@ -17,15 +17,6 @@
 //   if (result.failure)
 //       ShowErrorBox(result.failure->message(), result.failure->details());
 
-// A path that ExtractFilesList left out, and why ("does not exist", "is a folder", the system's
-// reason, ...).
-struct SkippedPath
-{
-    QString path;
-    QString why;
-    bool missing = false; // nothing is there at all
-};
-
 // What ExtractFilesList left out, for the front ends to report.
 struct FileListGaps
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/FileFailure.h"
+#include "job/InUseWait.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,14 @@
 #include <optional>
 
 // What a run of the replacement job is asked to do, and what it did (see ReplaceJob).
+
+// A path the job left out, and why ("does not exist", "is a folder", the system's reason, ...).
+struct SkippedPath
+{
+    QString path;
+    QString why;
+    bool missing = false; // nothing is there at all
+};
 
 struct ReplaceOptions
 {
@@ -25,9 +34,16 @@ struct ReplaceOptions
     std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};
     // Asked between files; true ends the run there, the files already written left whole.
     std::function<bool()> stopRequested = {};
+    // A file another program holds is waited for as this says; waiting is called once the wait
+    // has lasted about a second (on the calling thread). stopRequested ends a wait too.
+    InUseWait inUse = {};
+    std::function<void(const QString &path)> waiting = {};
     // Called with a changed file locked against other runs, right before it is checked against the
     // state it was read in and replaced; tests change the file here.
     std::function<void(const QString &path)> beforeReplace = {};
+    // Called right after the last check, right before the new content takes the file's place; tests
+    // change the file here.
+    std::function<void(const QString &path)> beforeSwap = {};
 };
 
 struct ReplaceResult
@@ -41,4 +57,7 @@ struct ReplaceResult
     // (FileFailure::message and details are the error box's words).
     std::optional<FileFailure> failure = {};
     bool interrupted = false; // stopRequested ended the run
+    // Files that were not replaced although the run went on: gone before their turn, held by
+    // another program for longer than the wait, or reached through a link of another owner.
+    QList<SkippedPath> skipped = {};
 };

@@ -26,6 +26,10 @@ constexpr int maxAttempts = 3;
 
 const QString outOfMemory = QStringLiteral("Not enough memory");
 const QString keptChanging = QStringLiteral("It kept changing while it was being replaced");
+const QString gone = QStringLiteral("was gone when its turn came");
+const QString heldByAnother = QStringLiteral("is held by another program (open for writing, or locked)");
+const QString foreignLink =
+    QStringLiteral("is reached through a link whose owner is neither you nor the file's owner");
 
 using Operation = FileFailure::Operation;
 
@@ -61,23 +65,21 @@ ReplaceResult ReplaceRun::run()
     FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
         return prepare(files[index], {.sizeLimit = mayDefer ? largeFile : -1});
     });
-    for (qsizetype i = 0; i < files.size(); ++i) {
+    Step stop;
+    for (qsizetype i = 0; i < files.size() && stop.kind != Step::Stop; ++i) {
         if (stopRequested()) {
-            interrupt();
-            return result;
+            stop = {Step::Stop, {}, true};
+            break;
         }
-        bool goOn;
         try {
-            goOn = handle(i, pipeline.take(i));
+            stop = handle(i, pipeline.take(i));
         } catch (const std::bad_alloc &) {
-            goOn = fail({Step::Stop, {{Operation::Open, files[i], outOfMemory}}});
+            stop = {Step::Stop, {{Operation::Open, files[i], outOfMemory}}};
         }
-        if (!goOn)
-            return result;
-        if (options.progress)
+        if (stop.kind != Step::Stop && options.progress)
             options.progress(i + 1, files.size());
     }
-    finish();
+    end(stop);
     return result;
 }
 
@@ -117,32 +119,28 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
     return file;
 }
 
-bool ReplaceRun::handle(qsizetype index, PreparedFile file)
+ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
 {
     const QString &path = files[index];
     if (file.status == FileStatus::TooLarge || file.status == FileStatus::Busy) {
-        // Its turn: read it now, waiting for another run that is replacing it, but never while
-        // holding staged files, which that run may be waiting for.
+        // Its turn: read it now, waiting for another program that holds it.
+        Wait wait;
         file = prepare(path, {});
         while (file.status == FileStatus::Busy) {
-            if (!staged.empty()) {
-                if (!flush())
-                    return false;
-            } else if (stopRequested()) {
-                return interrupt();
-            }
-            file = prepare(path, {.wait = true});
+            if (const Step step = waitFor(path, wait); step.kind != Step::Go)
+                return step;
+            file = prepare(path, {});
         }
     }
     if (file.status == FileStatus::Missing)
-        return true;
+        return leave(path, gone, true);
     if (file.status == FileStatus::Failed)
-        return fail({Step::Stop, {{Operation::Open, path, file.error.reason}}});
+        return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
     if (!file.change.loss.isEmpty())
-        return fail({Step::Stop, {{Operation::Decode, path, file.change.loss}}});
+        return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
     ++result.checked;
     if (!file.change.changed)
-        return true;
+        return {};
     if (options.dryRun) {
         if (options.preview)
             options.preview(path, FileReplacer::decodeText(file.original),
@@ -150,7 +148,7 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
         ++result.changed;
         result.replacements += file.change.count;
         result.changedFiles.append(path);
-        return true;
+        return {};
     }
 
     ReplaceTarget target;
@@ -160,39 +158,43 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
         step = settle(path, target, file, attempts, true);
     if (step.kind == Step::Go)
         step = stage(path, target, file.change);
-    if (step.kind == Step::Leave)
-        return true;
-    if (step.kind == Step::Stop)
-        return fail(step);
+    if (step.kind != Step::Go)
+        return step;
     staged.push_back({index, std::move(target), file.identity, file.change.count, attempts});
     stagedBytes += file.change.bytes.size();
     if (!options.sync || staged.size() >= batchLimit || stagedBytes >= batchBytes)
         return flush();
-    return true;
+    return {};
 }
 
-ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)
+ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWaitForRun)
 {
+    Wait wait;
     for (;;) {
-        const FileResult<> opened = target.open(path, mayWait && staged.empty());
-        if (opened.status == FileStatus::Missing)
-            return {Step::Leave};
-        if (opened.status != FileStatus::Busy)
+        const FileResult<> opened = target.open(path);
+        switch (opened.status) {
+        case FileStatus::Missing:
+            return leave(path, gone, true);
+        case FileStatus::ForeignLink:
+            return leave(path, foreignLink);
+        case FileStatus::Busy:
+            // Another run may be replacing it, and may be waiting for the files of the batch this
+            // run is committing.
+            if (!mayWaitForRun)
+                return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+            break;
+        case FileStatus::InUse:
+            break;
+        default:
             return stopOn(opened, Operation::Create, path);
-        // Another run is replacing it. Wait, but not while holding staged files.
-        if (!mayWait)
-            return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
-        if (!staged.empty() && !flush())
-            return {Step::Stop};
-        if (staged.empty() && stopRequested()) {
-            interrupt();
-            return {Step::Stop};
         }
+        if (const Step step = waitFor(path, wait); step.kind != Step::Go)
+            return step;
     }
 }
 
 ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, PreparedFile &file,
-                                    int &attempts, bool mayWait)
+                                    int &attempts, bool mayWaitForRun)
 {
     for (;;) {
         if (options.beforeReplace)
@@ -202,18 +204,18 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
             return {};
         if (++attempts > maxAttempts)
             return stopOn(checked, Operation::Replace, path);
-        if (const Step step = reread(path, target, file, mayWait); step.kind != Step::Go)
+        if (const Step step = reread(path, target, file, mayWaitForRun); step.kind != Step::Go)
             return step;
     }
 }
 
 ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, PreparedFile &file,
-                                    bool mayWait)
+                                    bool mayWaitForRun)
 {
     // It changed since it was read (edited, or another file now has its name), or could not be
     // checked: read it again, locked, from whatever its path leads to now.
     target = {};
-    if (const Step step = openTarget(path, target, mayWait); step.kind != Step::Go)
+    if (const Step step = openTarget(path, target, mayWaitForRun); step.kind != Step::Go)
         return step;
     const FileResult<FileContent> read = target.read();
     if (!read.done())
@@ -235,14 +237,19 @@ ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, c
 ReplaceRun::Step ReplaceRun::commit(Staged &file)
 {
     const QString &path = files[file.index];
+    const auto beforeSwap = [&] {
+        if (options.beforeSwap)
+            options.beforeSwap(path);
+    };
     for (;;) {
-        const FileResult<> committed = file.target.commit();
-        if (committed.status != FileStatus::Changed)
+        const FileResult<> committed = file.target.commit(beforeSwap);
+        if (committed.status != FileStatus::Changed && committed.status != FileStatus::InUse)
             return stopOn(committed, Operation::Write, path);
-        // Changed while it waited in the batch, or could not be checked: read, replace, stage and
-        // flush it again, on its own.
+        // Changed or opened for writing while it waited in the batch, or could not be checked:
+        // read, replace, stage and flush it again, on its own.
         if (++file.attempts > maxAttempts)
-            return stopOn(committed, Operation::Replace, path);
+            return committed.status == FileStatus::InUse ? leave(path, heldByAnother)
+                                                         : stopOn(committed, Operation::Replace, path);
         PreparedFile again;
         Step step = reread(path, file.target, again, false);
         if (step.kind == Step::Go)
@@ -261,7 +268,36 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
     }
 }
 
-bool ReplaceRun::flush()
+// One look more at a file another program holds. Files staged meanwhile are committed first:
+// another run may be waiting for them.
+ReplaceRun::Step ReplaceRun::waitFor(const QString &path, Wait &wait)
+{
+    if (!staged.empty())
+        return flush();
+    if (stopRequested())
+        return {Step::Stop, {}, true};
+    const qint64 now = options.inUse.clock();
+    if (wait.since < 0)
+        wait.since = now;
+    const qint64 waited = now - wait.since;
+    if (waited >= options.inUse.limitMs)
+        return leave(path, heldByAnother);
+    if (!wait.announced && waited >= InUseWait::announceAfterMs) {
+        wait.announced = true;
+        if (options.waiting)
+            options.waiting(path);
+    }
+    options.inUse.pause(InUseWait::pollMs);
+    return {};
+}
+
+ReplaceRun::Step ReplaceRun::leave(const QString &path, const QString &why, bool missing)
+{
+    result.skipped.append({path, why, missing});
+    return {Step::Leave};
+}
+
+ReplaceRun::Step ReplaceRun::flush()
 {
     std::vector<Staged> batch = std::exchange(staged, {});
     stagedBytes = 0;
@@ -273,7 +309,7 @@ bool ReplaceRun::flush()
             disk.add(file.target, files[file.index]);
         stop = synced(disk);
     }
-    for (size_t i = 0; i < batch.size() && stop.kind == Step::Go; ++i) {
+    for (size_t i = 0; i < batch.size() && stop.kind != Step::Stop; ++i) {
         const Step step = commit(batch[i]);
         if (step.kind == Step::Stop)
             stop = step;
@@ -285,10 +321,7 @@ bool ReplaceRun::flush()
         if (options.sync)
             written.add(batch[i].target, files[batch[i].index]);
     }
-    if (stop.kind != Step::Stop)
-        return true;
-    report(stop);
-    return false;
+    return stop;
 }
 
 ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
@@ -297,39 +330,22 @@ ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
     return stopOn(flushed, Operation::Write, flushed.value);
 }
 
-bool ReplaceRun::finish()
+// The files staged before the stop are committed, and whatever was written, also before a
+// failure, goes to disk before the run returns. The failure of the earliest file in list order
+// is the run's; a flush that failed comes before all, as it may concern any file written.
+void ReplaceRun::end(const Step &stop)
 {
-    const bool committed = flush();
-    // Whatever was written, also before a failure, goes to disk before the run returns.
-    const Step step = synced(written);
-    if (step.kind == Step::Go || !committed)
-        return committed;
-    report(step);
-    return false;
+    Step last = flush();
+    const Step flushed = synced(written);
+    if (flushed.kind == Step::Stop)
+        last = flushed;
+    else if (last.kind != Step::Stop)
+        last = stop;
+    result.failure = last.failure;
+    result.interrupted = last.interrupted;
 }
 
 bool ReplaceRun::stopRequested() const
 {
     return options.stopRequested && options.stopRequested();
-}
-
-bool ReplaceRun::interrupt()
-{
-    if (finish())
-        result.interrupted = true;
-    return false;
-}
-
-bool ReplaceRun::fail(const Step &step)
-{
-    // The files before it stay written.
-    if (finish())
-        report(step);
-    return false;
-}
-
-void ReplaceRun::report(const Step &step)
-{
-    if (step.failure)
-        result.failure = step.failure;
 }

@@ -14,7 +14,8 @@
 // beside it. Staged files are committed in batches whose new contents share one flush to disk,
 // each checked once more right before its new content takes its place; what was committed is
 // flushed once more before the run returns. The run never holds one file while waiting for another,
-// so two runs over the same files wait for each other but never deadlock.
+// so two runs over the same files wait for each other but never deadlock. A file that another
+// program holds is waited for a bounded time, and the wait ends when a stop is asked.
 class ReplaceRun
 {
 public:
@@ -23,8 +24,9 @@ public:
     ReplaceResult run();
 
 private:
-    // How a step for one file ended: go on with it, leave it (gone, or nothing to change any
-    // more), or stop the run; a stop without a failure has set result already.
+    // How a step for one file ended: go on with it, leave it (gone, held, or nothing to change any
+    // more), or stop the run: on a failure, on a stop request, or (with neither) having set result
+    // already.
     struct Step
     {
         enum Kind
@@ -35,6 +37,7 @@ private:
         };
         Kind kind = Go;
         std::optional<FileFailure> failure = {};
+        bool interrupted = false;
     };
 
     struct Staged
@@ -46,22 +49,29 @@ private:
         int attempts;          // times the file was found changed (or could not be checked)
     };
 
+    // A wait for one file that another program holds.
+    struct Wait
+    {
+        qint64 since = -1;
+        bool announced = false;
+    };
+
     PreparedFile prepare(const QString &path, ReadRequest request) const;
-    bool handle(qsizetype index, PreparedFile file);
-    Step openTarget(const QString &path, ReplaceTarget &target, bool mayWait);
-    Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts, bool mayWait);
-    Step reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWait);
+    Step handle(qsizetype index, PreparedFile file);
+    Step openTarget(const QString &path, ReplaceTarget &target, bool mayWaitForRun);
+    Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts,
+                bool mayWaitForRun);
+    Step reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWaitForRun);
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
     Step commit(Staged &file);
-    bool flush();
+    Step waitFor(const QString &path, Wait &wait);
+    Step leave(const QString &path, const QString &why, bool missing = false);
+    Step flush();
     Step synced(FileSystemSync &disk);
-    bool finish();
+    void end(const Step &stop);
     bool stopRequested() const;
-    bool interrupt();
-    bool fail(const Step &step);
     template <typename Value>
     static Step stopOn(const FileResult<Value> &done, FileFailure::Operation failing, const QString &path);
-    void report(const Step &step); // its failure as the run's error
 
     const QStringList &files;
     const ReplaceOptions &options;

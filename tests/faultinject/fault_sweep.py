@@ -47,6 +47,10 @@ ERRORS = {
     "fremovexattr": ["EIO"],
     "linkat": ["EIO", "ENOSPC"],
     "renameat": ["EIO", "ENOSPC"],
+    "renameat2": ["EIO", "ENOSPC"],
+    "faccessat": ["EIO", "ENOMEM"],
+    "readlinkat": ["EIO", "ENOMEM"],
+    "fcntl": ["EIO", "EAGAIN", "EINTR", "ENOLCK"],
     "unlinkat": ["EIO", "EINTR"],
     "syncfs": ["EIO", "ENOSPC"],
 }
@@ -54,8 +58,8 @@ FLUSHES = ("syncfs",)
 
 
 def make_tree(root):
-    """The tree every run starts from: several encodings, a hard link, files with and without a
-    match, one listed by name; returns the arguments that run over it."""
+    """The tree every run starts from: several encodings, a hard link, a symbolic link, files with
+    and without a match, one listed by name; returns the arguments that run over it."""
     files = {
         "utf8.txt": "alpha foo\nbeta foo\n".encode(),
         "mark.txt": b"\xef\xbb\xbf" + "foo \u00e9t\u00e9\r\n".encode(),
@@ -73,6 +77,10 @@ def make_tree(root):
         with open(path, "wb") as f:
             f.write(data)
     os.link(os.path.join(root, "linked.txt"), os.path.join(root, "sub/link.dat"))
+    # Reached only through the link, which the write path walks name by name.
+    with open(os.path.join(root, "sub/target.dat"), "wb") as f:
+        f.write(b"through a link foo\n")
+    os.symlink("sub/target.dat", os.path.join(root, "alias.txt"))
     return ["--folder", root, "--recursive", "--file", os.path.join(root, "listed.cfg"),
             "--find", FIND, "--with", WITH]
 
@@ -142,7 +150,7 @@ class Sweep:
         self.to_change = {name for name in before
                           if before[name][0] is not None and before[name][0] != after[name][0]}
         assert {"utf8.txt", "mark.txt", "utf16.txt", "cp1252.txt", "linked.txt", "sub/link.dat",
-                "sub/deep.txt", "listed.cfg"} <= self.to_change, self.to_change
+                "sub/deep.txt", "listed.cfg", "alias.txt", "sub/target.dat"} <= self.to_change, self.to_change
         assert "plain.txt" not in self.to_change
         self.flushes = sum(counts[kind] for kind in FLUSHES)
         shutil.rmtree(root)

@@ -5,8 +5,9 @@
 //   FAULT_ERROR=short                                 ... or moves half of the bytes it would have
 //   FAULT_COUNTS=file                                 each kind's count is written there at exit
 //
-// Only the names the program calls itself are taken over; the C library's own calls between its
-// functions (opendir's open, realpath's lstat) do not go through them and are not counted.
+// fcntl counts only the commands that ask about other programs (leases, record locks); the others
+// pass uncounted. Only the names the program calls itself are taken over; the C library's own calls between
+// its functions (opendir's open, realpath's lstat) do not go through them and are not counted.
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -23,37 +24,45 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#define KINDS(X)                                                                                            \
-    X(pread)                                                                                                \
-    X(pwrite)                                                                                               \
-    X(open)                                                                                                 \
-    X(openat)                                                                                               \
-    X(opendir)                                                                                              \
-    X(readdir)                                                                                              \
-    X(close)                                                                                                \
-    X(stat)                                                                                                 \
-    X(fstat)                                                                                                \
-    X(fstatat)                                                                                              \
-    X(flock)                                                                                                \
-    X(fallocate)                                                                                            \
-    X(ftruncate)                                                                                            \
-    X(fchown)                                                                                               \
-    X(fchmod)                                                                                               \
-    X(flistxattr)                                                                                           \
-    X(fgetxattr)                                                                                            \
-    X(fsetxattr)                                                                                            \
-    X(fremovexattr)                                                                                         \
-    X(linkat)                                                                                               \
-    X(renameat)                                                                                             \
-    X(unlinkat)                                                                                             \
+#define KINDS(X)                                                                                             \
+    X(pread)                                                                                                 \
+    X(pwrite)                                                                                                \
+    X(open)                                                                                                  \
+    X(openat)                                                                                                \
+    X(opendir)                                                                                               \
+    X(readdir)                                                                                               \
+    X(close)                                                                                                 \
+    X(stat)                                                                                                  \
+    X(fstat)                                                                                                 \
+    X(fstatat)                                                                                               \
+    X(flock)                                                                                                 \
+    X(fallocate)                                                                                             \
+    X(ftruncate)                                                                                             \
+    X(fchown)                                                                                                \
+    X(fchmod)                                                                                                \
+    X(flistxattr)                                                                                            \
+    X(fgetxattr)                                                                                             \
+    X(fsetxattr)                                                                                             \
+    X(fremovexattr)                                                                                          \
+    X(linkat)                                                                                                \
+    X(renameat)                                                                                              \
+    X(renameat2)                                                                                             \
+    X(faccessat)                                                                                             \
+    X(readlinkat)                                                                                            \
+    X(fcntl)                                                                                                 \
+    X(unlinkat)                                                                                              \
     X(syncfs)
 
 #define AS_ENUM(name) kind_##name,
 #define AS_NAME(name) #name,
-enum kind { KINDS(AS_ENUM) kind_count };
+enum kind
+{
+    KINDS(AS_ENUM) kind_count
+};
 static const char *const kind_names[] = {KINDS(AS_NAME)};
 
-static const struct {
+static const struct
+{
     const char *name;
     int code;
 } errors[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EINTR", EINTR}, {"EAGAIN", EAGAIN},
@@ -108,15 +117,15 @@ static int fault(enum kind kind)
     return 1;
 }
 
-#define REAL(name)                                                                                          \
-    static __typeof__(name) *real;                                                                          \
-    if (!real)                                                                                              \
+#define REAL(name)                                                                                           \
+    static __typeof__(name) *real;                                                                           \
+    if (!real)                                                                                               \
         real = (__typeof__(name) *)dlsym(RTLD_NEXT, #name);
 
-#define PASS_OR_FAIL(name, failed, ...)                                                                     \
-    REAL(name);                                                                                             \
-    if (fault(kind_##name) == 1)                                                                            \
-        return failed;                                                                                      \
+#define PASS_OR_FAIL(name, failed, ...)                                                                      \
+    REAL(name);                                                                                              \
+    if (fault(kind_##name) == 1)                                                                             \
+        return failed;                                                                                       \
     return real(__VA_ARGS__);
 
 static size_t shortened(int verdict, size_t count)
@@ -268,4 +277,33 @@ int unlinkat(int folder, const char *path, int flags)
 int syncfs(int fd)
 {
     PASS_OR_FAIL(syncfs, -1, fd);
+}
+
+int renameat2(int from_folder, const char *from, int to_folder, const char *to, unsigned int flags)
+{
+    PASS_OR_FAIL(renameat2, -1, from_folder, from, to_folder, to, flags);
+}
+
+int faccessat(int folder, const char *path, int mode, int flags)
+{
+    PASS_OR_FAIL(faccessat, -1, folder, path, mode, flags);
+}
+
+ssize_t readlinkat(int folder, const char *path, char *buffer, size_t size)
+{
+    PASS_OR_FAIL(readlinkat, -1, folder, path, buffer, size);
+}
+
+int fcntl(int fd, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    REAL(fcntl);
+    const int asks =
+        command == F_SETLEASE || command == F_GETLEASE || command == F_SETSIG || command == F_OFD_GETLK;
+    if (asks && fault(kind_fcntl) == 1)
+        return -1;
+    return real(fd, command, argument);
 }

@@ -19,8 +19,9 @@ const QString exitStatuses = QStringLiteral(
     "  0    every listed path was searched and every change written\n"
     "  1    stopped by an error, which is shown (the files before it are written)\n"
     "  2    the arguments are wrong\n"
-    "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep);\n"
-    "       each is named on standard error\n"
+    "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,\n"
+    "       held by another program, reached through another user's link); each is named on\n"
+    "       standard error\n"
     "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
 
 // What `quorvel replace` is asked to do, its arguments checked.
@@ -36,6 +37,7 @@ struct ReplaceCommand
     bool dryRun = false; // also with diff
     bool diff = false;
     bool sync = true;
+    qint64 waitMs = InUseWait().limitMs;
 };
 
 // The options of `quorvel replace`, added to a parser.
@@ -69,6 +71,11 @@ struct ReplaceArguments
     const QCommandLineOption diff{
         QStringLiteral("diff"),
         QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing.")};
+    const QCommandLineOption wait{
+        QStringLiteral("wait"),
+        QStringLiteral("How long to wait for a file that another program holds (locked, or open for writing) "
+                       "before leaving it unchanged."),
+        QStringLiteral("SECONDS"), QString::number(InUseWait().limitMs / 1000)};
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
         QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
@@ -81,8 +88,8 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
                        "extension matches the mask; changed files are written as UTF-8 with a byte-order "
                        "mark and CR LF line breaks."));
-    parser.addOptions(
-        {help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff, noSync});
+    parser.addOptions({help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff,
+                       wait, noSync});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -203,6 +210,10 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
             io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
         return usageError(io, problem);
+    bool seconds = false;
+    const double wait = parser.value(options.wait).toDouble(&seconds);
+    if (!seconds || wait < 0 || wait > 24 * 3600)
+        return usageError(io, QStringLiteral("--wait takes a number of seconds (0 to 86400)"));
     warnAboutSpacesInMasks(io, parser.value(options.mask));
     return ReplaceCommand{
         .files = absolutePaths(parser.values(options.file)),
@@ -215,6 +226,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
+        .waitMs = qRound64(wait * 1000),
     };
 }
 
@@ -248,6 +260,14 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .sync = command.sync,
         .progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); },
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
+        .inUse = {.limitMs = command.waitMs},
+        .waiting =
+            [&](const QString &path) {
+                progress.clear();
+                io.err << "waiting for \"" << path << "\": another program holds it (open for writing, or "
+                       << "locked); giving up after " << command.waitMs / 1000.0 << " s (see --wait)\n"
+                       << Qt::flush;
+            },
     };
     if (command.diff) {
         options.preview = [&](const QString &path, const QString &before, const QString &after) {
@@ -307,8 +327,12 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
         return *exit;
     const ReplaceCommand &command = std::get<ReplaceCommand>(parsed);
     ReplaceJob job;
-    const FileListGaps gaps = request(command, job, io);
-    return print(command, run(command, job, io), gaps, io);
+    FileListGaps gaps = request(command, job, io);
+    const ReplaceResult result = run(command, job, io);
+    // The files the run itself left out are told like those the listing left out.
+    warnAboutGaps(io, {.files = result.skipped});
+    gaps.files += result.skipped;
+    return print(command, result, gaps, io);
 }
 
 } // namespace

@@ -2,13 +2,15 @@
 
 #include "platform/system/FileSystem.h"
 
+#include <functional>
 #include <memory>
 
-// Replaces the content of one file so that no reader ever sees it half-written, in steps that let
-// the job check the file between them and let many files share one flush to disk:
+// Replaces the content of one file so that no reader ever sees it half-written and no other
+// program loses what it writes, in steps that let the job check the file between them and let
+// many files share one flush to disk:
 //
 //   ReplaceTarget target;
-//   target.open(path, wait);         // the file the path leads to, locked against other runs
+//   target.open(path);               // the file the path leads to, locked against other runs
 //   target.matches(identityRead);    // still the file that was read, unchanged, under its name
 //   target.stage(bytes);             // the new content written completely beside it
 //   disk.add(target, path);          // (FileSystemSync) and flushed to disk with disk.sync()
@@ -17,10 +19,14 @@
 //
 // A file with one link, in a folder that lets names be replaced (not append-only), whose owner,
 // group, mode and extended attributes (access lists included) the new file can all take is
-// replaced by renaming the new file over it. Any other (hard links,
-// another owner) keeps its identity: the new content, once written completely beside it, is copied
-// into it. A file with no write permission bit is refused, whoever runs the job. Destroying the
-// target abandons what is staged and leaves nothing behind.
+// replaced by exchanging the new file with it, checking what came out and only then removing it.
+// Any other (hard links, another owner) keeps its identity: the new content, once written
+// completely beside it, is copied into it. A file with no write permission bit is refused, whoever
+// runs the job. Destroying the target abandons what is staged and leaves nothing behind.
+//
+// Another program that has the file open for writing or holds a record lock on it makes the file
+// InUse. Where the system grants this user a lease on the file (the file's owner, or with
+// CAP_LEASE) this covers every writer; elsewhere only record locks are seen.
 class ReplaceTarget
 {
 public:
@@ -29,11 +35,11 @@ public:
     ReplaceTarget(ReplaceTarget &&) noexcept;
     ReplaceTarget &operator=(ReplaceTarget &&) noexcept;
 
-    // Done; Missing: no regular file is there; Busy: another run holds it and wait is false, or a
-    // signal ended the wait; CannotCreate: it may not be replaced. Links in path are followed once;
-    // the file's own name is not followed again afterwards, so a link put in its place is a change
-    // like any other.
-    FileResult<> open(const QString &path, bool wait);
+    // Done; Missing: no regular file is there; Busy: another program holds a lock on it (never
+    // waited for); InUse; ForeignLink: the path leads through a link of another owner (see
+    // walkToFile); CannotCreate: it may not be replaced. The file's own name is not followed again
+    // afterwards, so a link put in its place is a change like any other.
+    FileResult<> open(const QString &path);
 
     // Done when the locked file is in the state identity describes and its name still leads to it;
     // otherwise Changed, with the system's reason when the check itself failed.
@@ -45,10 +51,13 @@ public:
     // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).
     FileResult<> stage(QByteArrayView bytes);
 
-    // Changed when the file no longer matches its state at stage() (see matches); otherwise Done or
-    // Failed. The old content stays whole on every failure except an error of the disk while
-    // copying into a file that is not renamed over. Whatever fails, no new name is left beside it.
-    FileResult<> commit();
+    // Changed when the file no longer matches its state at stage() (see matches), or was not the
+    // file read when it was swapped out; InUse when another program opened it for writing or
+    // locked it since; otherwise Done or Failed. beforeSwap is called right before the new content
+    // takes the file's place (tests change the file there). The old content stays whole on every
+    // failure except an error of the disk while copying into a file that is not renamed over.
+    // Whatever fails, no new name is left beside it, or the failure names it.
+    FileResult<> commit(const std::function<void()> &beforeSwap = {});
 
 private:
     friend class FileSystemSync;

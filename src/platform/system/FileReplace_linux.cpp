@@ -1,15 +1,18 @@
 #include "platform/system/FileReplace.h"
 
+#include "platform/system/LinkWalk.h"
 #include "platform/system/PosixFile.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -18,9 +21,14 @@
 // (openat, fstatat, renameat), so a name that turns into a link is never followed.
 //
 // The new content goes to an unnamed file (O_TMPFILE) where the file system allows it, which
-// vanishes by itself when the program dies; it gets a name only just before it is renamed over
-// the file. Elsewhere it is created under a short name, so that files with names of the longest
+// vanishes by itself when the program dies; it gets a name only just before it takes the file's
+// place. Elsewhere it is created under a short name, so that files with names of the longest
 // length can be replaced too.
+//
+// No other program may lose what it writes: the file is read and held through a read-only
+// descriptor on which a read lease is taken right before the swap. The system grants it only while
+// no process has the file open for writing, and breaks it when one opens it; a lease broken by the
+// time the swap is checked undoes the swap. Record (POSIX) locks are asked for as well.
 
 namespace {
 
@@ -86,13 +94,40 @@ bool copyExtendedAttributes(int from, int to)
     return true;
 }
 
+// A lease break is told by a signal whose default action would end the process. The lease's
+// state is asked for instead, so the signal only needs catching; a real-time one, as nothing else
+// in the program uses them.
+int leaseSignal()
+{
+    static const int signal = [] {
+        const int chosen = SIGRTMIN + 2;
+        struct sigaction action = {};
+        action.sa_handler = [](int) {};
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(chosen, &action, nullptr);
+        return chosen;
+    }();
+    return signal;
+}
+
+// Another process holds a record lock for writing somewhere in the file.
+bool recordLocked(int fd)
+{
+    struct flock probe = {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
 } // namespace
 
 struct ReplaceTarget::State
 {
     Descriptor folder;
-    Descriptor file; // read-write, locked exclusively
+    Descriptor file; // read-only (a lease needs that), locked exclusively
     QByteArray name; // the file's name in folder
+    bool leased = false;
     Descriptor staged;
     QByteArray stagedName;   // the new file's name while it has one
     bool byRename = false;   // the new file is renamed over the old one, else copied into it
@@ -100,6 +135,36 @@ struct ReplaceTarget::State
     qint64 stagedSize = 0;
 
     ~State() { dropStaged(); }
+
+    // No other program writes the file, as far as the system can tell; InUse when one does. A read
+    // lease is taken where the system grants one (to the file's owner, or with CAP_LEASE, on file
+    // systems that have leases); elsewhere only record locks can be asked for.
+    FileResult<> takeLease()
+    {
+        leased = ::fcntl(file.fd, F_SETSIG, leaseSignal()) == 0 && ::fcntl(file.fd, F_SETLEASE, F_RDLCK) == 0;
+        if (!leased && errno == EAGAIN) // open for writing somewhere
+            return {FileStatus::InUse};
+        if (recordLocked(file.fd)) {
+            dropLease();
+            return {FileStatus::InUse};
+        }
+        return {};
+    }
+
+    // Let go as soon as the swap is decided: a program that opens the file meanwhile waits for it.
+    void dropLease()
+    {
+        if (leased)
+            (void)::fcntl(file.fd, F_SETLEASE, F_UNLCK);
+        leased = false;
+    }
+
+    // Since takeLease, nothing opened the file for writing (a break in progress shows as F_UNLCK)
+    // and nobody took a record lock on it.
+    bool stillAlone() const
+    {
+        return (!leased || ::fcntl(file.fd, F_GETLEASE) == F_RDLCK) && !recordLocked(file.fd);
+    }
 
     void dropStaged()
     {
@@ -171,22 +236,43 @@ struct ReplaceTarget::State
     }
 
     // All or nothing unless the disk fails: the old content is kept in memory until the new one is
-    // all written, and put back when writing fails.
-    FileResult<> copyIntoFile()
+    // all written, and put back when writing fails. The file is opened for writing only now (a
+    // lease cannot be held over a descriptor that writes), and must be the one read.
+    FileResult<> copyIntoFile(const std::function<void()> &beforeSwap)
     {
-        struct stat status;
+        FileResult<> checked = takeLease();
+        dropLease();
+        if (checked.done())
+            checked = matches(stagedOver);
+        if (!checked.done())
+            return checked;
+        Descriptor writable(
+            ::openat(folder.fd, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!writable.isOpen())
+            return errno == EWOULDBLOCK ? FileResult<>{FileStatus::InUse}
+                                        : failure(FileStatus::Failed, errno);
+        if (beforeSwap)
+            beforeSwap();
+        // Nothing can take a copy back: this is the last check.
+        struct stat status, held;
+        if (::fstat(writable.fd, &status) != 0 || ::fstat(file.fd, &held) != 0)
+            return failure(FileStatus::Changed, errno);
+        if (status.st_dev != held.st_dev || status.st_ino != held.st_ino || identityOf(status) != stagedOver)
+            return {FileStatus::Changed};
+        if (recordLocked(writable.fd))
+            return {FileStatus::InUse};
         QByteArray old;
-        if (::fstat(file.fd, &status) != 0 || !readWhole(file.fd, old, status.st_size))
+        if (!readWhole(writable.fd, old, status.st_size))
             return failure(FileStatus::Failed, errno);
         // Room for the whole content first, where the file system can promise it, so that a full
         // disk is found before the file is touched.
-        if (::fallocate(file.fd, FALLOC_FL_KEEP_SIZE, 0, stagedSize) != 0 &&
+        if (::fallocate(writable.fd, FALLOC_FL_KEEP_SIZE, 0, stagedSize) != 0 &&
             (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
             return failure(FileStatus::Failed, errno);
-        if (!copyStaged()) {
+        if (!copyStaged(writable.fd)) {
             const int error = errno;
-            if (writeWhole(file.fd, old.constData(), old.size(), 0))
-                (void)truncateTo(file.fd, old.size());
+            if (writeWhole(writable.fd, old.constData(), old.size(), 0))
+                (void)truncateTo(writable.fd, old.size());
             return failure(FileStatus::Failed, error);
         }
         dropStaged();
@@ -195,9 +281,9 @@ struct ReplaceTarget::State
 
     // The staged content over the file's, chunk by chunk, the file sized first so that nothing
     // but a write can fail once the new head is written; false with errno set on failure.
-    bool copyStaged()
+    bool copyStaged(int into)
     {
-        if (!truncateTo(file.fd, stagedSize))
+        if (!truncateTo(into, stagedSize))
             return false;
         QByteArray chunk;
         for (qint64 offset = 0; offset < stagedSize; offset += chunk.size()) {
@@ -208,17 +294,86 @@ struct ReplaceTarget::State
                     errno = EIO;
                 return false;
             }
-            if (!writeWhole(file.fd, chunk.constData(), chunk.size(), offset))
+            if (!writeWhole(into, chunk.constData(), chunk.size(), offset))
                 return false;
         }
         return true;
     }
 
-    FileResult<> renameOverFile()
+    // The new file takes the old one's place in one step that can be checked and taken back: the
+    // two are exchanged, the old one is kept under the new one's name until it is known to be the
+    // file that was read, untouched and written by nobody, and only then removed. Where the file
+    // system cannot exchange, a plain rename right after the last check.
+    FileResult<> swapIn(const std::function<void()> &beforeSwap)
     {
-        if (::renameat(folder.fd, stagedName.constData(), folder.fd, name.constData()) != 0)
-            return failure(FileStatus::Failed, errno);
-        stagedName.clear();
+        if (FileResult<> leased = takeLease(); !leased.done())
+            return leased;
+        FileResult<> checked = matches(stagedOver);
+        if (!checked.done())
+            return checked;
+        if (beforeSwap)
+            beforeSwap();
+        if (exchange() != 0) {
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                return failure(FileStatus::Failed, errno);
+            if (!stillAlone())
+                return {FileStatus::InUse};
+            if (::renameat(folder.fd, stagedName.constData(), folder.fd, name.constData()) != 0)
+                return failure(FileStatus::Failed, errno);
+            stagedName.clear();
+            return {};
+        }
+        // stagedName now names what was in the file's place.
+        const bool alone = stillAlone();
+        dropLease();
+        FileResult<> taken = alone ? displacedIsTheFile() : FileResult<>{FileStatus::InUse};
+        if (taken.done() && ::unlinkat(folder.fd, stagedName.constData(), 0) != 0)
+            taken = failure(FileStatus::Failed, errno);
+        if (taken.done()) {
+            stagedName.clear();
+            return {};
+        }
+        if (exchange() != 0) {
+            // Never lost: the file stays whole under the new name, which the failure names.
+            taken = failure(FileStatus::Failed, errno);
+            taken.error.reason += QStringLiteral("; the file itself is kept beside it as %1")
+                                      .arg(QString::fromLatin1(stagedName));
+            stagedName.clear();
+        }
+        return taken;
+    }
+
+    int exchange() const
+    {
+        return ::renameat2(folder.fd, stagedName.constData(), folder.fd, name.constData(), RENAME_EXCHANGE);
+    }
+
+    // What the exchange took out of the file's place is the file that was read, with the content it
+    // was read with (its change time moved with the exchange itself).
+    FileResult<> displacedIsTheFile() const
+    {
+        struct stat displaced, held;
+        if (::fstatat(folder.fd, stagedName.constData(), &displaced, AT_SYMLINK_NOFOLLOW) != 0 ||
+            ::fstat(file.fd, &held) != 0)
+            return failure(FileStatus::Changed, errno);
+        FileIdentity now = identityOf(held);
+        now.changedNs = stagedOver.changedNs;
+        if (displaced.st_dev != held.st_dev || displaced.st_ino != held.st_ino || now != stagedOver)
+            return {FileStatus::Changed};
+        return {};
+    }
+
+    FileResult<> matches(const FileIdentity &identity) const
+    {
+        struct stat now, named;
+        if (::fstat(file.fd, &now) != 0)
+            return failure(FileStatus::Changed, errno);
+        if (identityOf(now) != identity)
+            return {FileStatus::Changed};
+        if (::fstatat(folder.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? FileResult<>{FileStatus::Changed} : failure(FileStatus::Changed, errno);
+        if (named.st_dev != now.st_dev || named.st_ino != now.st_ino)
+            return {FileStatus::Changed};
         return {};
     }
 };
@@ -228,7 +383,7 @@ ReplaceTarget::~ReplaceTarget() = default;
 ReplaceTarget::ReplaceTarget(ReplaceTarget &&) noexcept = default;
 ReplaceTarget &ReplaceTarget::operator=(ReplaceTarget &&) noexcept = default;
 
-FileResult<> ReplaceTarget::open(const QString &path, bool wait)
+FileResult<> ReplaceTarget::open(const QString &path)
 {
     d = std::make_unique<State>();
     const auto failed = [](int code) -> FileResult<> {
@@ -236,53 +391,46 @@ FileResult<> ReplaceTarget::open(const QString &path, bool wait)
             return {FileStatus::Missing};
         return failure(FileStatus::CannotCreate, code);
     };
-    // The file is opened in its folder by its own name; a name that is a link is resolved first
-    // (and again, should it turn into a link between resolving and opening).
-    QByteArray resolved = nativePath(path);
-    for (int attempt = 0;; ++attempt) {
-        const qsizetype slash = resolved.lastIndexOf('/');
-        d->name = resolved.mid(slash + 1);
-        const QByteArray folder = slash < 0 ? "." : slash == 0 ? "/" : resolved.left(slash);
-        d->folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!d->folder.isOpen())
-            return failed(errno);
-        d->file.reset(
-            ::openat(d->folder.fd, d->name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (d->file.isOpen())
-            break;
-        if (errno != ELOOP || attempt == 3)
-            return failed(errno);
-        char *real = ::realpath(resolved.constData(), nullptr);
-        if (!real)
-            return failed(errno);
-        resolved = real;
-        std::free(real);
-    }
+    // Opened in its folder by its own name, never through a link: a name that turns into a link,
+    // or leads elsewhere, between the walk and the opening is walked to again.
     struct stat status;
-    if (::fstat(d->file.fd, &status) != 0)
-        return failed(errno);
+    for (int attempt = 0;; ++attempt) {
+        FileResult<WalkedPath> walked = walkToFile(nativePath(path));
+        if (walked.status == FileStatus::Failed)
+            return {FileStatus::CannotCreate, {}, walked.error};
+        if (!walked.done())
+            return {walked.status};
+        d->folder = std::move(walked.value.folder);
+        d->name = std::move(walked.value.name);
+        d->file.reset(
+            ::openat(d->folder.fd, d->name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!d->file.isOpen() && (errno != ELOOP || attempt == 3))
+            return failed(errno);
+        if (d->file.isOpen() && ::fstat(d->file.fd, &status) != 0)
+            return failed(errno);
+        if (d->file.isOpen() && identityOf(status).file() == walked.value.file)
+            break;
+        if (attempt == 3)
+            return {FileStatus::Changed};
+    }
     if (!S_ISREG(status.st_mode))
         return {FileStatus::Missing};
     // Root may write anything; a file nobody may write is still not to be changed.
     if ((status.st_mode & 0222) == 0)
         return failed(EACCES);
-    if (::flock(d->file.fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0)
-        return errno == EWOULDBLOCK || errno == EINTR ? FileResult<>{FileStatus::Busy} : failed(errno);
-    return {};
+    if (::faccessat(d->folder.fd, d->name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errno);
+    if (!lockNow(d->file.fd, LOCK_EX))
+        return errno == EWOULDBLOCK ? FileResult<>{FileStatus::Busy} : failed(errno);
+    // Told early, before any work is done for it, and checked again right before the swap.
+    const FileResult<> alone = d->takeLease();
+    d->dropLease();
+    return alone;
 }
 
 FileResult<> ReplaceTarget::matches(const FileIdentity &identity) const
 {
-    struct stat now, named;
-    if (::fstat(d->file.fd, &now) != 0)
-        return failure(FileStatus::Changed, errno);
-    if (identityOf(now) != identity)
-        return {FileStatus::Changed};
-    if (::fstatat(d->folder.fd, d->name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? FileResult<>{FileStatus::Changed} : failure(FileStatus::Changed, errno);
-    if (named.st_dev != now.st_dev || named.st_ino != now.st_ino)
-        return {FileStatus::Changed};
-    return {};
+    return d->matches(identity);
 }
 
 FileResult<FileContent> ReplaceTarget::read() const
@@ -313,14 +461,11 @@ FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
     return {};
 }
 
-FileResult<> ReplaceTarget::commit()
+FileResult<> ReplaceTarget::commit(const std::function<void()> &beforeSwap)
 {
     if (d->byRename && d->stagedName.isEmpty() && linkUnnamed(d->staged.fd, d->folder.fd, d->stagedName) != 0)
         return failure(FileStatus::Failed, errno);
-    // As late as possible: right before the new content takes the file's place.
-    FileResult<> done = matches(d->stagedOver);
-    if (done.done())
-        done = d->byRename ? d->renameOverFile() : d->copyIntoFile();
+    FileResult<> done = d->byRename ? d->swapIn(beforeSwap) : d->copyIntoFile(beforeSwap);
     if (!done.done())
         d->unname(done);
     return done;

@@ -11,6 +11,8 @@
 //
 // It does not keep these promises of the README (nothing here can run it to prove them):
 // - two runs over the same files do not wait for each other: there are no locks between runs;
+// - other programs that have the file open for writing are not looked for, and links are
+//   followed whoever owns them;
 // - "on disk when done" covers the files only: their folders are not flushed, so a power cut soon
 //   after a run may lose a rename;
 // - a file with several hard links is replaced by rename, so its other names keep the old content,
@@ -28,7 +30,7 @@ ReplaceTarget::~ReplaceTarget() = default;
 ReplaceTarget::ReplaceTarget(ReplaceTarget &&) noexcept = default;
 ReplaceTarget &ReplaceTarget::operator=(ReplaceTarget &&) noexcept = default;
 
-FileResult<> ReplaceTarget::open(const QString &path, bool)
+FileResult<> ReplaceTarget::open(const QString &path)
 {
     d = std::make_unique<State>();
     const QFileInfo info(path);
@@ -67,10 +69,12 @@ FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
     return {};
 }
 
-FileResult<> ReplaceTarget::commit()
+FileResult<> ReplaceTarget::commit(const std::function<void()> &beforeSwap)
 {
     if (FileResult<> checked = matches(d->stagedOver); !checked.done())
         return checked;
+    if (beforeSwap)
+        beforeSwap();
     if (!d->staged->commit())
         return {FileStatus::Failed, {}, {d->staged->errorString()}};
     return {};

@@ -9,7 +9,9 @@ enum class FileStatus
 {
     Done,
     Missing,      // no regular file is there (any more)
-    Busy,         // another run holds the file and the call was not to wait, or a signal ended the wait
+    Busy,         // another program (another run among them) holds a lock on the file
+    InUse,        // another program has the file open for writing or holds a record lock on it
+    ForeignLink,  // the path leads through a link whose owner may not steer the run (see walkToFile)
     TooLarge,     // larger than the size asked for, so left unread
     Changed,      // the file is no longer the one that was checked, or the check failed; nothing was written
     CannotCreate, // the file may not be replaced, or no new file can be made beside it

@@ -67,19 +67,17 @@ struct FileContent
     FileIdentity identity;
 };
 
-// sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge). wait: wait
-// for a run that is replacing the file instead of answering Busy.
+// sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge).
 struct ReadRequest
 {
     qint64 sizeLimit = -1;
-    bool wait = false;
 };
 
 // Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
 // replaces the file holds exclusively. Done; Missing: no regular file is there (any more); Failed:
-// it is there but cannot be read; TooLarge; Busy: another run is replacing it and the request was
-// not to wait, or a signal ended the wait. buffer is memory to read into, kept by the caller from
-// file to file; it comes back in the result's bytes whatever the status.
+// it is there but cannot be read; TooLarge; Busy: another program (a run replacing it) holds an
+// exclusive lock on it, which is never waited for. buffer is memory to read into, kept by the
+// caller from file to file; it comes back in the result's bytes whatever the status.
 FileResult<FileContent> readFile(const QString &path, ReadRequest request = {}, QByteArray buffer = {});
 
 // readFile without the identity, in fewer system calls: for telling from a file's bytes alone

@@ -108,7 +108,7 @@ template <typename Value> FileResult<Value> failed(int code, Value value)
 }
 
 // The file path leads to, opened into file for reading under a shared lock (Done), or why not.
-FileResult<> openLocked(const QString &path, Descriptor &file, bool wait)
+FileResult<> openLocked(const QString &path, Descriptor &file)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
     file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -118,8 +118,8 @@ FileResult<> openLocked(const QString &path, Descriptor &file, bool wait)
             return {FileStatus::Missing};
         return failed(code, std::monostate());
     }
-    if (::flock(file.fd, LOCK_SH | (wait ? 0 : LOCK_NB)) != 0) {
-        if (errno == EWOULDBLOCK || errno == EINTR)
+    if (!lockNow(file.fd, LOCK_SH)) {
+        if (errno == EWOULDBLOCK)
             return {FileStatus::Busy};
         return failed(errno, std::monostate());
     }
@@ -149,7 +149,7 @@ FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByte
 {
     Descriptor file;
     // The state under the lock: a run that replaced the file meanwhile is done with it.
-    if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
+    if (FileResult<> opened = openLocked(path, file); !opened.done())
         return {opened.status, {std::move(buffer), {}}, opened.error};
     return readWithState(file.fd, std::move(buffer), request.sizeLimit);
 }
@@ -157,7 +157,7 @@ FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByte
 FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
 {
     Descriptor file;
-    if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
+    if (FileResult<> opened = openLocked(path, file); !opened.done())
         return {opened.status, std::move(buffer), opened.error};
     // Most files fit the buffer kept from the file before and take a single read (and one more that
     // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its

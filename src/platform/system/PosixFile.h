@@ -12,7 +12,8 @@
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd = -1) : fd(fd) {}
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd(fd) {}
     ~Descriptor() { reset(); }
     Descriptor(Descriptor &&other) noexcept : fd(std::exchange(other.fd, -1)) {}
     Descriptor &operator=(Descriptor &&other) noexcept
@@ -23,7 +24,7 @@ public:
     void reset(int replacement = -1);
     bool isOpen() const { return fd >= 0; }
 
-    int fd;
+    int fd = -1;
 };
 
 QString systemReason(int error);
@@ -45,6 +46,10 @@ bool readWhole(int fd, QByteArray &bytes, qint64 size);
 
 // Writes all of data from offset; false with errno set on failure.
 bool writeWhole(int fd, const char *data, qint64 size, qint64 offset);
+
+// Takes the flock of kind (LOCK_SH or LOCK_EX) without waiting for its holder; false with errno set
+// (EWOULDBLOCK: another holds it).
+bool lockNow(int fd, int kind);
 
 // Sets the file's size; false with errno set on failure.
 bool truncateTo(int fd, qint64 size);

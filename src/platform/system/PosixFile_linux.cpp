@@ -3,6 +3,7 @@
 #include "platform/system/TextCodec.h"
 
 #include <cerrno>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -101,6 +102,16 @@ bool truncateTo(int fd, qint64 size)
     int tries = 0;
     while (::ftruncate(fd, size) != 0) {
         if (!mayRetry(tries))
+            return false;
+    }
+    return true;
+}
+
+bool lockNow(int fd, int kind)
+{
+    int tries = 0;
+    while (::flock(fd, kind | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK || !mayRetry(tries))
             return false;
     }
     return true;

@@ -57,7 +57,7 @@ protected:
     {
         const FileIdentity before = identity(path);
         ReplaceTarget target;
-        const FileResult<> opened = target.open(path, false);
+        const FileResult<> opened = target.open(path);
         EXPECT_EQ(opened.status, FileStatus::Done) << opened.error.reason.toStdString();
         EXPECT_EQ(target.matches(before).status, FileStatus::Done);
         const FileResult<> staged = target.stage(bytes);
@@ -152,7 +152,7 @@ TEST_F(FileReplaceTest, AFileWithoutWriteBitsIsRefusedEvenToRoot)
     const QString file = make("f.txt", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
     ReplaceTarget target;
-    const FileResult<> opened = target.open(file, false);
+    const FileResult<> opened = target.open(file);
     EXPECT_EQ(opened.status, FileStatus::CannotCreate);
     EXPECT_EQ(opened.error.reason.toStdString(), "Permission denied");
     EXPECT_EQ(read(file), "old");
@@ -166,10 +166,10 @@ TEST_F(FileReplaceTest, LocksKeepRunsApart)
 
     ASSERT_EQ(::flock(other.handle(), LOCK_SH), 0);
     ReplaceTarget target;
-    EXPECT_EQ(target.open(file, false).status, FileStatus::Busy);
+    EXPECT_EQ(target.open(file).status, FileStatus::Busy);
 
     ASSERT_EQ(::flock(other.handle(), LOCK_UN), 0);
-    ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
+    ASSERT_EQ(target.open(file).status, FileStatus::Done);
     EXPECT_NE(::flock(other.handle(), LOCK_SH | LOCK_NB), 0) << "a reader waits while the file is replaced";
     EXPECT_EQ(readFile(file).status, FileStatus::Busy);
 }
@@ -206,7 +206,7 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
         const QString file = make("f.txt", "old");
         const FileIdentity whenRead = identity(file);
         ReplaceTarget target;
-        ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
+        ASSERT_EQ(target.open(file).status, FileStatus::Done);
         ASSERT_EQ(target.stage("new").status, FileStatus::Done);
         c.change(file);
         EXPECT_EQ(target.matches(whenRead).status, FileStatus::Changed);
@@ -224,7 +224,7 @@ TEST_F(FileReplaceTest, AbandonedStagesLeaveNothing)
     const QString file = make("f.txt", "old");
     {
         ReplaceTarget target;
-        ASSERT_EQ(target.open(file, false).status, FileStatus::Done);
+        ASSERT_EQ(target.open(file).status, FileStatus::Done);
         ASSERT_EQ(target.stage("new").status, FileStatus::Done);
     }
     EXPECT_EQ(read(file), "old");
