@@ -20,10 +20,10 @@
 // What ExtractFilesList left out, for the front ends to report.
 struct FileListGaps
 {
-    QList<SkippedPath> files;     // listed files that are not taken
-    QList<SkippedPath> folders;   // folders whose files could not be listed; the scan went on
-    SkippedPath endOfScan;        // the listed folder that is missing, which ended the folder scan
-    QStringList unscannedFolders; // the listed folders after it
+    QList<SkippedPath> files = {};     // listed files that are not taken
+    QList<SkippedPath> folders = {};   // folders whose files could not be listed; the scan went on
+    SkippedPath endOfScan = {};        // the listed folder that is missing, which ended the folder scan
+    QStringList unscannedFolders = {}; // the listed folders after it
 
     qsizetype count() const
     {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,6 +200,24 @@ TEST_F(CommandLineTest, EverySkipIsSaid)
     EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements, 4 skipped\n");
 }
 
+// Another program's lock on a file: with no time to wait, the file is left unchanged and named,
+// and the run goes on.
+TEST_F(CommandLineTest, AFileHeldByAnotherProgramIsSkippedAndNamed)
+{
+    write("held.txt", "foo");
+    write("free.txt", "foo");
+    QFile holder(path("held.txt"));
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+    const Outcome result =
+        quorvel({"replace", "--folder", dir.path(), "--find", "foo", "--with", "bar", "--wait", "0"});
+    EXPECT_EQ(result.code, 3);
+    EXPECT_EQ(result.err,
+              "warning: file \"<dir>/held.txt\" is held by another program (open for writing, or locked)\n");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements, 1 skipped\n");
+    EXPECT_EQ(read("held.txt"), "foo");
+}
+
 TEST_F(CommandLineTest, NamesThatAreNotUtf8RoundTrip)
 {
     // Through a shell, since the names cannot travel as text.
@@ -238,6 +257,8 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
          "quorvel replace: --with is given more than once"},
         {{"frobnicate"}, "quorvel: no command, folder or file named \"frobnicate\""},
         {{"--frobnicate"}, "quorvel: unknown command '--frobnicate'"},
+        {{"replace", "--find", "x", "--with", "y", "--wait", "soon"},
+         "quorvel replace: --wait takes a number of seconds (0 to 86400)"},
     };
     for (const auto &c : cases) {
         const Outcome result = quorvel(c.arguments);
