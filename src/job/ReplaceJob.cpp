@@ -2,6 +2,7 @@
 
 #include "job/ReplaceRun.h"
 #include "job/StringListHelpers.h"
+#include "platform/system/FileReplace.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Paths.h"
 
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+const QString leftBehindWhy =
+    QStringLiteral("was left by a run that was cut off: it holds the old or the new "
+                   "content of a file beside it; keep the one you want, delete the other");
 
 QString joinReal(const QString &realFolder, const QString &name)
 {
@@ -104,6 +109,7 @@ struct ListedFolder
     PathStatus status;
     SystemError error;                       // why it could not be listed (whole or in part)
     QList<std::pair<QString, FileId>> files; // the files in it that the masks take, in listing order
+    QStringList leftBehind;                  // files a run that was cut off left in it
 };
 
 // Every folder listed, two at a time: in a large tree listing is what comes before the first file
@@ -124,6 +130,8 @@ std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringL
                 const QString path = joinPath(folders[i], entries.files[j]);
                 if (InArray(fileExtension(path), extensions) >= 0)
                     folder.files.append({path, entries.fileIds[j]});
+                if (isReplacementName(entries.files[j]) && leftBehind(path))
+                    folder.leftBehind.append(path);
             }
         }
     };
@@ -194,6 +202,8 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + found.error.reason, false});
         for (const auto &[path, file] : found.files)
             take(path, file);
+        for (const QString &path : found.leftBehind)
+            gaps.files.append({path, leftBehindWhy});
     }
     return gaps;
 }

@@ -47,13 +47,15 @@ public:
     // folder in order the files directly in it whose extension is one of Extensions (exact, letter
     // case included), in listing order. A file already in FilesList is not taken again, whatever
     // path reaches it (samePath, another spelling, a link, a hard link). A listed folder that does
-    // not exist ends the folder scan. Running out of descriptors or memory makes the next
-    // StartReplaceFiles stop before any file.
+    // not exist ends the folder scan. A file in a listed folder that a run cut off left beside the
+    // file it was replacing is named among the gaps' files. Running out of descriptors or memory
+    // makes the next StartReplaceFiles stop before any file.
     FileListGaps ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
                                   const QStringList &listedFolders);
 
     // Replaces in every file of FilesList, in order, and writes back each file whose text changed
-    // (UTF-8 with byte-order mark, CR LF after every line). Files that vanished are skipped; the
+    // (UTF-8 with byte-order mark, CR LF after every line). Files that vanished, are held by another
+    // program or lie behind a link of another owner are skipped (result.skipped); the
     // first file that cannot be read or written ends the run (see ReplaceResult::error).
     ReplaceResult StartReplaceFiles(const ReplaceOptions &options);
 

@@ -318,4 +318,21 @@ TEST_F(OtherProgramsTest, ALinkIsFollowedOnlyWhenItsOwnerMatches)
     }
 }
 
+// A run killed between its swap and its clean-up leaves a file under its own kind of name; the next
+// run over that folder names it, unless a run at work holds it.
+TEST_F(OtherProgramsTest, AFileLeftByARunThatWasCutOffIsNamed)
+{
+    write("a.txt", "foo\n");
+    const QString left = write(".quorvel-ab12cd", "foo old\n");
+    const QString atWork = write(".quorvel-zz9x8y", "foo new\n");
+    write(".quorvel-notours", "x");
+    QFile holder(atWork);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+    const FileListGaps gaps = job.ExtractFilesList("*.txt", {}, {path()});
+    ASSERT_EQ(gaps.files.size(), 1);
+    EXPECT_EQ(gaps.files[0].path, left);
+    EXPECT_TRUE(gaps.files[0].why.startsWith("was left by a run that was cut off"));
+}
+
 } // namespace

@@ -65,6 +65,15 @@ private:
     std::unique_ptr<State> d;
 };
 
+// Whether name is one a replacement gives a file beside the one it replaces: the new content before
+// it takes the file's place, or the old file just taken out of it. One left for longer than a run
+// lasts holds a version of a file in the same folder (see leftBehind).
+bool isReplacementName(QStringView name);
+
+// Whether the file at path, which has a replacement name, is left from a run that ended before it
+// could remove it, rather than one a run at work holds.
+bool leftBehind(const QString &path);
+
 // Flushes to disk what was written on the file systems of some replaced files: one pass over each
 // file system, however many files were written there, which is what makes flushing many files
 // cheap. Staged contents are flushed before they are committed (so that a file put in place is

@@ -4,6 +4,7 @@
 #include "platform/system/PosixFile.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -37,12 +38,15 @@ FileResult<> failure(FileStatus status, int error)
     return {status, {}, systemError(error)};
 }
 
+constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr QLatin1StringView namePrefix(".quorvel-");
+constexpr qsizetype nameLetters = 6;
+
 // A short name that no file in the folder is likely to have; the callers retry when one does.
 QByteArray temporaryName()
 {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name(".quorvel-XXXXXX");
-    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+    QByteArray name = QByteArray(namePrefix.data(), namePrefix.size()) + QByteArray(nameLetters, 'X');
+    for (qsizetype i = name.size() - nameLetters; i < name.size(); ++i)
         name[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
 }
@@ -199,8 +203,17 @@ struct ReplaceTarget::State
         return ::ioctl(folder.fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
     }
 
-    // Unnamed where the file system allows it, named otherwise.
+    // Unnamed where the file system allows it, named otherwise; locked, so that another run that
+    // comes across it while it has a name knows it is at work (see leftBehind).
     bool createStaged()
+    {
+        if (!openStaged())
+            return false;
+        (void)lockNow(staged.fd, LOCK_EX);
+        return true;
+    }
+
+    bool openStaged()
     {
         static const bool canNameUnnamed = ::access("/proc/self/fd", X_OK) == 0;
         if (canNameUnnamed) {
@@ -469,6 +482,21 @@ FileResult<> ReplaceTarget::commit(const std::function<void()> &beforeSwap)
     if (!done.done())
         d->unname(done);
     return done;
+}
+
+bool isReplacementName(QStringView name)
+{
+    return name.size() == namePrefix.size() + nameLetters && name.startsWith(namePrefix) &&
+           std::all_of(name.end() - nameLetters, name.end(),
+                       [](QChar c) { return QLatin1StringView(letters).contains(c); });
+}
+
+bool leftBehind(const QString &path)
+{
+    // A run holds the new content and the file it replaces locked until it is done with them.
+    const Descriptor file(
+        ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return file.isOpen() && lockNow(file.fd, LOCK_SH);
 }
 
 struct FileSystemSync::State

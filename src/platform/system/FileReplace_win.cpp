@@ -80,6 +80,17 @@ FileResult<> ReplaceTarget::commit(const std::function<void()> &beforeSwap)
     return {};
 }
 
+// QSaveFile's own temporary names, which it removes whatever happens, are not looked for.
+bool isReplacementName(QStringView)
+{
+    return false;
+}
+
+bool leftBehind(const QString &)
+{
+    return false;
+}
+
 // QSaveFile flushes each file as it commits it.
 struct FileSystemSync::State
 {
