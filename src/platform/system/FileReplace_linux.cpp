@@ -98,9 +98,9 @@ bool copyExtendedAttributes(int from, int to)
     return true;
 }
 
-// A lease break is told by a signal whose default action would end the process. The lease's
-// state is asked for instead, so the signal only needs catching; a real-time one, as nothing else
-// in the program uses them.
+// A lease break is told by a signal whose default action would end the process. The lease's state
+// is asked for instead, so the signal only needs catching: a real-time one, as nothing else in the
+// program uses them, and SIGIO too, which the system sends instead when it cannot queue that one.
 int leaseSignal()
 {
     static const int signal = [] {
@@ -110,6 +110,7 @@ int leaseSignal()
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
         ::sigaction(chosen, &action, nullptr);
+        ::sigaction(SIGIO, &action, nullptr);
         return chosen;
     }();
     return signal;
@@ -129,8 +130,9 @@ bool recordLocked(int fd)
 struct ReplaceTarget::State
 {
     Descriptor folder;
-    Descriptor file; // read-only (a lease needs that), locked exclusively
-    QByteArray name; // the file's name in folder
+    Descriptor file;        // read-only (a lease needs that), locked exclusively
+    QByteArray name;        // the file's name in folder
+    bool signalled = false; // a lease break on file is told by a signal the program catches
     bool leased = false;
     Descriptor staged;
     QByteArray stagedName;   // the new file's name while it has one
@@ -145,8 +147,8 @@ struct ReplaceTarget::State
     // systems that have leases); elsewhere only record locks can be asked for.
     FileResult<> takeLease()
     {
-        leased = ::fcntl(file.fd, F_SETSIG, leaseSignal()) == 0 && ::fcntl(file.fd, F_SETLEASE, F_RDLCK) == 0;
-        if (!leased && errno == EAGAIN) // open for writing somewhere
+        leased = signalled && ::fcntl(file.fd, F_SETLEASE, F_RDLCK) == 0;
+        if (signalled && !leased && errno == EAGAIN) // open for writing somewhere
             return {FileStatus::InUse};
         if (recordLocked(file.fd)) {
             dropLease();
@@ -436,6 +438,7 @@ FileResult<> ReplaceTarget::open(const QString &path)
     if (!lockNow(d->file.fd, LOCK_EX))
         return errno == EWOULDBLOCK ? FileResult<>{FileStatus::Busy} : failed(errno);
     // Told early, before any work is done for it, and checked again right before the swap.
+    d->signalled = ::fcntl(d->file.fd, F_SETSIG, leaseSignal()) == 0;
     const FileResult<> alone = d->takeLease();
     d->dropLease();
     return alone;

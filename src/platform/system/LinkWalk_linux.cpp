@@ -5,6 +5,9 @@
 #include <climits>
 #include <deque>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <optional>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,10 +33,32 @@ void appendParts(std::deque<QByteArray> &parts, const QByteArray &path, size_t a
     parts.insert(parts.begin() + qsizetype(at), split.begin(), split.end());
 }
 
+// Most paths have no link on the way: their folder opens in one call that refuses links, and their
+// file's name is seen not to be one. Nothing otherwise, and the walk goes name by name.
+std::optional<WalkedPath> withoutLinks(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? "." : slash == 0 ? "/" : path.left(slash);
+    const QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return std::nullopt;
+    open_how how = {};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    Descriptor opened(int(::syscall(SYS_openat2, AT_FDCWD, folder.constData(), &how, sizeof how)));
+    struct stat status;
+    if (!opened.isOpen() || ::fstatat(opened.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISLNK(status.st_mode))
+        return std::nullopt;
+    return WalkedPath{std::move(opened), name, identityOf(status).file()};
+}
+
 } // namespace
 
 FileResult<WalkedPath> walkToFile(const QByteArray &path)
 {
+    if (std::optional<WalkedPath> walked = withoutLinks(path))
+        return {FileStatus::Done, std::move(*walked)};
     std::deque<QByteArray> rest;
     appendParts(rest, path, 0);
     if (rest.empty())
