@@ -187,19 +187,16 @@ void TForm1::CButton1Click(QObject *)
     FRunFindText = FindBox()->text();
     FRunMaskText = MaskBox()->text();
     SetBusy(Busy::Replacing);
-    FRun.Start(FJob, {
-                         .maskText = FRunMaskText,
-                         .files = Items(FileList()),
-                         .folders = Items(FolderList()),
-                         .options =
-                             {
-                                 .findText = FRunFindText,
-                                 .replaceText = WithBox()->text(),
-                                 .caseSensitive = CaseSensitiveBox()->isChecked(),
-                                 .beforeReplace = FBeforeReplace,
-                             },
-                         .clock = FClock,
-                     });
+    WindowRun::Request request;
+    request.maskText = FRunMaskText;
+    request.files = Items(FileList());
+    request.folders = Items(FolderList());
+    request.clock = FClock;
+    request.options.findText = FRunFindText;
+    request.options.replaceText = WithBox()->text();
+    request.options.caseSensitive = CaseSensitiveBox()->isChecked();
+    request.options.beforeReplace = FBeforeReplace;
+    FRun.Start(FJob, std::move(request));
 }
 
 void TForm1::SetBusy(Busy busy)
