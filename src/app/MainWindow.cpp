@@ -41,6 +41,10 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
 {
     ConnectHandlers();
     connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
+    connect(&FRun, &WindowRun::Waiting, this, [this](const QString &file) {
+        if (!FRun.StopRequested())
+            NoticeLine()->SetNotice(WaitingNotice(file), file, false);
+    });
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
     connect(&FRun, &WindowRun::Gathered, this,
             [this](const QStringList &folders, const QList<SkippedPath> &unlisted) {

@@ -176,6 +176,11 @@ QString StoppingNotice()
     return QStringLiteral("Stopping after this file…");
 }
 
+QString WaitingNotice(const QString &file)
+{
+    return QStringLiteral("Waiting for \"%1\": another program is using it…").arg(FileName(file));
+}
+
 QString RunNotice::FullText() const
 {
     return (QStringList{Outcome} + Warnings).join(u'\n');

@@ -21,6 +21,8 @@ QString GatheringNotice();
 QString SubFolderNotice();
 // Between a request to stop and the run's end at the next file.
 QString StoppingNotice();
+// While the run waits for a file that another program holds.
+QString WaitingNotice(const QString &file);
 
 // What a run did, and what it could not do.
 struct RunNotice

@@ -63,6 +63,10 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
             Post(done, total, files.value(done));
     };
     request.options.stopRequested = [this] { return FStopRequested.load(); };
+    request.options.waiting = [this](const QString &file) {
+        QMetaObject::invokeMethod(
+            this, [this, file] { emit Waiting(file); }, Qt::QueuedConnection);
+    };
     outcome.result = job.StartReplaceFiles(request.options);
     // What the run itself left out is told like what the listing left out.
     outcome.gaps.files += outcome.result.skipped;

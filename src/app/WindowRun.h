@@ -60,6 +60,8 @@ signals:
     // How far the run got: done of total files, and the file it works on ("" while it gathers the
     // files or when done).
     void Progress(qsizetype done, qsizetype total, const QString &file);
+    // The run waits for file, which another program holds (told after about a second).
+    void Waiting(const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
     void Gathered(const QStringList &folders, const QList<SkippedPath> &unlisted);
 
