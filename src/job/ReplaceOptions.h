@@ -36,7 +36,7 @@ struct ReplaceOptions
     std::function<bool()> stopRequested = {};
     // A file another program holds is waited for as this says; waiting is called once the wait
     // has lasted about a second (on the calling thread). stopRequested ends a wait too.
-    InUseWait inUse;
+    InUseWait inUse = {};
     std::function<void(const QString &path)> waiting = {};
     // Called with a changed file locked against other runs, right before it is checked against the
     // state it was read in and replaced; tests change the file here.
