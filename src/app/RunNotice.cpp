@@ -178,7 +178,7 @@ QString StoppingNotice()
 
 QString WaitingNotice(const QString &file)
 {
-    return QStringLiteral("Waiting for \"%1\": another program is using it…").arg(FileName(file));
+    return QStringLiteral("Waiting for %1: another program is using it…").arg(FileName(file));
 }
 
 QString RunNotice::FullText() const
