@@ -57,9 +57,8 @@ public:
     bool StopRequested() const { return FStopRequested; }
 
 signals:
-    // How far the run got: done of total files, and the file it works on ("" while it gathers the
-    // files or when done).
-    void Progress(qsizetype done, qsizetype total, const QString &file);
+    // How far the run got, and the file it works on ("" while it gathers the files or when done).
+    void Progress(const RunProgress &progress, const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
     void Gathered(const QStringList &folders, const QList<SkippedPath> &unlisted);
 
@@ -70,7 +69,7 @@ private:
     // Runs on the run's thread.
     Outcome Work(ReplaceJob &job, Request request);
     // Hands the progress to the window's thread.
-    void Post(qsizetype done, qsizetype total, const QString &file);
+    void Post(const RunProgress &progress, const QString &file);
 
     std::unique_ptr<QThread> FThread;
     std::atomic_bool FStopRequested = false;

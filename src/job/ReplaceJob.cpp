@@ -101,9 +101,17 @@ SkippedPath skipped(const QString &path, const PathStatus &status)
 // A listed folder as ExtractFilesList finds it.
 struct ListedFolder
 {
+    // A file in it that the masks take.
+    struct File
+    {
+        QString path;
+        FileId id;
+        qint64 size;
+    };
+
     PathStatus status;
-    SystemError error;                       // why it could not be listed (whole or in part)
-    QList<std::pair<QString, FileId>> files; // the files in it that the masks take, in listing order
+    SystemError error; // why it could not be listed (whole or in part)
+    QList<File> files; // in listing order
 };
 
 // Every folder listed, two at a time: in a large tree listing is what comes before the first file
@@ -123,7 +131,7 @@ std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringL
             for (qsizetype j = 0; j < entries.files.size(); ++j) {
                 const QString path = joinPath(folders[i], entries.files[j]);
                 if (InArray(fileExtension(path), extensions) >= 0)
-                    folder.files.append({path, entries.fileIds[j]});
+                    folder.files.append({path, entries.fileIds[j], entries.fileSizes[j]});
             }
         }
     };
@@ -151,6 +159,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 {
     GetExtensions(maskText);
     FFilesList = QStringList();
+    fileSizes = QList<qint64>();
     listError.reset();
     FileListGaps gaps;
 
@@ -158,18 +167,19 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
     // hard link): at its first place.
     QSet<QString> takenPaths;
     QSet<FileId> takenFiles;
-    const auto take = [&](const QString &path, FileId file) {
+    const auto take = [&](const QString &path, FileId file, qint64 size) {
         if (takenPaths.contains(pathKey(path)) || (file != FileId() && takenFiles.contains(file)))
             return;
         takenPaths.insert(pathKey(path));
         takenFiles.insert(file);
         FFilesList.append(path);
+        fileSizes.append(size);
     };
 
     for (const QString &file : listedFiles) {
         const PathStatus status = pathStatus(file);
         if (status.kind == PathKind::File)
-            take(file, status.file);
+            take(file, status.file, status.size);
         else if (status.error.exhausted)
             listError = {FileFailure::Operation::Open, file, status.error.reason};
         else
@@ -192,8 +202,8 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         }
         if (!found.error.reason.isEmpty())
             gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + found.error.reason, false});
-        for (const auto &[path, file] : found.files)
-            take(path, file);
+        for (const ListedFolder::File &file : found.files)
+            take(file.path, file.id, file.size);
     }
     return gaps;
 }
@@ -202,7 +212,7 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
     if (listError)
         return {.failure = listError};
-    return ReplaceRun(FFilesList, options).run();
+    return ReplaceRun(FFilesList, fileSizes, options).run();
 }
 
 QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)

@@ -82,5 +82,6 @@ public:
 private:
     QStringList FExtensions;
     QStringList FFilesList;
+    QList<qint64> fileSizes;              // of FilesList, as listed
     std::optional<FileFailure> listError; // why the last ExtractFilesList could not finish
 };

@@ -1,6 +1,7 @@
 #include "job/ReplaceRun.h"
 
 #include <new>
+#include <numeric>
 
 namespace {
 
@@ -49,18 +50,19 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     }
 }
 
-ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
-    : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
+ReplaceRun::ReplaceRun(const QStringList &files, const QList<qint64> &sizes, const ReplaceOptions &options)
+    : files(files), sizes(sizes), options(options),
+      replacer(options.findText, options.replaceText, !options.caseSensitive),
       batchLimit(
-          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
+          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles))),
+      totalBytes(std::accumulate(sizes.begin(), sizes.end(), qint64(0)))
 {
 }
 
 ReplaceResult ReplaceRun::run()
 {
-    FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
-        return prepare(files[index], {.sizeLimit = mayDefer ? largeFile : -1});
-    });
+    FilePipeline pipeline(
+        files.size(), [this](qsizetype index) { return prepare(files[index], {.sizeLimit = largeFile}); });
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (stopRequested()) {
             interrupt();
@@ -74,8 +76,8 @@ ReplaceResult ReplaceRun::run()
         }
         if (!goOn)
             return result;
-        if (options.progress)
-            options.progress(i + 1, files.size());
+        bytesBefore += sizes[i];
+        showProgress(i + 1, bytesBefore);
     }
     finish();
     return result;
@@ -123,7 +125,7 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (file.status == FileStatus::TooLarge || file.status == FileStatus::Busy) {
         // Its turn: read it now, waiting for another run that is replacing it, but never while
         // holding staged files, which that run may be waiting for.
-        file = prepare(path, {});
+        file = prepareInTurn(index, false);
         while (file.status == FileStatus::Busy) {
             if (!staged.empty()) {
                 if (!flush())
@@ -131,7 +133,7 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
             } else if (stopRequested()) {
                 return interrupt();
             }
-            file = prepare(path, {.wait = true});
+            file = prepareInTurn(index, true);
         }
     }
     if (file.status == FileStatus::Missing)
@@ -169,6 +171,24 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (!options.sync || staged.size() >= batchLimit || stagedBytes >= batchBytes)
         return flush();
     return true;
+}
+
+PreparedFile ReplaceRun::prepareInTurn(qsizetype index, bool wait)
+{
+    // A file read twice (its bytes, then its state) tells the same bytes twice; a file that grew
+    // since it was listed counts as its listed size.
+    return prepare(files[index], {.wait = wait, .progress = [this, index](qint64 read) {
+                                      const qint64 done = bytesBefore + qMin(read, sizes[index]);
+                                      if (done > bytesShown)
+                                          showProgress(index, done);
+                                  }});
+}
+
+void ReplaceRun::showProgress(qsizetype filesDone, qint64 bytesDone)
+{
+    bytesShown = qMax(bytesShown, bytesDone);
+    if (options.progress)
+        options.progress({filesDone, files.size(), bytesShown, totalBytes});
 }
 
 ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)

@@ -18,7 +18,8 @@
 class ReplaceRun
 {
 public:
-    ReplaceRun(const QStringList &files, const ReplaceOptions &options);
+    // sizes: of each of files, in bytes, as listed; they pace the progress.
+    ReplaceRun(const QStringList &files, const QList<qint64> &sizes, const ReplaceOptions &options);
 
     ReplaceResult run();
 
@@ -48,6 +49,10 @@ private:
 
     PreparedFile prepare(const QString &path, ReadRequest request) const;
     bool handle(qsizetype index, PreparedFile file);
+    // Reads the file at index in its turn, on the run's thread, telling how far the reading got.
+    PreparedFile prepareInTurn(qsizetype index, bool wait);
+    // Tells options.progress; bytesDone never goes back.
+    void showProgress(qsizetype filesDone, qint64 bytesDone);
     Step openTarget(const QString &path, ReplaceTarget &target, bool mayWait);
     Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts, bool mayWait);
     Step reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWait);
@@ -64,6 +69,7 @@ private:
     void report(const Step &step); // its failure as the run's error
 
     const QStringList &files;
+    const QList<qint64> &sizes;
     const ReplaceOptions &options;
     const FileReplacer replacer;
     const size_t batchLimit; // files
@@ -71,4 +77,7 @@ private:
     qint64 stagedBytes = 0;
     FileSystemSync written; // the file systems of the files committed
     ReplaceResult result;
+    const qint64 totalBytes;
+    qint64 bytesBefore = 0; // the sizes of the files before the one in its turn
+    qint64 bytesShown = 0;
 };

@@ -96,11 +96,14 @@ public:
             throttle.emplace(io.clockMs, 500);
     }
 
-    void update(qsizetype done, qsizetype total)
+    void update(const RunProgress &progress)
     {
         if (!throttle || !throttle->due())
             return;
-        const QString line = QStringLiteral("%1/%2 files").arg(done).arg(total);
+        const QString line = QStringLiteral("%1/%2 files, %3 %")
+                                 .arg(progress.filesDone)
+                                 .arg(progress.files)
+                                 .arg(progress.percent());
         io.err << '\r' << line << Qt::flush;
         width = qMax(width, line.size());
     }
@@ -246,7 +249,7 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .caseSensitive = command.caseSensitive,
         .dryRun = command.dryRun,
         .sync = command.sync,
-        .progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); },
+        .progress = [&](const RunProgress &done) { progress.update(done); },
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
     };
     if (command.diff) {

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 // The file-system services of the replacement job. Paths are text; on Linux the services turn them
@@ -30,13 +31,14 @@ struct PathStatus
     PathKind kind = PathKind::Missing;
     FileId file; // File: which file it is
     SystemError error;
+    qint64 size = 0; // File: its size in bytes
 };
 PathStatus pathStatus(const QString &path);
 
 // Names of the entries directly in folder, in the order the listing yields them (not sorted),
 // hidden and system entries included. A folder that cannot be listed gives none, and error says
 // why (its reason is empty when the folder was listed). WithFileIds also tells which file each of
-// files is; FoldersOnly leaves files out.
+// files is and its size; FoldersOnly leaves files out.
 enum class FolderListing
 {
     Names,
@@ -49,6 +51,7 @@ struct FolderEntries
     QStringList folders;       // every folder entry except "." and "..", links to folders included
     QSet<QString> folderLinks; // those of folders that are links
     QList<FileId> fileIds;     // WithFileIds: for each of files, the regular file it is, else {0, 0}
+    QList<qint64> fileSizes; // WithFileIds: for each of files, its size in bytes when a regular file, else 0
     SystemError error;
 };
 FolderEntries listFolder(const QString &folder, FolderListing listing = FolderListing::Names);
@@ -68,11 +71,14 @@ struct FileContent
 };
 
 // sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge). wait: wait
-// for a run that is replacing the file instead of answering Busy.
+// for a run that is replacing the file instead of answering Busy. progress: told, on the reading
+// thread, how many bytes of a large file have been read so far, several times while it is read
+// (where the platform reads in pieces).
 struct ReadRequest
 {
     qint64 sizeLimit = -1;
     bool wait = false;
+    std::function<void(qint64 read)> progress = {};
 };
 
 // Reads a whole regular file (links followed) while holding a shared lock on it, which a run that

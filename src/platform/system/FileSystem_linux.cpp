@@ -23,7 +23,7 @@ PathStatus pathStatus(const QString &path)
         return {PathKind::Failed, {}, systemError(errno)};
     }
     if (S_ISREG(status.st_mode))
-        return {PathKind::File, identityOf(status).file(), {}};
+        return {PathKind::File, identityOf(status).file(), {}, qint64(status.st_size)};
     return {S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Other, {}, {}};
 }
 
@@ -36,7 +36,8 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         return entries;
     }
     const int folderFd = ::dirfd(directory);
-    // A regular file's inode is in its entry and its device is the folder's: no question per file.
+    // A regular file's inode is in its entry and its device is the folder's; only its size takes a
+    // question, asked of the open folder, without walking the path again.
     struct stat folderStatus;
     if (listing == FolderListing::WithFileIds && ::fstat(folderFd, &folderStatus) != 0) {
         entries.error = systemError(errno);
@@ -59,13 +60,19 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         if (listing == FolderListing::FoldersOnly && !isFolder && !isLink && entry->d_type != DT_UNKNOWN)
             continue;
         FileId id;
-        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG)
-            id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
+        qint64 size = 0;
         struct stat status;
+        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG) {
+            id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
+            if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+                size = status.st_size;
+        }
         if ((isLink || entry->d_type == DT_UNKNOWN) && ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
             isFolder = S_ISDIR(status.st_mode);
-            if (S_ISREG(status.st_mode))
+            if (S_ISREG(status.st_mode)) {
                 id = identityOf(status).file();
+                size = status.st_size;
+            }
         }
         const QString text = decodeUtf8Escaped(name);
         if (isFolder) {
@@ -74,8 +81,10 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
                 entries.folderLinks.insert(text);
         } else if (listing != FolderListing::FoldersOnly) {
             entries.files.append(text);
-            if (listing == FolderListing::WithFileIds)
+            if (listing == FolderListing::WithFileIds) {
                 entries.fileIds.append(id);
+                entries.fileSizes.append(size);
+            }
         }
     }
     ::closedir(directory);
@@ -127,18 +136,18 @@ FileResult<> openLocked(const QString &path, Descriptor &file, bool wait)
 }
 
 // Reads the whole open file into buffer after asking for its state.
-FileResult<FileContent> readWithState(int fd, QByteArray buffer, qint64 sizeLimit)
+FileResult<FileContent> readWithState(int fd, QByteArray buffer, const ReadRequest &request)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0)
         return failed(errno, FileContent{std::move(buffer), {}});
     if (!S_ISREG(status.st_mode))
         return {FileStatus::Missing, {std::move(buffer), {}}};
-    if (sizeLimit >= 0 && status.st_size > sizeLimit)
+    if (request.sizeLimit >= 0 && status.st_size > request.sizeLimit)
         return {FileStatus::TooLarge, {std::move(buffer), {}}};
     // The size the file had; bytes written to it meanwhile are not waited for (they change its
     // identity, which is checked before anything is written).
-    if (!readWhole(fd, buffer, status.st_size))
+    if (!readWhole(fd, buffer, status.st_size, request.progress))
         return failed(errno, FileContent{std::move(buffer), {}});
     return {FileStatus::Done, {std::move(buffer), identityOf(status)}};
 }
@@ -151,7 +160,7 @@ FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByte
     // The state under the lock: a run that replaced the file meanwhile is done with it.
     if (FileResult<> opened = openLocked(path, file, request.wait); !opened.done())
         return {opened.status, {std::move(buffer), {}}, opened.error};
-    return readWithState(file.fd, std::move(buffer), request.sizeLimit);
+    return readWithState(file.fd, std::move(buffer), request);
 }
 
 FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
@@ -169,6 +178,6 @@ FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request,
         buffer.truncate(qsizetype(got));
         return {FileStatus::Done, std::move(buffer)};
     }
-    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request.sizeLimit);
+    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request);
     return {read.status, std::move(read.value.bytes), read.error};
 }
