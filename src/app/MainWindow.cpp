@@ -232,7 +232,7 @@ void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
 {
     if (FRun.StopRequested())
         return;
-    NoticeLine()->SetNotice(file.isEmpty() ? GatheringNotice() : ProgressNotice(progress), file, false);
+    NoticeLine()->SetNotice(progress.files == 0 ? GatheringNotice() : ProgressNotice(progress), file, false);
 }
 
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)

@@ -57,7 +57,8 @@ public:
     bool StopRequested() const { return FStopRequested; }
 
 signals:
-    // How far the run got, and the file it works on ("" while it gathers the files or when done).
+    // How far the run got (no files yet while it gathers them), and the file it works on ("" while
+    // it gathers the files or when done).
     void Progress(const RunProgress &progress, const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
     void Gathered(const QStringList &folders, const QList<SkippedPath> &unlisted);

@@ -72,7 +72,7 @@ struct FileContent
 
 // sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge). wait: wait
 // for a run that is replacing the file instead of answering Busy. progress: told, on the reading
-// thread, how many bytes of a large file have been read so far, several times while it is read
+// thread, how many bytes of a large file have been read so far, several times while more is to come
 // (where the platform reads in pieces).
 struct ReadRequest
 {

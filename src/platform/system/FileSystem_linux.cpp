@@ -171,12 +171,14 @@ FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request,
     // Most files fit the buffer kept from the file before and take a single read (and one more that
     // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its
     // state: its size, and whether it is a regular file at all (a folder or device put in a listed
-    // file's place).
-    buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
-    const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
-    if (got > 0 && got < buffer.size()) {
-        buffer.truncate(qsizetype(got));
-        return {FileStatus::Done, std::move(buffer)};
+    // file's place). A reader that follows the progress has a large file, read in pieces.
+    if (!request.progress) {
+        buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
+        const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
+        if (got > 0 && got < buffer.size()) {
+            buffer.truncate(qsizetype(got));
+            return {FileStatus::Done, std::move(buffer)};
+        }
     }
     FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request);
     return {read.status, std::move(read.value.bytes), read.error};

@@ -42,7 +42,7 @@ FileIdentity identityOf(const struct stat &status);
 qint64 readAt(int fd, char *data, qint64 size, qint64 offset);
 
 // Reads size bytes from offset 0 into bytes (shorter if the file is), a chunk at a time, telling
-// progress the bytes read so far after each chunk; false with errno set on failure.
+// progress the bytes read so far after each chunk but the last; false with errno set on failure.
 bool readWhole(int fd, QByteArray &bytes, qint64 size, const std::function<void(qint64 read)> &progress = {});
 
 // Writes all of data from offset; false with errno set on failure.

@@ -79,10 +79,10 @@ bool readWhole(int fd, QByteArray &bytes, qint64 size, const std::function<void(
         if (got < 0)
             return false;
         total += got;
-        if (progress)
-            progress(total);
         if (got < wanted)
             break;
+        if (progress && total < size)
+            progress(total);
     }
     bytes.truncate(qsizetype(total));
     return true;
