@@ -101,17 +101,9 @@ SkippedPath skipped(const QString &path, const PathStatus &status)
 // A listed folder as ExtractFilesList finds it.
 struct ListedFolder
 {
-    // A file in it that the masks take.
-    struct File
-    {
-        QString path;
-        FileId id;
-        qint64 size;
-    };
-
     PathStatus status;
-    SystemError error; // why it could not be listed (whole or in part)
-    QList<File> files; // in listing order
+    SystemError error;                       // why it could not be listed (whole or in part)
+    QList<std::pair<QString, FileId>> files; // the files in it that the masks take, in listing order
 };
 
 // Every folder listed, two at a time: in a large tree listing is what comes before the first file
@@ -131,7 +123,7 @@ std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringL
             for (qsizetype j = 0; j < entries.files.size(); ++j) {
                 const QString path = joinPath(folders[i], entries.files[j]);
                 if (InArray(fileExtension(path), extensions) >= 0)
-                    folder.files.append({path, entries.fileIds[j], entries.fileSizes[j]});
+                    folder.files.append({path, entries.fileIds[j]});
             }
         }
     };
@@ -159,7 +151,6 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
 {
     GetExtensions(maskText);
     FFilesList = QStringList();
-    fileSizes = QList<qint64>();
     listError.reset();
     FileListGaps gaps;
 
@@ -167,19 +158,18 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
     // hard link): at its first place.
     QSet<QString> takenPaths;
     QSet<FileId> takenFiles;
-    const auto take = [&](const QString &path, FileId file, qint64 size) {
+    const auto take = [&](const QString &path, FileId file) {
         if (takenPaths.contains(pathKey(path)) || (file != FileId() && takenFiles.contains(file)))
             return;
         takenPaths.insert(pathKey(path));
         takenFiles.insert(file);
         FFilesList.append(path);
-        fileSizes.append(size);
     };
 
     for (const QString &file : listedFiles) {
         const PathStatus status = pathStatus(file);
         if (status.kind == PathKind::File)
-            take(file, status.file, status.size);
+            take(file, status.file);
         else if (status.error.exhausted)
             listError = {FileFailure::Operation::Open, file, status.error.reason};
         else
@@ -202,8 +192,8 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         }
         if (!found.error.reason.isEmpty())
             gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + found.error.reason, false});
-        for (const ListedFolder::File &file : found.files)
-            take(file.path, file.id, file.size);
+        for (const auto &[path, file] : found.files)
+            take(path, file);
     }
     return gaps;
 }
@@ -212,7 +202,7 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
     if (listError)
         return {.failure = listError};
-    return ReplaceRun(FFilesList, fileSizes, options).run();
+    return ReplaceRun(FFilesList, options).run();
 }
 
 QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)

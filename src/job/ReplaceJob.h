@@ -82,6 +82,5 @@ public:
 private:
     QStringList FExtensions;
     QStringList FFilesList;
-    QList<qint64> fileSizes;              // of FilesList, as listed
     std::optional<FileFailure> listError; // why the last ExtractFilesList could not finish
 };

@@ -9,8 +9,8 @@
 
 // What a run of the replacement job is asked to do, and what it did (see ReplaceJob).
 
-// How far a run is: entries of FilesList done, and bytes by the files' sizes when they were listed.
-// The bytes also move on while a large file is read; both only grow, and the bytes end at the total.
+// How far a run is: entries of FilesList done, and bytes by the files' sizes as the run began. The
+// bytes also move on while a large file is read; both only grow, and the bytes end at the total.
 struct RunProgress
 {
     qsizetype filesDone = 0;

@@ -50,17 +50,23 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     }
 }
 
-ReplaceRun::ReplaceRun(const QStringList &files, const QList<qint64> &sizes, const ReplaceOptions &options)
-    : files(files), sizes(sizes), options(options),
-      replacer(options.findText, options.replaceText, !options.caseSensitive),
+ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
+    : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
       batchLimit(
-          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles))),
-      totalBytes(std::accumulate(sizes.begin(), sizes.end(), qint64(0)))
+          size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
 }
 
 ReplaceResult ReplaceRun::run()
 {
+    // A question per file, which a large tree of small files notices, so only a run that shows its
+    // progress asks.
+    if (options.progress) {
+        sizes.reserve(files.size());
+        for (const QString &file : files)
+            sizes.append(pathStatus(file).size);
+        totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64(0));
+    }
     FilePipeline pipeline(
         files.size(), [this](qsizetype index) { return prepare(files[index], {.sizeLimit = largeFile}); });
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -76,8 +82,10 @@ ReplaceResult ReplaceRun::run()
         }
         if (!goOn)
             return result;
-        bytesBefore += sizes[i];
-        showProgress(i + 1, bytesBefore);
+        if (options.progress) {
+            bytesBefore += sizes[i];
+            showProgress(i + 1, bytesBefore);
+        }
     }
     finish();
     return result;
@@ -175,8 +183,10 @@ bool ReplaceRun::handle(qsizetype index, PreparedFile file)
 
 PreparedFile ReplaceRun::prepareInTurn(qsizetype index, bool wait)
 {
+    if (!options.progress)
+        return prepare(files[index], {.wait = wait});
     // A file read twice (its bytes, then its state) tells the same bytes twice; a file that grew
-    // since it was listed counts as its listed size.
+    // since the run began counts as the size it had then.
     return prepare(files[index], {.wait = wait, .progress = [this, index](qint64 read) {
                                       const qint64 done = bytesBefore + qMin(read, sizes[index]);
                                       if (done > bytesShown)
@@ -187,8 +197,7 @@ PreparedFile ReplaceRun::prepareInTurn(qsizetype index, bool wait)
 void ReplaceRun::showProgress(qsizetype filesDone, qint64 bytesDone)
 {
     bytesShown = qMax(bytesShown, bytesDone);
-    if (options.progress)
-        options.progress({filesDone, files.size(), bytesShown, totalBytes});
+    options.progress({filesDone, files.size(), bytesShown, totalBytes});
 }
 
 ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWait)

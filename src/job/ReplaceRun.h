@@ -18,8 +18,7 @@
 class ReplaceRun
 {
 public:
-    // sizes: of each of files, in bytes, as listed; they pace the progress.
-    ReplaceRun(const QStringList &files, const QList<qint64> &sizes, const ReplaceOptions &options);
+    ReplaceRun(const QStringList &files, const ReplaceOptions &options);
 
     ReplaceResult run();
 
@@ -69,7 +68,6 @@ private:
     void report(const Step &step); // its failure as the run's error
 
     const QStringList &files;
-    const QList<qint64> &sizes;
     const ReplaceOptions &options;
     const FileReplacer replacer;
     const size_t batchLimit; // files
@@ -77,7 +75,9 @@ private:
     qint64 stagedBytes = 0;
     FileSystemSync written; // the file systems of the files committed
     ReplaceResult result;
-    const qint64 totalBytes;
+    // Of each of files as the run began, when it shows its progress; they pace it.
+    QList<qint64> sizes;
+    qint64 totalBytes = 0;
     qint64 bytesBefore = 0; // the sizes of the files before the one in its turn
     qint64 bytesShown = 0;
 };

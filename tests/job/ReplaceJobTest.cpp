@@ -246,9 +246,9 @@ TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
     EXPECT_EQ(job.Extensions(), QStringList{".txt"});
 }
 
-// The progress goes by the bytes the files had when listed, in list order: it moves on while a large
-// file is read, never back, never past the file in its turn, on the thread that runs the job, and
-// ends at the total; also when a file grew or shrank after it was listed.
+// The progress goes by the bytes the files had as the run began, in list order: it moves on while a
+// large file is read, never back, never past the file in its turn, on the thread that runs the job,
+// and ends at the total; also when the large file grew or shrank after the run began.
 TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
 {
     const QByteArray line = "the foo and the bar\r\n";
@@ -256,22 +256,19 @@ TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
     const struct
     {
         const char *what;
-        qsizetype change; // of the large file's size after listing
-    } cases[] = {{"as listed", 0}, {"grown since", 3 << 20}, {"shrunk since", -(1 << 20)}};
+        qsizetype change; // of the large file's size once the run began
+    } cases[] = {{"as it was", 0}, {"grown since", 3 << 20}, {"shrunk since", -(1 << 20)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         write("c.txt", "foo\r\n");
         write("d/a.txt", line.repeated(100));
-        write("d/big.txt", large);
+        const QString big = write("d/big.txt", large);
         job.ExtractFilesList("*.txt", {path("c.txt")}, {path("d")});
-        write("d/big.txt", large.left(large.size() + qMin<qsizetype>(c.change, 0)) +
-                               line.repeated(qMax<qsizetype>(c.change, 0) / line.size()));
-
         QList<qint64> spans{0}; // where each file starts in bytes, and the total
         for (const QString &file : job.FilesList())
-            spans.append(spans.last() + (file.endsWith("big.txt") ? large.size() : QFileInfo(file).size()));
-        const qsizetype bigAt = job.FilesList().indexOf(path("d/big.txt"));
-        ASSERT_GE(bigAt, 0);
+            spans.append(spans.last() + QFileInfo(file).size());
+        const qsizetype bigAt = job.FilesList().indexOf(big);
+        ASSERT_GE(bigAt, 1);
 
         QList<RunProgress> told;
         const auto caller = std::this_thread::get_id();
@@ -279,6 +276,12 @@ TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
         options.progress = [&](const RunProgress &progress) {
             EXPECT_EQ(std::this_thread::get_id(), caller);
             told.append(progress);
+            // Before its turn, and whole at any moment, so that a look ahead finds it large either way.
+            if (progress.filesDone == bigAt && c.change != 0 && QFileInfo(big).size() == large.size()) {
+                write("d/big.new", large.left(large.size() + qMin<qsizetype>(c.change, 0)) +
+                                       line.repeated(qMax<qsizetype>(c.change, 0) / line.size()));
+                ASSERT_EQ(::rename(qPrintable(path("d/big.new")), qPrintable(big)), 0);
+            }
         };
         const ReplaceResult result = job.StartReplaceFiles(options);
         EXPECT_EQ(ErrorText(result), QString());

@@ -96,9 +96,12 @@ public:
             throttle.emplace(io.clockMs, 500);
     }
 
+    // Whether the line is ever shown; a run without it need not learn its files' sizes.
+    bool active() const { return throttle.has_value(); }
+
     void update(const RunProgress &progress)
     {
-        if (!throttle || !throttle->due())
+        if (!throttle->due())
             return;
         const QString line = QStringLiteral("%1/%2 files, %3 %")
                                  .arg(progress.filesDone)
@@ -249,9 +252,10 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .caseSensitive = command.caseSensitive,
         .dryRun = command.dryRun,
         .sync = command.sync,
-        .progress = [&](const RunProgress &done) { progress.update(done); },
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
     };
+    if (progress.active())
+        options.progress = [&](const RunProgress &done) { progress.update(done); };
     if (command.diff) {
         options.preview = [&](const QString &path, const QString &before, const QString &after) {
             progress.clear(); // both may share one terminal

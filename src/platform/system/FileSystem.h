@@ -38,7 +38,7 @@ PathStatus pathStatus(const QString &path);
 // Names of the entries directly in folder, in the order the listing yields them (not sorted),
 // hidden and system entries included. A folder that cannot be listed gives none, and error says
 // why (its reason is empty when the folder was listed). WithFileIds also tells which file each of
-// files is and its size; FoldersOnly leaves files out.
+// files is; FoldersOnly leaves files out.
 enum class FolderListing
 {
     Names,
@@ -51,7 +51,6 @@ struct FolderEntries
     QStringList folders;       // every folder entry except "." and "..", links to folders included
     QSet<QString> folderLinks; // those of folders that are links
     QList<FileId> fileIds;     // WithFileIds: for each of files, the regular file it is, else {0, 0}
-    QList<qint64> fileSizes; // WithFileIds: for each of files, its size in bytes when a regular file, else 0
     SystemError error;
 };
 FolderEntries listFolder(const QString &folder, FolderListing listing = FolderListing::Names);

@@ -36,8 +36,7 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         return entries;
     }
     const int folderFd = ::dirfd(directory);
-    // A regular file's inode is in its entry and its device is the folder's; only its size takes a
-    // question, asked of the open folder, without walking the path again.
+    // A regular file's inode is in its entry and its device is the folder's: no question per file.
     struct stat folderStatus;
     if (listing == FolderListing::WithFileIds && ::fstat(folderFd, &folderStatus) != 0) {
         entries.error = systemError(errno);
@@ -60,19 +59,13 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         if (listing == FolderListing::FoldersOnly && !isFolder && !isLink && entry->d_type != DT_UNKNOWN)
             continue;
         FileId id;
-        qint64 size = 0;
-        struct stat status;
-        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG) {
+        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG)
             id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
-            if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
-                size = status.st_size;
-        }
+        struct stat status;
         if ((isLink || entry->d_type == DT_UNKNOWN) && ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
             isFolder = S_ISDIR(status.st_mode);
-            if (S_ISREG(status.st_mode)) {
+            if (S_ISREG(status.st_mode))
                 id = identityOf(status).file();
-                size = status.st_size;
-            }
         }
         const QString text = decodeUtf8Escaped(name);
         if (isFolder) {
@@ -81,10 +74,8 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
                 entries.folderLinks.insert(text);
         } else if (listing != FolderListing::FoldersOnly) {
             entries.files.append(text);
-            if (listing == FolderListing::WithFileIds) {
+            if (listing == FolderListing::WithFileIds)
                 entries.fileIds.append(id);
-                entries.fileSizes.append(size);
-            }
         }
     }
     ::closedir(directory);

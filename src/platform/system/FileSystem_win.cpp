@@ -74,10 +74,8 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         (info.isDir() ? entries.folders : entries.files).append(it.fileName());
         if (info.isDir() && info.isSymbolicLink())
             entries.folderLinks.insert(it.fileName());
-        if (!info.isDir() && listing == FolderListing::WithFileIds) {
+        if (!info.isDir() && listing == FolderListing::WithFileIds)
             entries.fileIds.append(info.isFile() ? fileId(it.filePath()) : FileId());
-            entries.fileSizes.append(info.isFile() ? info.size() : 0);
-        }
     }
     return entries;
 }
