@@ -4,7 +4,7 @@
 // longest round trip is the longest time it did not answer.
 //   ping_probe WINDOW SECONDS    (WINDOW as xdotool gives it, decimal or 0x-hex)
 // Prints one line: pings sent and answered, the longest round trip and when it began, the 99th
-// percentile and how many round trips took longer than 100 ms.
+// percentile and how many round trips took longer than 100 ms; then when each of those began.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -46,8 +46,8 @@ int main(int argc, char **argv)
     const Window root = DefaultRootWindow(display);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    // The answer goes to the root window, to whoever watches its sub-windows.
-    XSelectInput(display, root, SubstructureNotifyMask);
+    // The answer is sent to the root window, for whoever watches its structure or its sub-windows.
+    XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
 
     std::vector<Clock::time_point> sent;
     std::vector<std::optional<Clock::duration>> roundTrips;
@@ -117,6 +117,11 @@ int main(int argc, char **argv)
                 sent.size(), answered.size(), Milliseconds(*roundTrips[longest]),
                 std::chrono::duration<double>(sent[longest] - start).count(),
                 sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)], slow);
+    for (size_t i = 0; i < roundTrips.size(); ++i) {
+        if (roundTrips[i] && *roundTrips[i] > std::chrono::milliseconds(100))
+            std::printf("  at %.2f s: %.1f ms\n", std::chrono::duration<double>(sent[i] - start).count(),
+                        Milliseconds(*roundTrips[i]));
+    }
     XCloseDisplay(display);
     return answered.size() == sent.size() ? 0 : 1;
 }

@@ -15,12 +15,16 @@ profiles=("$@")
 [[ $# -gt 0 ]] || profiles=(tree large)
 
 if [[ ${1:-} == --inside ]]; then
-  # Inside the virtual X server: PROFILE WORK SECONDS FOLDER...
-  profile=$2 work=$3 seconds=$4
+  # Inside the virtual X server: MODE PROFILE SECONDS FOLDER..., MODE probe or shots. A screenshot
+  # holds the X server for tens of milliseconds, which the probe would count, so the two take runs
+  # of their own.
+  mode=$2 profile=$3 seconds=$4
   shift 4
   results="$out/responsiveness"
   openbox &
   wm=$!
+  # A window mapped before the window manager runs is never managed.
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done
   "$build/src/app/quorvel-window" "$@" &
   app=$!
   window=$(xdotool search --sync --onlyvisible --name "Quorvel")
@@ -28,16 +32,19 @@ if [[ ${1:-} == --inside ]]; then
   # The search and replacement boxes, then Replace, at their places in the window.
   xdotool mousemove --window "$window" 420 181 click 1 type zephyrine
   xdotool mousemove --window "$window" 420 261 click 1 type sapphire
-  "$build/bench/ping_probe" "$window" "$seconds" >"$results/$profile.txt" &
-  probe=$!
-  xdotool mousemove --window "$window" 419 334 click 1
-  start=$SECONDS
-  for at in 0.3 1 2 4; do
-    sleep "$(python3 -c "print(max(0, $at - ($SECONDS - $start)))")"
-    import -window root "$results/$profile-$at-s.png"
-  done
-  wait "$probe" || true
-  import -window root "$results/$profile-end.png"
+  if [[ $mode == probe ]]; then
+    "$build/bench/ping_probe" "$window" "$seconds" >"$results/$profile.txt" &
+    probe=$!
+    xdotool mousemove --window "$window" 419 334 click 1
+    wait "$probe" || true
+  else
+    xdotool mousemove --window "$window" 419 334 click 1
+    start=$(date +%s.%N)
+    for at in 0.3 1 2 4 "$seconds"; do
+      sleep "$(echo "$start + $at - $(date +%s.%N)" | bc | sed 's/^-.*/0/')"
+      import -window root "$results/$profile-$at-s.png"
+    done
+  fi
   kill "$app" "$wm"
   wait || true
   exit 0
@@ -55,10 +62,12 @@ for profile in "${profiles[@]}"; do
     python3 "$root/bench/make_corpus.py" "$profile" "$corpus.partial"
     mv "$corpus.partial" "$corpus"
   fi
-  rm -rf "$work" && cp -a "$corpus" "$work" && sync
-  mapfile -t folders < <(find "$work" -type d | sort)
-  case $profile in tree) seconds=15 ;; *) seconds=25 ;; esac
-  xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside "$profile" "$work" "$seconds" "${folders[@]}"
+  case $profile in tree) seconds=15 ;; *) seconds=30 ;; esac
+  for mode in probe shots; do
+    rm -rf "$work" && cp -a "$corpus" "$work" && sync
+    mapfile -t folders < <(find "$work" -type d | sort)
+    xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside "$mode" "$profile" "$seconds" "${folders[@]}"
+  done
   echo "$profile: $(cat "$out/responsiveness/$profile.txt")"
   echo "  files replaced: $(grep -rlI sapphire "$work" | wc -l); screenshots: $out/responsiveness/$profile-*.png"
 done
