@@ -36,7 +36,8 @@ struct ReplaceOptions
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;
-    // Called after each entry of FilesList, and while a large one is read; on the calling thread.
+    // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
+    // run with it asks each file's size as it begins.
     std::function<void(const RunProgress &progress)> progress = {};
     // Called for each file whose text changes, in order, before it would be written: its text as read
     // and the text written, both decoded as the job decodes files. On the calling thread.
