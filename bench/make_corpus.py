@@ -4,6 +4,7 @@
 Profiles:
   tree  about 20,000 files of 1-64 KiB (log-uniform, ~300 MB) in a four-level folder tree
   big   40 files of about 25 MB in one folder
+  large 3 files of about 200 MB in one folder, each holding the search word a few times
   smoke 200 files shaped like the tree, so that CI can run the benchmark script in seconds
   encodings  one file of --size-mb MiB in UTF-8, UTF-16 and Windows-1252 each
 Text is CR LF lines of words. About 5% of the files hold the search word a few times, always once
@@ -96,6 +97,14 @@ def make_big(rng, root):
         write(os.path.join(root, "big%02d.txt" % n), content(rng, block, 25_000_000, n in with_word))
 
 
+def make_large(rng, root):
+    block = text_block(rng, 64 << 20)
+    os.makedirs(root, exist_ok=True)
+    for n in range(3):
+        pieces = [content(rng, block, 25_000_000, i == 0) for i in range(8)]
+        write(os.path.join(root, "large%d.txt" % n), b"\r\n".join(piece.rstrip(b"\r\n") for piece in pieces) + b"\r\n")
+
+
 def make_encodings(rng, root, size_mb):
     """One file of size_mb MiB in each encoding a file can be read in, each in a folder of its own:
     CR LF lines of words, 1% of them the search word; in Windows-1252 some with an accented letter."""
@@ -116,6 +125,7 @@ def main():
     makers = {
         "tree": make_tree,
         "big": make_big,
+        "large": make_large,
         "smoke": lambda rng, root: make_tree(rng, root, 200),
         "encodings": lambda rng, root: make_encodings(rng, root, args.size_mb),
     }

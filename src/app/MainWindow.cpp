@@ -229,12 +229,11 @@ void TForm1::SetBusy(Busy busy)
     ReplaceButton()->SetCancel(stoppable);
 }
 
-void TForm1::ShowProgress(qsizetype done, qsizetype total, const QString &file)
+void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
 {
     if (FRun.StopRequested())
         return;
-    NoticeLine()->SetNotice(file.isEmpty() ? GatheringNotice() : ProgressNotice(done, total),
-                            file.isEmpty() ? QString() : file, false);
+    NoticeLine()->SetNotice(progress.files == 0 ? GatheringNotice() : ProgressNotice(progress), file, false);
 }
 
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)

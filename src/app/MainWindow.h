@@ -171,7 +171,7 @@ private:
     };
     // The controls that would change the work: disabled while it goes on, so their input is dropped.
     void SetBusy(Busy busy);
-    void ShowProgress(qsizetype done, qsizetype total, const QString &file);
+    void ShowProgress(const RunProgress &progress, const QString &file);
     void ShowOutcome(const WindowRun::Outcome &outcome);
     // The notice of the last run, or the hint at rest before the first.
     void ShowLastRun();

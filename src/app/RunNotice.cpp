@@ -155,10 +155,12 @@ QString RestingToolTip()
                           "extension matches a mask exactly; listed files are always processed.");
 }
 
-QString ProgressNotice(qsizetype done, qsizetype total)
+QString ProgressNotice(const RunProgress &progress)
 {
-    return QStringLiteral("Checking %1 of %2…")
-        .arg(Number(done), Count(total, QStringLiteral("file"), QStringLiteral("files")));
+    return QStringLiteral("Checking %1 of %2, %3 %…")
+        .arg(Number(progress.filesDone),
+             Count(progress.files, QStringLiteral("file"), QStringLiteral("files")),
+             QString::number(progress.percent()));
 }
 
 QString GatheringNotice()

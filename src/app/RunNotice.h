@@ -13,8 +13,8 @@ QString RestingNotice(const QString &maskText);
 // What the resting notice's tooltip explains.
 QString RestingToolTip();
 
-// Progress of a run: "Checking 1,200 of 20,000 files…".
-QString ProgressNotice(qsizetype done, qsizetype total);
+// Progress of a run: "Checking 1,200 of 20,000 files, 7 %…".
+QString ProgressNotice(const RunProgress &progress);
 // While a run gathers its files, before the first is checked.
 QString GatheringNotice();
 // While the sub-folders of added folders are gathered.

@@ -51,16 +51,16 @@ void WindowRun::Launch(std::function<std::function<void()>()> work)
 
 WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
 {
-    Post(0, 0, {});
+    Post({}, {});
     Outcome outcome;
     outcome.gaps = job.ExtractFilesList(request.maskText, request.files, request.folders);
     const QStringList &files = job.FilesList();
-    Post(0, files.size(), files.value(0));
+    Post({.files = files.size()}, files.value(0));
 
     ProgressThrottle throttle(request.clock, ProgressThrottle::intervalMs);
-    request.options.progress = [&](qsizetype done, qsizetype total) {
+    request.options.progress = [&](const RunProgress &progress) {
         if (throttle.due())
-            Post(done, total, files.value(done));
+            Post(progress, files.value(progress.filesDone));
     };
     request.options.stopRequested = [this] { return FStopRequested.load(); };
     request.options.waiting = [this](const QString &file) {
@@ -73,8 +73,8 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
     return outcome;
 }
 
-void WindowRun::Post(qsizetype done, qsizetype total, const QString &file)
+void WindowRun::Post(const RunProgress &progress, const QString &file)
 {
     QMetaObject::invokeMethod(
-        this, [this, done, total, file] { emit Progress(done, total, file); }, Qt::QueuedConnection);
+        this, [this, progress, file] { emit Progress(progress, file); }, Qt::QueuedConnection);
 }

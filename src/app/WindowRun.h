@@ -57,9 +57,9 @@ public:
     bool StopRequested() const { return FStopRequested; }
 
 signals:
-    // How far the run got: done of total files, and the file it works on ("" while it gathers the
-    // files or when done).
-    void Progress(qsizetype done, qsizetype total, const QString &file);
+    // How far the run got (no files yet while it gathers them), and the file it works on ("" while
+    // it gathers the files or when done).
+    void Progress(const RunProgress &progress, const QString &file);
     // The run waits for file, which another program holds (told after about a second).
     void Waiting(const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
@@ -72,7 +72,7 @@ private:
     // Runs on the run's thread.
     Outcome Work(ReplaceJob &job, Request request);
     // Hands the progress to the window's thread.
-    void Post(qsizetype done, qsizetype total, const QString &file);
+    void Post(const RunProgress &progress, const QString &file);
 
     std::unique_ptr<QThread> FThread;
     std::atomic_bool FStopRequested = false;

@@ -39,7 +39,7 @@ PreparedFile FilePipeline::take(qsizetype index)
             if (next < count && next < taken + maxAhead) {
                 const qsizetype claimed = next++;
                 lock.unlock();
-                PreparedFile prepared = prepare(claimed, claimed > index);
+                PreparedFile prepared = prepare(claimed);
                 lock.lock();
                 results[size_t(claimed)] = std::move(prepared);
                 ready[size_t(claimed)] = true;
@@ -58,17 +58,14 @@ void FilePipeline::work()
 {
     for (;;) {
         qsizetype index;
-        bool mayDefer;
         {
             std::unique_lock lock(mutex);
             roomAhead.wait(lock, [&] { return stopping || next >= count || next < taken + maxAhead; });
             if (stopping || next >= count)
                 return;
             index = next++;
-            // The file whose turn it is is never deferred.
-            mayDefer = index > taken;
         }
-        PreparedFile result = prepare(index, mayDefer);
+        PreparedFile result = prepare(index);
         {
             const std::lock_guard lock(mutex);
             results[size_t(index)] = std::move(result);

@@ -22,13 +22,13 @@ struct PreparedFile
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands
 // the results over strictly in list order, so that writing and stopping stay in list order.
-// prepare(index, mayDefer) never waits for other runs (it answers Busy); mayDefer is true ahead of
-// a file's turn, where it may answer TooLarge to leave a large file to its turn. The caller of
-// take() prepares such files itself, when it can wait.
+// prepare(index) never waits for other runs (it answers Busy) and may answer TooLarge to leave a
+// large file to its turn. The caller of take() prepares such files itself, on its own thread, where
+// it can wait and tell how far it got.
 class FilePipeline
 {
 public:
-    using Prepare = std::function<PreparedFile(qsizetype index, bool mayDefer)>;
+    using Prepare = std::function<PreparedFile(qsizetype index)>;
 
     FilePipeline(qsizetype count, Prepare prepare);
     ~FilePipeline(); // stops the workers; results not taken are dropped

@@ -18,6 +18,24 @@ struct SkippedPath
     bool missing = false; // nothing is there at all
 };
 
+// How far a run is: entries of FilesList done, and bytes by the files' sizes as the run began. The
+// bytes also move on while a large file is read; both only grow, and the bytes end at the total.
+struct RunProgress
+{
+    qsizetype filesDone = 0;
+    qsizetype files = 0;
+    qint64 bytesDone = 0;
+    qint64 bytes = 0;
+
+    // Whole per cent done, by bytes; by files when the files are all empty.
+    int percent() const
+    {
+        if (bytes > 0)
+            return int(bytesDone * 100 / bytes);
+        return files > 0 ? int(filesDone * 100 / files) : 0;
+    }
+};
+
 struct ReplaceOptions
 {
     QString findText = {};
@@ -27,8 +45,9 @@ struct ReplaceOptions
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;
-    // Called after each entry of FilesList with the number of entries done; on the calling thread.
-    std::function<void(qsizetype done, qsizetype total)> progress = {};
+    // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
+    // run with it asks each file's size as it begins.
+    std::function<void(const RunProgress &progress)> progress = {};
     // Called for each file whose text changes, in order, before it would be written: its text as read
     // and the text written, both decoded as the job decodes files. On the calling thread.
     std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};

@@ -1,6 +1,7 @@
 #include "job/ReplaceRun.h"
 
 #include <new>
+#include <numeric>
 
 namespace {
 
@@ -62,9 +63,16 @@ ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
 
 ReplaceResult ReplaceRun::run()
 {
-    FilePipeline pipeline(files.size(), [this](qsizetype index, bool mayDefer) {
-        return prepare(files[index], {.sizeLimit = mayDefer ? largeFile : -1});
-    });
+    // A question per file, which a large tree of small files notices, so only a run that shows its
+    // progress asks.
+    if (options.progress) {
+        sizes.reserve(files.size());
+        for (const QString &file : files)
+            sizes.append(pathStatus(file).size);
+        totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64(0));
+    }
+    FilePipeline pipeline(
+        files.size(), [this](qsizetype index) { return prepare(files[index], {.sizeLimit = largeFile}); });
     Step stop;
     for (qsizetype i = 0; i < files.size() && stop.kind != Step::Stop; ++i) {
         if (stopRequested()) {
@@ -76,8 +84,10 @@ ReplaceResult ReplaceRun::run()
         } catch (const std::bad_alloc &) {
             stop = {Step::Stop, {{Operation::Open, files[i], outOfMemory}}};
         }
-        if (stop.kind != Step::Stop && options.progress)
-            options.progress(i + 1, files.size());
+        if (stop.kind != Step::Stop && options.progress) {
+            bytesBefore += sizes[i];
+            showProgress(i + 1, bytesBefore);
+        }
     }
     end(stop);
     return result;
@@ -125,11 +135,11 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (file.status == FileStatus::TooLarge || file.status == FileStatus::Busy) {
         // Its turn: read it now, waiting for another program that holds it.
         Wait wait;
-        file = prepare(path, {});
+        file = prepareInTurn(index);
         while (file.status == FileStatus::Busy) {
             if (const Step step = waitFor(path, wait); step.kind != Step::Go)
                 return step;
-            file = prepare(path, {});
+            file = prepareInTurn(index);
         }
     }
     if (file.status == FileStatus::Missing)
@@ -165,6 +175,25 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (!options.sync || staged.size() >= batchLimit || stagedBytes >= batchBytes)
         return flush();
     return {};
+}
+
+PreparedFile ReplaceRun::prepareInTurn(qsizetype index)
+{
+    if (!options.progress)
+        return prepare(files[index], {});
+    // A file read twice (its bytes, then its state) tells the same bytes twice; a file that grew
+    // since the run began counts as the size it had then.
+    return prepare(files[index], {.progress = [this, index](qint64 read) {
+                       const qint64 done = bytesBefore + qMin(read, sizes[index]);
+                       if (done > bytesShown)
+                           showProgress(index, done);
+                   }});
+}
+
+void ReplaceRun::showProgress(qsizetype filesDone, qint64 bytesDone)
+{
+    bytesShown = qMax(bytesShown, bytesDone);
+    options.progress({filesDone, files.size(), bytesShown, totalBytes});
 }
 
 ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &target, bool mayWaitForRun)

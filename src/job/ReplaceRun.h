@@ -58,6 +58,10 @@ private:
 
     PreparedFile prepare(const QString &path, ReadRequest request) const;
     Step handle(qsizetype index, PreparedFile file);
+    // Reads the file at index in its turn, on the run's thread, telling how far the reading got.
+    PreparedFile prepareInTurn(qsizetype index);
+    // Tells options.progress; bytesDone never goes back.
+    void showProgress(qsizetype filesDone, qint64 bytesDone);
     Step openTarget(const QString &path, ReplaceTarget &target, bool mayWaitForRun);
     Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts,
                 bool mayWaitForRun);
@@ -81,4 +85,9 @@ private:
     qint64 stagedBytes = 0;
     FileSystemSync written; // the file systems of the files committed
     ReplaceResult result;
+    // Of each of files as the run began, when it shows its progress; they pace it.
+    QList<qint64> sizes;
+    qint64 totalBytes = 0;
+    qint64 bytesBefore = 0; // the sizes of the files before the one in its turn
+    qint64 bytesShown = 0;
 };

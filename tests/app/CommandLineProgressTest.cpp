@@ -34,7 +34,7 @@ TEST_F(CommandLineProgressTest, ShownOnATerminalOnceTheRunLastsHalfASecond)
 {
     const auto [out, err] = run(true);
     // Read at 300 (start), 600 (1 done: too early), 900 (2 done), 1200 (3 done); then erased.
-    EXPECT_EQ(err, "\r2/3 files\r3/3 files\r         \r");
+    EXPECT_EQ(err, "\r2/3 files, 66 %\r3/3 files, 100 %\r                \r");
     EXPECT_EQ(out, "3 files checked, 3 changed, 3 replacements\n");
 }
 

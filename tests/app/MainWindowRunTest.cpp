@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -280,12 +282,42 @@ TEST_F(MainWindowRunTest, ALongRunShowsItsProgressAtMostEveryTenthOfASecond)
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
     AwaitRun();
 
-    EXPECT_EQ(shown,
-              QStringList({"Gathering the files\u2026 | ", "Checking 0 of 10 files\u2026 | " + File("f0.txt"),
-                           "Checking 3 of 10 files\u2026 | " + File("f3.txt"),
-                           "Checking 6 of 10 files\u2026 | " + File("f6.txt"),
-                           "Checking 9 of 10 files\u2026 | " + File("f9.txt")}));
+    EXPECT_EQ(shown, QStringList({"Gathering the files\u2026 | ",
+                                  "Checking 0 of 10 files, 0 %\u2026 | " + File("f0.txt"),
+                                  "Checking 3 of 10 files, 30 %\u2026 | " + File("f3.txt"),
+                                  "Checking 6 of 10 files, 60 %\u2026 | " + File("f6.txt"),
+                                  "Checking 9 of 10 files, 90 %\u2026 | " + File("f9.txt")}));
     EXPECT_EQ(Form->NoticeLine()->Notice(), "10 of 10 files changed, 10 replacements");
+}
+
+// A run over one large file shows its share growing while the file is read, not only once it is done.
+TEST_F(MainWindowRunTest, ALargeFileShowsItsShareWhileItIsRead)
+{
+    const QByteArray line = "the cat\r\n";
+    Root.write(File("big.txt"), line.repeated(8 * 1024 * 1024 / line.size()));
+    Form->FileList()->addItem(File("big.txt"));
+    Type("cat", "dog");
+    qint64 now = 0;
+    Form->SetClock([&] { return now += 40; });
+
+    QList<int> shares; // shown while the file is in its turn
+    QObject::connect(&Form->Run(), &WindowRun::Progress, Form.get(), [&] {
+        static const QRegularExpression checking("^Checking 0 of 1 file, (\\d+) %\u2026$");
+        const QRegularExpressionMatch match = checking.match(Form->NoticeLine()->Notice());
+        if (match.hasMatch()) {
+            shares << match.captured(1).toInt();
+            EXPECT_EQ(Form->NoticeLine()->toolTip(), File("big.txt"));
+        }
+    });
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+
+    ASSERT_GE(shares.size(), 2);
+    EXPECT_EQ(shares.first(), 0);
+    EXPECT_GT(shares.last(), 0);
+    EXPECT_LT(shares.last(), 100);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "1 of 1 file changed, 932,067 replacements");
 }
 
 TEST_F(MainWindowRunTest, TheHintAtRestFollowsTheMasksAsTyped)

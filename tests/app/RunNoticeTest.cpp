@@ -93,8 +93,20 @@ TEST(RestingAndProgressNotices, SayHowMasksAreWrittenAndHowFarTheRunIs)
 {
     EXPECT_EQ(RestingNotice("*.txt,*.text"), "Masks: *.txt,*.text (split at , or ;)");
     EXPECT_EQ(RestingNotice("*.md"), "Masks: *.md (split at , or ;)");
-    EXPECT_EQ(ProgressNotice(1200, 20000), "Checking 1,200 of 20,000 files\u2026");
-    EXPECT_EQ(ProgressNotice(0, 1), "Checking 0 of 1 file\u2026");
+    // The share goes by bytes, rounded down so that 100 % means done; by files when all are empty.
+    const struct
+    {
+        RunProgress progress;
+        const char *notice;
+    } cases[] = {
+        {{1200, 20000, 70'000'000, 1'000'000'000}, "Checking 1,200 of 20,000 files, 7 %\u2026"},
+        {{0, 1, 0, 0}, "Checking 0 of 1 file, 0 %\u2026"},
+        {{0, 3, 599'999'999, 600'000'000}, "Checking 0 of 3 files, 99 %\u2026"},
+        {{3, 3, 600'000'000, 600'000'000}, "Checking 3 of 3 files, 100 %\u2026"},
+        {{1, 4, 0, 0}, "Checking 1 of 4 files, 25 %\u2026"},
+    };
+    for (const auto &[progress, notice] : cases)
+        EXPECT_EQ(ProgressNotice(progress), QString::fromUtf8(notice)) << notice;
 }
 
 // Added folders whose sub-folders could not be listed are named with the reason, as a run's gaps are.

@@ -10,18 +10,16 @@ namespace {
 TEST(FilePipeline, HandsOverInOrderWithDeferredFilesLeftToTheTaker)
 {
     std::atomic<int> calls = 0;
-    FilePipeline pipeline(100, [&](qsizetype index, bool mayDefer) {
+    FilePipeline pipeline(100, [&](qsizetype index) {
         ++calls;
         PreparedFile file;
-        file.status = index % 7 == 3 && mayDefer ? FileStatus::TooLarge : FileStatus::Done;
+        file.status = index % 7 == 3 ? FileStatus::TooLarge : FileStatus::Done;
         file.change.count = index;
         return file;
     });
     for (qsizetype i = 0; i < 100; ++i) {
         const PreparedFile file = pipeline.take(i);
-        if (file.status != FileStatus::Done) {
-            ASSERT_EQ(file.status, FileStatus::TooLarge) << i;
-        }
+        EXPECT_EQ(file.status, i % 7 == 3 ? FileStatus::TooLarge : FileStatus::Done) << i;
         EXPECT_EQ(file.change.count, i);
     }
     EXPECT_EQ(calls.load(), 100);
@@ -31,7 +29,7 @@ TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)
 {
     std::atomic<int> calls = 0;
     {
-        FilePipeline pipeline(100000, [&](qsizetype, bool) {
+        FilePipeline pipeline(100000, [&](qsizetype) {
             ++calls;
             return PreparedFile{FileStatus::Done, {}, {}, {}, {}};
         });

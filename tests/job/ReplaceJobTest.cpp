@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -235,7 +236,7 @@ TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
     QFile::remove(a);
     QList<qsizetype> progress;
     ReplaceOptions options{.findText = "foo", .replaceText = "bar"};
-    options.progress = [&](qsizetype done, qsizetype) { progress.append(done); };
+    options.progress = [&](const RunProgress &done) { progress.append(done.filesDone); };
     const ReplaceResult result = job.StartReplaceFiles(options);
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 1);
@@ -243,6 +244,68 @@ TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
     EXPECT_EQ(progress, QList<qsizetype>({1, 2}));
     EXPECT_EQ(job.FilesList(), QStringList({a, b}));
     EXPECT_EQ(job.Extensions(), QStringList{".txt"});
+}
+
+// The progress goes by the bytes the files had as the run began, in list order: it moves on while a
+// large file is read, never back, never past the file in its turn, on the thread that runs the job,
+// and ends at the total; also when the large file grew or shrank after the run began.
+TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
+{
+    const QByteArray line = "the foo and the bar\r\n";
+    const QByteArray large = line.repeated(6 * 1024 * 1024 / line.size()); // above what is read ahead
+    const struct
+    {
+        const char *what;
+        qsizetype change; // of the large file's size once the run began
+    } cases[] = {{"as it was", 0}, {"grown since", 3 << 20}, {"shrunk since", -(1 << 20)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write("c.txt", "foo\r\n");
+        write("d/a.txt", line.repeated(100));
+        const QString big = write("d/big.txt", large);
+        job.ExtractFilesList("*.txt", {path("c.txt")}, {path("d")});
+        QList<qint64> spans{0}; // where each file starts in bytes, and the total
+        for (const QString &file : job.FilesList())
+            spans.append(spans.last() + QFileInfo(file).size());
+        const qsizetype bigAt = job.FilesList().indexOf(big);
+        ASSERT_GE(bigAt, 1);
+
+        QList<RunProgress> told;
+        const auto caller = std::this_thread::get_id();
+        ReplaceOptions options{.findText = "foo", .replaceText = "x"};
+        options.progress = [&](const RunProgress &progress) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            told.append(progress);
+            // Before its turn, and whole at any moment, so that a look ahead finds it large either way.
+            if (progress.filesDone == bigAt && c.change != 0 && QFileInfo(big).size() == large.size()) {
+                write("d/big.new", large.left(large.size() + qMin<qsizetype>(c.change, 0)) +
+                                       line.repeated(qMax<qsizetype>(c.change, 0) / line.size()));
+                ASSERT_EQ(::rename(qPrintable(path("d/big.new")), qPrintable(big)), 0);
+            }
+        };
+        const ReplaceResult result = job.StartReplaceFiles(options);
+        EXPECT_EQ(ErrorText(result), QString());
+        EXPECT_EQ(result.changed, 3);
+
+        ASSERT_FALSE(told.isEmpty());
+        qsizetype withinLarge = 0;
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            const RunProgress &now = told[i];
+            EXPECT_EQ(now.files, 3);
+            EXPECT_EQ(now.bytes, spans.last());
+            EXPECT_GE(now.bytesDone, spans[now.filesDone]) << i;
+            EXPECT_LE(now.bytesDone, spans[qMin(now.filesDone + 1, qsizetype(3))]) << i;
+            if (i > 0) {
+                EXPECT_GE(now.filesDone, told[i - 1].filesDone) << i;
+                EXPECT_GE(now.bytesDone, told[i - 1].bytesDone) << i;
+            }
+            if (now.filesDone == bigAt && now.bytesDone > spans[bigAt] && now.bytesDone < spans[bigAt + 1])
+                ++withinLarge;
+        }
+        EXPECT_GE(withinLarge, 3);
+        EXPECT_EQ(told.last().filesDone, 3);
+        EXPECT_EQ(told.last().bytesDone, spans.last());
+    }
 }
 
 TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)

@@ -241,7 +241,7 @@ TEST_F(ReplaceSafetyTest, AStopRequestEndsTheRunBetweenFiles)
         files.append(write(name, "foo\n"));
     ReplaceOptions options = fooToBar();
     qsizetype done = 0;
-    options.progress = [&](qsizetype count, qsizetype) { done = count; };
+    options.progress = [&](const RunProgress &progress) { done = progress.filesDone; };
     options.stopRequested = [&] { return done == 2; };
     const ReplaceResult result = run("", files, {}, options);
     EXPECT_TRUE(result.interrupted);

@@ -103,11 +103,17 @@ public:
             throttle.emplace(io.clockMs, 500);
     }
 
-    void update(qsizetype done, qsizetype total)
+    // Whether the line is ever shown; a run without it need not learn its files' sizes.
+    bool active() const { return throttle.has_value(); }
+
+    void update(const RunProgress &progress)
     {
-        if (!throttle || !throttle->due())
+        if (!throttle->due())
             return;
-        const QString line = QStringLiteral("%1/%2 files").arg(done).arg(total);
+        const QString line = QStringLiteral("%1/%2 files, %3 %")
+                                 .arg(progress.filesDone)
+                                 .arg(progress.files)
+                                 .arg(progress.percent());
         io.err << '\r' << line << Qt::flush;
         width = qMax(width, line.size());
     }
@@ -258,7 +264,6 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .caseSensitive = command.caseSensitive,
         .dryRun = command.dryRun,
         .sync = command.sync,
-        .progress = [&](qsizetype done, qsizetype total) { progress.update(done, total); },
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
         .inUse = {.limitMs = command.waitMs},
         .waiting =
@@ -269,6 +274,8 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
                        << Qt::flush;
             },
     };
+    if (progress.active())
+        options.progress = [&](const RunProgress &done) { progress.update(done); };
     if (command.diff) {
         options.preview = [&](const QString &path, const QString &before, const QString &after) {
             progress.clear(); // both may share one terminal

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 // The file-system services of the replacement job. Paths are text; on Linux the services turn them
@@ -30,6 +31,7 @@ struct PathStatus
     PathKind kind = PathKind::Missing;
     FileId file; // File: which file it is
     SystemError error;
+    qint64 size = 0; // File: its size in bytes
 };
 PathStatus pathStatus(const QString &path);
 
@@ -67,10 +69,13 @@ struct FileContent
     FileIdentity identity;
 };
 
-// sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge).
+// sizeLimit: a file larger than this many bytes (when >= 0) is left unread (TooLarge). progress:
+// told, on the reading thread, how many bytes of a large file have been read so far, several times
+// while more is to come (where the platform reads in pieces).
 struct ReadRequest
 {
     qint64 sizeLimit = -1;
+    std::function<void(qint64 read)> progress = {};
 };
 
 // Reads a whole regular file (links followed) while holding a shared lock on it, which a run that

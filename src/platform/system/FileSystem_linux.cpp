@@ -23,7 +23,7 @@ PathStatus pathStatus(const QString &path)
         return {PathKind::Failed, {}, systemError(errno)};
     }
     if (S_ISREG(status.st_mode))
-        return {PathKind::File, identityOf(status).file(), {}};
+        return {PathKind::File, identityOf(status).file(), {}, qint64(status.st_size)};
     return {S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Other, {}, {}};
 }
 
@@ -127,18 +127,18 @@ FileResult<> openLocked(const QString &path, Descriptor &file)
 }
 
 // Reads the whole open file into buffer after asking for its state.
-FileResult<FileContent> readWithState(int fd, QByteArray buffer, qint64 sizeLimit)
+FileResult<FileContent> readWithState(int fd, QByteArray buffer, const ReadRequest &request)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0)
         return failed(errno, FileContent{std::move(buffer), {}});
     if (!S_ISREG(status.st_mode))
         return {FileStatus::Missing, {std::move(buffer), {}}};
-    if (sizeLimit >= 0 && status.st_size > sizeLimit)
+    if (request.sizeLimit >= 0 && status.st_size > request.sizeLimit)
         return {FileStatus::TooLarge, {std::move(buffer), {}}};
     // The size the file had; bytes written to it meanwhile are not waited for (they change its
     // identity, which is checked before anything is written).
-    if (!readWhole(fd, buffer, status.st_size))
+    if (!readWhole(fd, buffer, status.st_size, request.progress))
         return failed(errno, FileContent{std::move(buffer), {}});
     return {FileStatus::Done, {std::move(buffer), identityOf(status)}};
 }
@@ -151,7 +151,7 @@ FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByte
     // The state under the lock: a run that replaced the file meanwhile is done with it.
     if (FileResult<> opened = openLocked(path, file); !opened.done())
         return {opened.status, {std::move(buffer), {}}, opened.error};
-    return readWithState(file.fd, std::move(buffer), request.sizeLimit);
+    return readWithState(file.fd, std::move(buffer), request);
 }
 
 FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
@@ -162,13 +162,15 @@ FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request,
     // Most files fit the buffer kept from the file before and take a single read (and one more that
     // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its
     // state: its size, and whether it is a regular file at all (a folder or device put in a listed
-    // file's place).
-    buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
-    const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
-    if (got > 0 && got < buffer.size()) {
-        buffer.truncate(qsizetype(got));
-        return {FileStatus::Done, std::move(buffer)};
+    // file's place). A reader that follows the progress has a large file, read in pieces.
+    if (!request.progress) {
+        buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
+        const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
+        if (got > 0 && got < buffer.size()) {
+            buffer.truncate(qsizetype(got));
+            return {FileStatus::Done, std::move(buffer)};
+        }
     }
-    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request.sizeLimit);
+    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request);
     return {read.status, std::move(read.value.bytes), read.error};
 }

@@ -57,7 +57,7 @@ PathStatus pathStatus(const QString &path)
         return {PathKind::Folder, {}, {}};
     if (!info.isFile())
         return {PathKind::Other, {}, {}};
-    return {PathKind::File, fileId(path), {}};
+    return {PathKind::File, fileId(path), {}, info.size()};
 }
 
 FolderEntries listFolder(const QString &folder, FolderListing listing)

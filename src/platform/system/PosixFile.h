@@ -3,6 +3,7 @@
 #include "platform/system/FileIdentity.h"
 #include "platform/system/SystemError.h"
 
+#include <functional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -41,8 +42,9 @@ FileIdentity identityOf(const struct stat &status);
 // with errno set on failure.
 qint64 readAt(int fd, char *data, qint64 size, qint64 offset);
 
-// Reads size bytes from offset 0 into bytes (shorter if the file is); false with errno set on failure.
-bool readWhole(int fd, QByteArray &bytes, qint64 size);
+// Reads size bytes from offset 0 into bytes (shorter if the file is), a chunk at a time, telling
+// progress the bytes read so far after each chunk but the last; false with errno set on failure.
+bool readWhole(int fd, QByteArray &bytes, qint64 size, const std::function<void(qint64 read)> &progress = {});
 
 // Writes all of data from offset; false with errno set on failure.
 bool writeWhole(int fd, const char *data, qint64 size, qint64 offset);

@@ -67,13 +67,25 @@ qint64 readAt(int fd, char *data, qint64 size, qint64 offset)
     return total;
 }
 
-bool readWhole(int fd, QByteArray &bytes, qint64 size)
+bool readWhole(int fd, QByteArray &bytes, qint64 size, const std::function<void(qint64 read)> &progress)
 {
+    // Chunks small enough that a large file's progress moves several times a second even from a
+    // slow disk, large enough that their system calls cost nothing beside the copying.
+    constexpr qint64 chunk = qint64(1) << 20;
     bytes.resize(qsizetype(size));
-    const qint64 got = readAt(fd, bytes.data(), size, 0);
-    if (got < 0)
-        return false;
-    bytes.truncate(qsizetype(got));
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 wanted = qMin(chunk, size - total);
+        const qint64 got = readAt(fd, bytes.data() + total, wanted, total);
+        if (got < 0)
+            return false;
+        total += got;
+        if (got < wanted)
+            break;
+        if (progress && total < size)
+            progress(total);
+    }
+    bytes.truncate(qsizetype(total));
     return true;
 }
 
