@@ -23,8 +23,9 @@ packages=(
   g++-mingw-w64-x86-64-posix
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
   libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
-  # package-check.sh: the Debian package and the checks of its desktop entry, metainfo and manual page
-  dpkg-dev file desktop-file-utils appstream man-db
+  # package-check.sh: the Debian package, the checks of its desktop entry, metainfo and manual page,
+  # lintian, and the window on a Wayland compositor (with Qt's Wayland plugin) and on an X server
+  dpkg-dev file desktop-file-utils appstream man-db lintian weston qt6-wayland x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
