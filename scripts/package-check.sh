@@ -173,11 +173,29 @@ shown=$(show_page 2>/dev/null | tr -s ' \n' ' ')
 check "manual page covers the window" contains "$shown" "THE WINDOW Folders to check"
 check "manual page covers replace" contains "$shown" "REPLACE OPTIONS --folder folder"
 check "manual page covers replace --diff" contains "$shown" "--diff Write nothing"
-check "bash completion completes replace options" contains "$(bash -c '
-    source "$1"
-    COMP_WORDS=(quorvel replace --d) COMP_CWORD=2
-    _quorvel
-    echo "${COMPREPLY[*]}"' bash "$share/bash-completion/completions/quorvel")" "--dry-run --diff"
+# Each option of replace --help is in the page's synopsis.
+synopsis_has_every_option() {
+    local synopsis=${shown#*SYNOPSIS} option missing=()
+    synopsis=${synopsis%%DESCRIPTION*}
+    for option in $("$quorvel" replace --help | grep -o -- '--[a-z-]*' | sort -u); do
+        [[ "$synopsis" == *"$option"* ]] || missing+=("$option")
+    done
+    ((${#missing[@]} == 0)) || { echo "not in the synopsis: ${missing[*]}" >&2; return 1; }
+}
+check "manual page synopsis names every option of replace --help" synopsis_has_every_option
+# Completes the last of the words as bash would; prints the candidates.
+complete_words() {
+    bash -c 'source "$1"
+        shift
+        COMP_WORDS=("$@") COMP_CWORD=$(($# - 1))
+        _quorvel
+        echo "${COMPREPLY[*]}"' bash "$share/bash-completion/completions/quorvel" "$@"
+}
+check "bash completion completes replace options" contains "$(complete_words quorvel replace --d)" "--dry-run --diff"
+check "bash completion offers every option of replace --help" \
+    diff <("$quorvel" replace --help | grep -o -- '--[a-z-]*' | sort -u) \
+    <(complete_words quorvel replace -- | tr ' ' '\n' | sort -u)
+check "bash completion offers nothing for --wait's seconds" test -z "$(complete_words quorvel replace --wait '')"
 
 if ((failures)); then
     echo "$failures package checks failed" >&2
