@@ -155,11 +155,12 @@ check "Wayland without the plugin names the package" contains "$missing" "Qt's W
 not installed, and no X11 display could be reached instead."$'\n'"Install the plugin with 'sudo apt install qt6-wayland'."
 check "Wayland without the plugin or an X display exits 2" contains "$missing" $'\nexit 2'
 # ...and one with an X display opens the window there.
+window_on_x_server() { xwininfo -display "$1" -root -tree | grep -q '"Quorvel - Text Replacement Tool"'; }
 x11_window() {
     local display
     await test -s "$scratch/display" && display=:$(cat "$scratch/display") &&
         start_window "$scratch/x11.log" WAYLAND_DISPLAY=quorvel-check DISPLAY="$display" &&
-        await eval 'xwininfo -display "$display" -root -tree | grep -q "\"Quorvel - Text Replacement Tool\""' &&
+        await window_on_x_server "$display" &&
         contains "$(cat "$scratch/x11.log")" "so the window opens through X11"
 }
 check "Wayland without the plugin falls back to X11" x11_window
