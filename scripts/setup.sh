@@ -25,8 +25,9 @@ packages=(
   libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
   # bench/responsiveness.sh: a window manager, input and screenshots under the virtual X server
   openbox xdotool x11-utils imagemagick bc
-  # package-check.sh: the Debian package and the checks of its desktop entry, metainfo and manual page
-  dpkg-dev file desktop-file-utils appstream man-db
+  # package-check.sh: the Debian package, the checks of its desktop entry, metainfo and manual page,
+  # lintian, and the window on a Wayland compositor (with Qt's Wayland plugin) and on an X server
+  dpkg-dev file desktop-file-utils appstream man-db lintian weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do

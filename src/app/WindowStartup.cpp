@@ -30,17 +30,38 @@ int noGraphicalSession()
 
 // A display that is named but cannot be reached ends Qt's start with a fatal message, after its own
 // warnings have said why; the program then ends with the hint instead of Qt's advice to reinstall.
+// On a Wayland session Qt tries its Wayland plugin first and X11 after it; the plugin is a package of
+// its own, so its absence is told with the package's name instead of Qt's warning.
 QtMessageHandler defaultHandler = nullptr;
+bool waylandPluginMissing = false;
 
-void stopOnFatalStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+bool isMissingWaylandPlugin(const QMessageLogContext &context, const QString &message)
+{
+    return qstrcmp(context.category, "qt.qpa.plugin") == 0 &&
+           message.startsWith(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+}
+
+const char *const installWaylandPlugin = "'sudo apt install qt6-wayland'";
+
+void watchStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        defaultHandler(type, context, message);
+        if (isMissingWaylandPlugin(context, message))
+            waylandPluginMissing = true;
+        else
+            defaultHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr,
-                 "quorvel: the window could not be opened: no graphical session could be reached.\n%s",
-                 commandLineHint);
+    if (waylandPluginMissing)
+        std::fprintf(stderr,
+                     "quorvel: the window could not be opened: Qt's Wayland platform plugin is not "
+                     "installed, and no X11 display could be reached instead.\n"
+                     "Install the plugin with %s.\n%s",
+                     installWaylandPlugin, commandLineHint);
+    else
+        std::fprintf(stderr,
+                     "quorvel: the window could not be opened: no graphical session could be reached.\n%s",
+                     commandLineHint);
     std::_Exit(ExitUsage);
 }
 
@@ -79,9 +100,14 @@ int RunWindow(int &argc, char **argv)
         std::fprintf(stderr, "quorvel: no folder or file named \"%s\"\n", qPrintable(path));
     if (!graphicalSessionAvailable())
         return noGraphicalSession();
-    defaultHandler = qInstallMessageHandler(stopOnFatalStart);
+    defaultHandler = qInstallMessageHandler(watchStart);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    if (waylandPluginMissing)
+        std::fprintf(stderr,
+                     "quorvel: Qt's Wayland platform plugin is not installed, so the window opens through "
+                     "X11; %s makes it a Wayland window.\n",
+                     installWaylandPlugin);
     QApplication::setApplicationName(ProgramName);
     QApplication::setApplicationVersion(ProgramVersion);
     // Desktops match the window to its desktop entry by this name, and show the installed icon.
