@@ -78,16 +78,17 @@ TEST_P(HiDpiPaintTest, TheButtonMatchesItsReferencePicture)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ratios, HiDpiPaintTest,
-    ::testing::Values(Case{"replace-2", &TForm1::ReplaceButton, 2}, Case{"replace-1.5", &TForm1::ReplaceButton, 1.5},
-                      Case{"add-folders-2", &TForm1::AddFoldersButton, 2},
-                      Case{"delete-folders-1.5", &TForm1::DeleteFoldersButton, 1.5}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Ratios, HiDpiPaintTest,
+                         ::testing::Values(Case{"replace-2", &TForm1::ReplaceButton, 2},
+                                           Case{"replace-1.5", &TForm1::ReplaceButton, 1.5},
+                                           Case{"add-folders-2", &TForm1::AddFoldersButton, 2},
+                                           Case{"delete-folders-1.5", &TForm1::DeleteFoldersButton, 1.5}),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             return name;
+                         });
 
 using HiDpiBlocks = WindowTest;
 
