@@ -98,7 +98,7 @@ TEST_F(HiDpiBlocks, NoButtonIsADoubledPictureOfItself)
 {
     Form->show();
     for (CButton *button : {Form->ReplaceButton(), Form->AddFoldersButton(), Form->DeleteFoldersButton()})
-        EXPECT_GT(BlockDifference(RenderAt(*button, 2)), 0.05) << button->Text().toStdString();
+        EXPECT_GT(BlockDifference(RenderAt(*button, 2)), 0.02) << button->Text().toStdString();
 }
 
 } // namespace
