@@ -85,13 +85,13 @@ void TitleBarPanel::drawButton(QPainter &painter, Button button, bool active) co
     const qreal s = painter.deviceTransform().m11();
     painter.setWorldTransform(QTransform::fromScale(1 / s, 1 / s));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(fore), std::max(1, qRound(s))));
+    const int stroke = std::max(1, qRound(s));
     const QPoint c = area.center();
     const int x = qRound((c.x() - 5) * s), y = qRound((c.y() - 5) * s), last = qRound(10 * s) - 1;
     if (button == Button::Minimize) {
-        const int middle = qRound(c.y() * s);
-        painter.drawLine(x, middle, x + last, middle);
+        painter.fillRect(x, qRound(c.y() * s), last + 1, stroke, toQColor(fore));
     } else {
+        painter.setPen(QPen(toQColor(fore), stroke));
         painter.drawLine(x, y, x + last, y + last);
         painter.drawLine(x, y + last, x + last, y);
     }
