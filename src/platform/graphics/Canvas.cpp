@@ -36,7 +36,21 @@ void TCanvas::Release()
     m_painter.reset();
 }
 
-static QPainter *prepared(QPainter *painter);
+// The painter in the state every operation here starts from.
+static QPainter *prepared(QPainter *painter)
+{
+    if (painter) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return painter;
+}
+
+// The device pixel edge nearest to a logical coordinate.
+static int deviceEdge(int v, qreal scale)
+{
+    return int(std::floor(v * scale + 0.5));
+}
 
 qreal TCanvas::Scale()
 {
@@ -46,7 +60,7 @@ qreal TCanvas::Scale()
 
 qreal TCanvas::snap(int v) const
 {
-    return std::floor(v * m_scale + 0.5) / m_scale;
+    return deviceEdge(v, m_scale) / m_scale;
 }
 
 qreal TCanvas::bandWidth() const
@@ -57,9 +71,8 @@ qreal TCanvas::bandWidth() const
 QRect TCanvas::DeviceRect(const TRect &rect)
 {
     const qreal s = Scale();
-    const auto edge = [s](int v) { return int(std::floor(v * s + 0.5)); };
-    return QRect(QPoint(edge(rect.Left), edge(rect.Top)),
-                 QPoint(edge(rect.Right) - 1, edge(rect.Bottom) - 1));
+    return QRect(QPoint(deviceEdge(rect.Left, s), deviceEdge(rect.Top, s)),
+                 QPoint(deviceEdge(rect.Right, s) - 1, deviceEdge(rect.Bottom, s) - 1));
 }
 
 QRect TCanvas::DeviceBounds()
@@ -78,16 +91,6 @@ void TCanvas::DrawDevicePixels(const QPoint &at, QImage pixels)
         return;
     pixels.setDevicePixelRatio(m_scale);
     painter->drawImage(QPointF(at) / m_scale, pixels);
-}
-
-// The painter in the state every operation here starts from.
-static QPainter *prepared(QPainter *painter)
-{
-    if (painter) {
-        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-    }
-    return painter;
 }
 
 void TCanvas::FillRect(const TRect &rect)
