@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -93,12 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Ratios, HiDpiPaintTest,
 using HiDpiBlocks = WindowTest;
 
 // Drawn at 1 and doubled, every 2 x 2 block is one colour; drawn at 2, edges and text fall
-// between the blocks.
-TEST_F(HiDpiBlocks, NoButtonIsADoubledPictureOfItself)
+// between the blocks. The ratio is the one painted at, each time: the same button moved to a
+// screen of scale 2 and back paints as it did before.
+TEST_F(HiDpiBlocks, NoButtonIsADoubledPictureOfItselfAndEachFollowsTheRatioPaintedAt)
 {
     Form->show();
-    for (CButton *button : {Form->ReplaceButton(), Form->AddFoldersButton(), Form->DeleteFoldersButton()})
-        EXPECT_GT(BlockDifference(RenderAt(*button, 2)), 0.02) << button->Text().toStdString();
+    const std::pair<const char *, CButton *> buttons[] = {{"Replace", Form->ReplaceButton()},
+                                                          {"Add folders", Form->AddFoldersButton()},
+                                                          {"Delete folders", Form->DeleteFoldersButton()}};
+    for (const auto &[name, button] : buttons) {
+        const QImage atOne = button->grab().toImage();
+        EXPECT_GT(BlockDifference(RenderAt(*button, 2)), 0.02) << name;
+        EXPECT_EQ(button->grab().toImage(), atOne) << name;
+    }
 }
 
 } // namespace
