@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DrawnBitmap.h"
 
 // The 40 x 40 pictures of the small list buttons, drawn by the program itself: 32 bits per pixel,
-// alpha premultiplied.
-TBitmap PlusPicture();   // a green plus sign: add
-TBitmap DeletePicture(); // a white document with a red circular delete mark: delete selected
+// alpha premultiplied, drawn again at a HiDPI screen's resolution.
+TDrawnBitmap PlusPicture();   // a green plus sign: add
+TDrawnBitmap DeletePicture(); // a white document with a red circular delete mark: delete selected

@@ -164,7 +164,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     CButton1 = Place(MakeButton(&Form, 0, "Replace"), 359, 314, 121, 40);
     CButton1->SetIcon(CButtonIcon::cicStart);
-    const TBitmap plus = PlusPicture(), remove = DeletePicture();
+    const TDrawnBitmap plus = PlusPicture(), remove = DeletePicture();
     CButton2 = Place(MakePictureButton(&Form, 0, plus), 263, 81, 26, 26);
     CButton3 = Place(MakePictureButton(&Form, 0, plus), 263, 249, 26, 26);
     CButton4 = Place(MakePictureButton(&Form, 1, remove), 263, 113, 26, 26);

@@ -200,7 +200,7 @@ TBitmap PaintButton(const CButtonPaintOption &o)
     const int H = o.Height;
     const bool disabled = !o.Enabled;
 
-    TBitmap drawcanv(W, H);
+    TBitmap drawcanv(W, H, TPixelFormat::pf24bit, o.Scale);
     TCanvas &canvas = drawcanv.Canvas();
     canvas.Brush.Color = o.Frame;
     canvas.Brush.Style = TBrushStyle::bsSolid;
@@ -286,7 +286,7 @@ TBitmap PaintButton(const CButtonPaintOption &o)
         return drawcanv;
     const TRect CRect{o.ShrinkX / 2, o.ShrinkY / 2, W - static_cast<int>(std::nearbyint(o.ShrinkX / 2.0)),
                       H - static_cast<int>(std::nearbyint(o.ShrinkY / 2.0))};
-    TBitmap lastcanv(W, H);
+    TBitmap lastcanv(W, H, TPixelFormat::pf24bit, o.Scale);
     lastcanv.Canvas().Brush.Color = o.Background;
     lastcanv.Canvas().Brush.Style = TBrushStyle::bsSolid;
     lastcanv.Canvas().FillRect(TRect{0, 0, W, H});

@@ -4,5 +4,5 @@
 #include "platform/graphics/Bitmap.h"
 
 // The finished image of a button, drawn from its snapshot alone: frame, body, caption, second
-// line, icon or picture, underline, corners and the press shrink.
+// line, icon or picture, underline, corners and the press shrink; at the snapshot's scale.
 TBitmap PaintButton(const CButtonPaintOption &option);

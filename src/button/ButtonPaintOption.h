@@ -18,6 +18,8 @@ struct CButtonPaintOption
     bool operator==(const CButtonPaintOption &) const = default;
 
     int Width = 0, Height = 0;
+    // Device pixels per pixel of the surface shown on: the image is drawn at that resolution.
+    qreal Scale = 1;
     bool Enabled = true;
 
     // Frame and body

@@ -65,8 +65,12 @@ void CButton::paintEvent(QPaintEvent *)
 {
     if (!parentWidget())
         return;
-    const TBitmap frame = PaintButton(PaintOption());
-    QPainter(this).drawImage(0, 0, frame.Image());
+    // The ratio is taken from the painter at every paint, so the button follows its window to a
+    // screen of another scale, and into a picture grabbed at any ratio.
+    QPainter painter(this);
+    CButtonPaintOption option = PaintOption();
+    option.Scale = painter.deviceTransform().m11();
+    painter.drawImage(0, 0, PaintButton(option).Image());
 }
 
 CButtonPaintOption CButton::PaintOption() const

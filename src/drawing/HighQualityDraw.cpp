@@ -2,24 +2,23 @@
 #include "drawing/PngConversion.h"
 #include "drawing/Resample.h"
 
-#include <QPainter>
-
 void DrawBitmapHighQuality(TCanvas &Handle, const TRect &ARect, const TBitmap &Bitmap, std::uint8_t Opacity,
                            bool HighQality, bool EgdeFill)
 {
     if (Bitmap.Empty() || ARect.Width() <= 0 || ARect.Height() <= 0)
         return;
-    const QRect target = ARect.toQRect();
-    const QRect visible = target & QRect(0, 0, Handle.Device()->width(), Handle.Device()->height());
-    QPainter *painter = Handle.Painter();
-    if (!painter || visible.isEmpty())
+    // Scaled straight to the device pixels the rectangle covers: on a HiDPI surface the bitmap's
+    // own pixels are resampled once, to the resolution shown.
+    const QRect target = Handle.DeviceRect(ARect);
+    const QRect visible = target & Handle.DeviceBounds();
+    if (visible.isEmpty())
         return;
+    const TBitmap source = Bitmap.ForScale(Handle.Scale());
     const QImage scaled =
-        Resample(Bitmap.Image(), target.size(), visible.translated(-target.topLeft()),
+        Resample(source.Image(), target.size(), visible.translated(-target.topLeft()),
                  HighQality ? ResampleFilter::Bicubic : ResampleFilter::Bilinear,
                  EgdeFill ? ResampleEdge::Mirror : ResampleEdge::Transparent, float(Opacity) / 255.0f);
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(visible.topLeft(), scaled);
+    Handle.DrawDevicePixels(visible.topLeft(), scaled);
 }
 
 void DrawHighQuality(TCanvas &Canvas, const TRect &ARect, const TBitmap &Bitmap, std::uint8_t Opacity,

@@ -1,8 +1,10 @@
 #include "drawing/HighQualityDraw.h"
 #include "PngFixture.h"
 #include "drawing/PNGObject.h"
+#include "platform/graphics/DrawnBitmap.h"
 #include "support/Pixels.h"
 
+#include <QPainter>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,27 @@ TEST(DrawHighQuality, PicturesAreConvertedPremultipliedAndBitmapsDrawnAsTheyAre)
     const TGraphic &bitmap = premultiplied(1, 1, {0, 0, 255, 255});
     DrawHighQuality(target.Canvas(), {1, 0, 2, 1}, bitmap, 100, false);
     EXPECT_EQ(hexRow(target.Image(), 0), "80643219 64640000");
+}
+
+// On a surface of scale 2 a 4 x 2 bitmap fills 8 x 4 device pixels. One that keeps its drawing
+// (red left half, blue right half) is drawn again at that resolution, with a sharp edge; its
+// pixels alone are enlarged, and the edge blurs.
+TEST(DrawBitmapHighQuality, OnAScaledSurfaceADrawnBitmapIsDrawnAgainNotEnlarged)
+{
+    const TDrawnBitmap drawn(4, 2, [](QPainter &painter) {
+        painter.fillRect(QRectF(0, 0, 2, 2), Qt::red);
+        painter.fillRect(QRectF(2, 0, 2, 2), Qt::blue);
+    });
+    const auto rowAtScale2 = [](const TBitmap &source) {
+        TBitmap target(4, 2, TPixelFormat::pf32bit, 2);
+        DrawBitmapHighQuality(target.Canvas(), {0, 0, 4, 2}, source, 255, false, false);
+        target.Canvas().Release();
+        return hexRow(target.Image(), 2);
+    };
+    const char *sharp = "ffff0000 ffff0000 ffff0000 ffff0000 ff0000ff ff0000ff ff0000ff ff0000ff";
+    EXPECT_EQ(rowAtScale2(drawn), sharp);
+    const TBitmap pixelsOnly = drawn;
+    EXPECT_NE(rowAtScale2(pixelsOnly), sharp);
 }
 
 } // namespace

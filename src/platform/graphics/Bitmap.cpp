@@ -2,18 +2,20 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 
 TBitmap::TBitmap() = default;
 
-TBitmap::TBitmap(int width, int height, TPixelFormat format) : m_pixelFormat(format)
+TBitmap::TBitmap(int width, int height, TPixelFormat format, qreal scale)
+    : m_pixelFormat(format), m_scale(scale)
 {
     SetSize(width, height);
 }
 
 TBitmap::TBitmap(const TBitmap &other)
     : TGraphic(other), m_width(other.m_width), m_height(other.m_height), m_pixelFormat(other.m_pixelFormat),
-      m_alphaFormat(other.m_alphaFormat), m_image(other.m_image)
+      m_alphaFormat(other.m_alphaFormat), m_scale(other.m_scale), m_image(other.m_image)
 {
 }
 
@@ -25,6 +27,7 @@ TBitmap &TBitmap::operator=(const TBitmap &other)
         m_height = other.m_height;
         m_pixelFormat = other.m_pixelFormat;
         m_alphaFormat = other.m_alphaFormat;
+        m_scale = other.m_scale;
         setImage(other.m_image);
     }
     return *this;
@@ -35,6 +38,11 @@ TBitmap::~TBitmap() = default;
 std::unique_ptr<TGraphic> TBitmap::Clone() const
 {
     return std::make_unique<TBitmap>(*this);
+}
+
+TBitmap TBitmap::ForScale(qreal) const
+{
+    return *this;
 }
 
 QImage::Format TBitmap::qtFormat() const
@@ -62,6 +70,8 @@ void TBitmap::takeImage(QImage image)
 {
     m_width = image.width();
     m_height = image.height();
+    m_scale = 1;
+    image.setDevicePixelRatio(1);
     setImage(std::move(image));
 }
 
@@ -77,7 +87,8 @@ void TBitmap::SetSize(int width, int height)
         setImage(QImage());
         return;
     }
-    QImage image(width, height, qtFormat());
+    QImage image(int(std::ceil(width * m_scale)), int(std::ceil(height * m_scale)), qtFormat());
+    image.setDevicePixelRatio(m_scale);
     std::memset(image.bits(), 0, image.sizeInBytes()); // fill() would make the alpha of RGB32 opaque
     if (!m_image.isNull()) {
         QPainter painter(&image);

@@ -26,11 +26,16 @@ enum class TAlphaFormat : std::uint8_t
 // relabels the bytes without changing them; changing the pixel format converts them. New pixels
 // are all zero bytes. A bitmap 0 wide or high holds no pixels but keeps the other size. A new
 // bitmap is empty, 24-bit, alpha ignored.
+//
+// A bitmap for a HiDPI screen has a scale, the screen's device pixel ratio: its sizes stay in
+// the 96-dpi pixels that drawing measures in, while its pixels (rows, scan lines, Image()) are
+// device pixels, the size times the scale rounded up, so that its canvas draws at the screen's
+// own resolution.
 class TBitmap : public TGraphic
 {
 public:
     TBitmap();
-    TBitmap(int width, int height, TPixelFormat format = TPixelFormat::pf24bit);
+    TBitmap(int width, int height, TPixelFormat format = TPixelFormat::pf24bit, qreal scale = 1);
     // Copies take the pixels and formats; each bitmap has a canvas of its own.
     TBitmap(const TBitmap &other);
     TBitmap &operator=(const TBitmap &other);
@@ -54,6 +59,11 @@ public:
     TAlphaFormat AlphaFormat() const { return m_alphaFormat; }
     void SetAlphaFormat(TAlphaFormat format);
 
+    qreal Scale() const { return m_scale; }
+    // The pixels to draw on a surface of that scale: the bitmap's own, unless it can draw itself
+    // again at the surface's resolution.
+    virtual TBitmap ForScale(qreal scale) const;
+
     // The bytes of row y (0 is the top row).
     std::uint8_t *ScanLine(int y);
     const std::uint8_t *ScanLine(int y) const { return m_image.constScanLine(y); }
@@ -75,6 +85,7 @@ private:
     int m_height = 0;
     TPixelFormat m_pixelFormat = TPixelFormat::pf24bit;
     TAlphaFormat m_alphaFormat = TAlphaFormat::afIgnored;
+    qreal m_scale = 1;
     QImage m_image;
     TCanvas m_canvas{&m_image}; // declared after the image, so it stops painting on it first
 };

@@ -46,6 +46,11 @@ struct TBrush
 // (x2, y2) covers x1..x2-1 and y1..y2-1; a pen wider than one pixel is centred on that outline,
 // the extra pixel of an even width going left and up. Text keeps Qt's antialiasing.
 //
+// On a device with more than one device pixel per pixel (a HiDPI screen, a scaled bitmap) shapes
+// are drawn at the device's resolution: every edge lands on the device pixel nearest to it, so
+// that shapes side by side still meet, and a pen band is its width times the scale rounded, at
+// least one device pixel, so that a line is equally thick all along. At scale 1 nothing moves.
+//
 // Painting begins on first use and ends with Release() or destruction. A widget's canvas can
 // only paint inside its paint event; measuring text works anywhere. Drawing on a device without
 // pixels (an empty bitmap) does nothing.
@@ -86,6 +91,13 @@ public:
     void Draw(int x, int y, const TGraphic &graphic);
 
     QPaintDevice *Device() const { return m_device; }
+    // Device pixels per pixel of what the canvas paints on; begins painting.
+    qreal Scale();
+    // The device pixels a rectangle covers, and those of the whole device.
+    QRect DeviceRect(const TRect &rect);
+    QRect DeviceBounds();
+    // Draws an image of device pixels one to one at a device pixel, blended by its alpha.
+    void DrawDevicePixels(const QPoint &at, QImage pixels);
     // The painter on the device for drawing the platform does not cover, or null when the
     // device cannot be painted. Callers set every painter state they rely on.
     QPainter *Painter();
@@ -93,10 +105,15 @@ public:
     void Release();
 
 private:
-    void fillBand(QPainter &painter, int x1, int y1, int x2, int y2);
+    void fillBand(QPainter &painter, qreal x1, qreal y1, qreal x2, qreal y2);
+    // The logical coordinate of the device pixel edge nearest to v.
+    qreal snap(int v) const;
+    // A pen band's width in logical pixels: whole device pixels, at least one.
+    qreal bandWidth() const;
     QFontMetrics metrics(const QFont &font) const;
 
     QPaintDevice *m_device;
     std::unique_ptr<QPainter> m_painter;
+    qreal m_scale = 1; // of the painter that paints now
     QPoint m_penPos;
 };

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 TitleBarPanel::TitleBarPanel(QWidget *parent) : QWidget(parent)
@@ -77,16 +78,24 @@ void TitleBarPanel::drawButton(QPainter &painter, Button button, bool active) co
     const QRect area = ButtonRect(button);
     painter.fillRect(area, toQColor(back));
 
-    // A 10-pixel glyph in the middle: a bar for minimise, a cross for close.
+    // A 10-pixel glyph in the middle: a bar for minimise, a cross for close. Drawn in device
+    // pixels, so that on a HiDPI screen it is as large, its strokes as wide as a pixel is there
+    // and on whole device pixels, not a 1-pixel drawing enlarged.
+    painter.save();
+    const qreal s = painter.deviceTransform().m11();
+    painter.setWorldTransform(QTransform::fromScale(1 / s, 1 / s));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(fore), 1));
+    const int stroke = std::max(1, qRound(s));
     const QPoint c = area.center();
+    const int x = qRound((c.x() - 5) * s), y = qRound((c.y() - 5) * s), last = qRound(10 * s) - 1;
     if (button == Button::Minimize) {
-        painter.drawLine(c.x() - 5, c.y(), c.x() + 4, c.y());
+        painter.fillRect(x, qRound(c.y() * s), last + 1, stroke, toQColor(fore));
     } else {
-        painter.drawLine(c.x() - 5, c.y() - 5, c.x() + 4, c.y() + 4);
-        painter.drawLine(c.x() - 5, c.y() + 4, c.x() + 4, c.y() - 5);
+        painter.setPen(QPen(toQColor(fore), stroke));
+        painter.drawLine(x, y, x + last, y + last);
+        painter.drawLine(x, y + last, x + last, y);
     }
+    painter.restore();
 }
 
 void TitleBarPanel::mousePressEvent(QMouseEvent *event)

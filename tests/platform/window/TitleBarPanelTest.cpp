@@ -197,3 +197,48 @@ TEST_F(TitleBarPanelTest, ActivationChangesRepaintThePanelAndADialogMakesItInact
     EXPECT_TRUE(repainted()) << "back from the dialog";
     EXPECT_PIXEL(image(), glyph(Button::Close), 0xE0E0E0);
 }
+
+namespace {
+
+class TitleBarGlyphs : public TitleBarPanelTest, public ::testing::WithParamInterface<qreal>
+{
+protected:
+    // The panel as a screen of the test's scale shows it, and the box of the device pixels of
+    // one button that have exactly the glyph's colour.
+    QRect glyphBox(Button button, int *count)
+    {
+        const qreal s = GetParam();
+        QImage shot(panel->size() * s, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(s);
+        panel->render(&shot);
+        const QRect area(panel->ButtonRect(button).topLeft() * s, panel->ButtonRect(button).size() * s);
+        QRect box;
+        *count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pixelAt(shot, x, y) == 0xB0B0B0) {
+                    box |= QRect(x, y, 1, 1);
+                    ++*count;
+                }
+        return box;
+    }
+};
+
+// Not a 1-pixel drawing enlarged: ten pixels of the screen's size, strokes a whole number of
+// device pixels as wide as a pixel is there.
+TEST_P(TitleBarGlyphs, AreTenPixelsLargeWithStrokesOfWholeDevicePixels)
+{
+    const qreal s = GetParam();
+    const int size = qRound(10 * s), stroke = std::max(1, qRound(s));
+    int count = 0;
+    const QRect bar = glyphBox(Button::Minimize, &count);
+    EXPECT_EQ(bar.size(), QSize(size, stroke));
+    EXPECT_EQ(count, size * stroke) << "a solid bar";
+    const QRect cross = glyphBox(Button::Close, &count);
+    EXPECT_NEAR(cross.width(), size, stroke - 1);
+    EXPECT_NEAR(cross.height(), size, stroke - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TitleBarGlyphs, ::testing::Values(1.0, 1.25, 1.5, 2.0));
+
+} // namespace
