@@ -25,8 +25,7 @@ public:
 
 private:
     // How a step for one file ended: go on with it, leave it (gone, held, or nothing to change any
-    // more), or stop the run: on a failure, on a stop request, or (with neither) having set result
-    // already.
+    // more), or stop the run, on a failure or on a stop request.
     struct Step
     {
         enum Kind
