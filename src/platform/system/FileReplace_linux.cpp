@@ -4,6 +4,7 @@
 #include "platform/system/PosixFile.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -323,6 +324,8 @@ struct ReplaceTarget::State
     {
         if (FileResult<> leased = takeLease(); !leased.done())
             return leased;
+        // Whatever happens, a program whose open waits for the lease goes on as soon as this ends.
+        const auto letGo = qScopeGuard([this] { dropLease(); });
         FileResult<> checked = matches(stagedOver);
         if (!checked.done())
             return checked;
