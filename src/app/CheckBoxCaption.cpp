@@ -12,6 +12,9 @@ bool CaptionlessCheckBox::hitButton(const QPoint &pos) const
 CheckBoxCaption::CheckBoxCaption(const QString &text, QCheckBox *box, QWidget *parent)
     : QLabel(text, parent), FBox(box)
 {
+    // The box has no text of its own: its caption names it for assistive technology too.
+    box->setAccessibleName(text);
+    setBuddy(box);
 }
 
 void CheckBoxCaption::mousePressEvent(QMouseEvent *event)

@@ -171,6 +171,19 @@ void TForm1Controls::CreateControls(FXForm &Form)
     CButton5 = Place(MakePictureButton(&Form, 2, remove), 263, 281, 26, 26);
     CButton4->SetFlatnes(true);
     CButton5->SetFlatnes(true);
+    // The list buttons show only a picture; assistive technology says what they do.
+    CButton2->setAccessibleName("Add folders");
+    CButton3->setAccessibleName("Add files");
+    CButton4->setAccessibleName("Remove selected folders");
+    CButton5->setAccessibleName("Remove selected files");
+    // The captions above the lists and boxes name them (lists take no name from a buddy).
+    Label1->setBuddy(List_Folders);
+    Label2->setBuddy(List_Files);
+    List_Folders->setAccessibleName(Label1->text());
+    List_Files->setAccessibleName(Label2->text());
+    Label3->setBuddy(Box_Ext);
+    Label4->setBuddy(R_From);
+    Label5->setBuddy(R_To);
 
     // The check boxes have no caption of their own; the labels over them stand in for it.
     ENB_Case = Place(new CaptionlessCheckBox(&Form), 359, 360, 122, 17);

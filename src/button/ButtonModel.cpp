@@ -2,6 +2,8 @@
 // never draws, it schedules a repaint.
 
 #include "button/Button.h"
+
+#include "button/ButtonAccessible.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/graphics/QtColor.h"
 
@@ -64,6 +66,7 @@ CButtonLook initialLook()
 CButton::CButton(AccentColorCache &Accents, QWidget *AOwner)
     : QWidget(AOwner), FAccents(Accents), FLook(initialLook())
 {
+    CButtonAccessible::Install();
     setFocusPolicy(Qt::StrongFocus);
     InstallDialogKeys();
     setAttribute(Qt::WA_OpaquePaintEvent);

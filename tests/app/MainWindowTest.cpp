@@ -2,6 +2,7 @@
 #include "app/Tag.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +128,46 @@ TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
         w = w->nextInFocusChain();
     } while (w != Form->MaskBox());
     EXPECT_EQ(order, expected);
+}
+
+// What a screen reader is told of each control: its role and its name, from its caption where it
+// has one; and the Replace button can be pressed through its action.
+TEST_F(MainWindowTest, AssistiveTechnologySeesEachControlByRoleAndName)
+{
+    const struct
+    {
+        QWidget *control;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {Form->ReplaceButton(), QAccessible::Button, "Replace"},
+        {Form->AddFoldersButton(), QAccessible::Button, "Add folders"},
+        {Form->AddFilesButton(), QAccessible::Button, "Add files"},
+        {Form->DeleteFoldersButton(), QAccessible::Button, "Remove selected folders"},
+        {Form->DeleteFilesButton(), QAccessible::Button, "Remove selected files"},
+        {Form->MaskBox(), QAccessible::EditableText, "File Extensions"},
+        {Form->FindBox(), QAccessible::EditableText, "Replace Text:"},
+        {Form->WithBox(), QAccessible::EditableText, "Replace With:"},
+        {Form->FolderList(), QAccessible::List, "Folders to check"},
+        {Form->FileList(), QAccessible::List, "Files to check"},
+        {Form->CaseSensitiveBox(), QAccessible::CheckBox, "Case Sensitive"},
+        {Form->RecursiveBox(), QAccessible::CheckBox, "Recursive Folders"},
+    };
+    for (const auto &c : cases) {
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(seen, nullptr) << c.name.toStdString();
+        EXPECT_EQ(seen->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(seen->text(QAccessible::Name), c.name);
+    }
+
+    QAccessibleInterface *replace = QAccessible::queryAccessibleInterface(Form->ReplaceButton());
+    QAccessibleActionInterface *actions = replace->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicks(Form->ReplaceButton(), &CButton::OnClick);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.size(), 1);
+    AwaitRun();
 }
 
 TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)
