@@ -269,11 +269,12 @@ struct ReplaceTarget::State
                                         : failure(FileStatus::Failed, errno);
         if (beforeSwap)
             beforeSwap();
-        // Nothing can take a copy back: this is the last check.
-        struct stat status, held;
-        if (::fstat(writable.fd, &status) != 0 || ::fstat(file.fd, &held) != 0)
+        // Nothing can take a copy back: this is the last check. The identity holds the device and
+        // inode, so the file opened for writing is also the one held.
+        struct stat status;
+        if (::fstat(writable.fd, &status) != 0)
             return failure(FileStatus::Changed, errno);
-        if (status.st_dev != held.st_dev || status.st_ino != held.st_ino || identityOf(status) != stagedOver)
+        if (identityOf(status) != stagedOver)
             return {FileStatus::Changed};
         if (recordLocked(writable.fd))
             return {FileStatus::InUse};
@@ -366,17 +367,17 @@ struct ReplaceTarget::State
         return ::renameat2(folder.fd, stagedName.constData(), folder.fd, name.constData(), RENAME_EXCHANGE);
     }
 
-    // What the exchange took out of the file's place is the file that was read, with the content it
-    // was read with (its change time moved with the exchange itself).
+    // What the exchange took out of the file's place is the file that was read (the identity holds
+    // the device and inode), with the content it was read with (its change time moved with the
+    // exchange itself).
     FileResult<> displacedIsTheFile() const
     {
-        struct stat displaced, held;
-        if (::fstatat(folder.fd, stagedName.constData(), &displaced, AT_SYMLINK_NOFOLLOW) != 0 ||
-            ::fstat(file.fd, &held) != 0)
+        struct stat displaced;
+        if (::fstatat(folder.fd, stagedName.constData(), &displaced, AT_SYMLINK_NOFOLLOW) != 0)
             return failure(FileStatus::Changed, errno);
-        FileIdentity now = identityOf(held);
+        FileIdentity now = identityOf(displaced);
         now.changedNs = stagedOver.changedNs;
-        if (displaced.st_dev != held.st_dev || displaced.st_ino != held.st_ino || now != stagedOver)
+        if (now != stagedOver)
             return {FileStatus::Changed};
         return {};
     }
