@@ -19,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format
   # input through the X server for the window's tests (XTest)
   libxtst-dev
+  # the window as a screen reader finds it: the accessibility bus and its Python client
+  at-spi2-core python3-gi gir1.2-atspi-2.0
   # the Windows sources' syntax check
   g++-mingw-w64-x86-64-posix
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh

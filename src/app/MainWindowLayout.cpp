@@ -203,8 +203,10 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label7->setFont(PixelFont("Segoe UI", 12));
     Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(), false);
 
-    QWidget *tabOrder[] = {Box_Ext,  List_Folders, List_Files, R_From,   R_To,     CButton1,
-                           CButton2, CButton3,     CButton4,   CButton5, ENB_Case, RecursiveFolders};
+    // Tab walks the controls as they are read: down the left column, each list with its buttons, then
+    // down the right one, ending at the notice.
+    QWidget *tabOrder[] = {List_Folders, CButton2, CButton4, List_Files, CButton3, CButton5, RecursiveFolders,
+                           Box_Ext,      R_From,   R_To,     CButton1,   ENB_Case, Label7};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

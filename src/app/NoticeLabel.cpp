@@ -1,16 +1,72 @@
 #include "app/NoticeLabel.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace {
+
+// A status text: named by the whole notice, not the part the label has room for; its press action
+// opens the details while there are any.
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(NoticeLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Label()->Notice();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Label()->HasDetails())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            Label()->RequestDetails();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    NoticeLabel *Label() const { return static_cast<NoticeLabel *>(widget()); }
+};
+
+QAccessibleInterface *ForNotice(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("NoticeLabel") && object && object->isWidgetType())
+        return new NoticeAccessible(static_cast<NoticeLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 NoticeLabel::NoticeLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(ForNotice), true);
+    Q_UNUSED(accessible);
     setAlignment(Qt::AlignRight | Qt::AlignBottom);
     setTextFormat(Qt::PlainText);
+    // A tab stop, so that a keyboard alone can reach the notice and its details.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void NoticeLabel::SetNotice(const QString &notice, const QString &toolTip, bool hasDetails)
 {
-    FNotice = notice;
+    if (notice != FNotice) {
+        FNotice = notice;
+        // Qt 6 has no announcement event; a name change makes screen readers read the new notice.
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     FHasDetails = hasDetails;
     setToolTip(toolTip);
     if (hasDetails)
@@ -40,6 +96,34 @@ void NoticeLabel::Fit()
     setText(metrics.elidedText(FNotice, Qt::ElideRight, width));
 }
 
+void NoticeLabel::RequestDetails()
+{
+    if (FHasDetails)
+        emit DetailsRequested();
+}
+
+void NoticeLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+void NoticeLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool opens =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (opens && FHasDetails && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        RequestDetails();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
 void NoticeLabel::mousePressEvent(QMouseEvent *event)
 {
     // Accepting the press is what brings the matching release here.
@@ -48,8 +132,8 @@ void NoticeLabel::mousePressEvent(QMouseEvent *event)
 
 void NoticeLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (FHasDetails && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit DetailsRequested();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        RequestDetails();
 }
 
 void NoticeLabel::resizeEvent(QResizeEvent *event)

@@ -184,7 +184,14 @@ void CButton::SetFontAutoSize(const CButtonFontAutoSize &Value)
 
 void CButton::SetText(const QString &Value)
 {
+    if (FLook.Text == Value)
+        return;
     Change(FLook.Text, Value);
+    // A button without a name of its own is known by its caption.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void CButton::SetSubText(const QString &Value)

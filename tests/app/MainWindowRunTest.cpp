@@ -2,6 +2,7 @@
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -216,6 +218,8 @@ TEST_F(MainWindowRunTest, TheLabelNamesWhatWasNotThereAndTheFoldersNotSearched)
               "\u26A0 none of 1 changed \u00B7 no folder \"old\", 1 after it not searched");
 }
 
+// The details open with a click on the notice, with Enter or Space while it has the focus, and
+// through its press action for a screen reader.
 TEST_F(MainWindowRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
 {
     Form->show();
@@ -228,19 +232,35 @@ TEST_F(MainWindowRunTest, ClickingTheLabelListsEveryWarningAndEveryChangedFile)
     Type("cat", "dog");
     QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
     AwaitRun();
-    QTest::mouseClick(Form->NoticeLine(), Qt::LeftButton);
 
-    QPointer<QDialog> details = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    ASSERT_NE(details, nullptr);
-    const QList<QListWidget *> lists = details->findChildren<QListWidget *>();
-    ASSERT_EQ(lists.size(), 2);
-    EXPECT_EQ(Items(lists[0]), QStringList({"File not found: " + File("gone.txt")}));
-    EXPECT_EQ(Items(lists[1]), QStringList({File("a.txt"), File("b.txt")}));
-    EXPECT_EQ(lists[1]->item(0)->toolTip(), File("a.txt"));
-    details->reject();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(details.isNull()) << "the closed list goes";
+    NoticeLabel *notice = Form->NoticeLine();
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"click", [notice] { QTest::mouseClick(notice, Qt::LeftButton); }},
+        {"Enter", [notice] { QTest::keyClick(notice, Qt::Key_Return); }},
+        {"keypad Enter", [notice] { QTest::keyClick(notice, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [notice] { QTest::keyClick(notice, Qt::Key_Space); }},
+        {"press action",
+         [notice] {
+             QAccessible::queryAccessibleInterface(notice)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto &[way, open] : ways) {
+        SCOPED_TRACE(way);
+        notice->setFocus(Qt::TabFocusReason);
+        open();
+        QPointer<QDialog> details = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(details, nullptr);
+        const QList<QListWidget *> lists = details->findChildren<QListWidget *>();
+        ASSERT_EQ(lists.size(), 2);
+        EXPECT_EQ(Items(lists[0]), QStringList({"File not found: " + File("gone.txt")}));
+        EXPECT_EQ(Items(lists[1]), QStringList({File("a.txt"), File("b.txt")}));
+        EXPECT_EQ(lists[1]->item(0)->toolTip(), File("a.txt"));
+        details->reject();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(details.isNull()) << "the closed list goes";
+    }
 }
 
 // Qt makes a double click of two quick clicks; the second press of it must not run the job again.

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,61 +115,97 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         EXPECT_FALSE(edit->hasFrame());
 }
 
+// Down the left column, each list followed by its buttons, then down the right one to the notice.
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
     const QList<QWidget *> expected = {
-        Form->MaskBox(),           Form->FolderList(),       Form->FileList(),
-        Form->FindBox(),           Form->WithBox(),          Form->ReplaceButton(),
-        Form->AddFoldersButton(),  Form->AddFilesButton(),   Form->DeleteFoldersButton(),
-        Form->DeleteFilesButton(), Form->CaseSensitiveBox(), Form->RecursiveBox()};
+        Form->FolderList(),   Form->AddFoldersButton(), Form->DeleteFoldersButton(),
+        Form->FileList(),     Form->AddFilesButton(),   Form->DeleteFilesButton(),
+        Form->RecursiveBox(), Form->MaskBox(),          Form->FindBox(),
+        Form->WithBox(),      Form->ReplaceButton(),    Form->CaseSensitiveBox(),
+        Form->NoticeLine()};
     QList<QWidget *> order;
-    QWidget *w = Form->MaskBox();
-    do {
+    QWidget *w = Form.get();
+    while ((w = w->nextInFocusChain()) != Form.get())
         if (w->focusPolicy() & Qt::TabFocus)
             order << w;
-        w = w->nextInFocusChain();
-    } while (w != Form->MaskBox());
     EXPECT_EQ(order, expected);
+
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    EXPECT_EQ(QApplication::focusWidget(), Form->FolderList()) << "the walk starts at the top left";
 }
 
-// What a screen reader is told of each control: its role and its name, from its caption where it
-// has one; and the Replace button can be pressed through its action.
+// What a screen reader finds walking the window's accessibility tree: the window as a frame, its
+// title bar's buttons, and every control by role and by name, from its caption where it has one;
+// the ones that act can be pressed through their action.
 TEST_F(MainWindowTest, AssistiveTechnologySeesEachControlByRoleAndName)
 {
-    const struct
+    struct Seen
     {
-        QWidget *control;
         QAccessible::Role role;
         QString name;
-    } cases[] = {
-        {Form->ReplaceButton(), QAccessible::Button, "Replace"},
-        {Form->AddFoldersButton(), QAccessible::Button, "Add folders"},
-        {Form->AddFilesButton(), QAccessible::Button, "Add files"},
-        {Form->DeleteFoldersButton(), QAccessible::Button, "Remove selected folders"},
-        {Form->DeleteFilesButton(), QAccessible::Button, "Remove selected files"},
-        {Form->MaskBox(), QAccessible::EditableText, "File Extensions"},
-        {Form->FindBox(), QAccessible::EditableText, "Replace Text:"},
-        {Form->WithBox(), QAccessible::EditableText, "Replace With:"},
-        {Form->FolderList(), QAccessible::List, "Folders to check"},
-        {Form->FileList(), QAccessible::List, "Files to check"},
-        {Form->CaseSensitiveBox(), QAccessible::CheckBox, "Case Sensitive"},
-        {Form->RecursiveBox(), QAccessible::CheckBox, "Recursive Folders"},
+        bool pressable;
+        bool operator==(const Seen &) const = default;
     };
-    for (const auto &c : cases) {
-        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(c.control);
-        ASSERT_NE(seen, nullptr) << c.name.toStdString();
-        EXPECT_EQ(seen->role(), c.role) << c.name.toStdString();
-        EXPECT_EQ(seen->text(QAccessible::Name), c.name);
+    QList<Seen> tree;
+    QList<QAccessibleInterface *> open = {QAccessible::queryAccessibleInterface(Form.get())};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *node = open.takeFirst();
+        if (node->role() != QAccessible::StaticText || node->object() == Form->NoticeLine()) {
+            const QAccessibleActionInterface *actions = node->actionInterface();
+            tree.append(
+                {node->role(), node->text(QAccessible::Name),
+                 actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())});
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            open.append(node->child(i));
     }
+    const Seen expected[] = {
+        {QAccessible::Window, "Quorvel - Text Replacement Tool", false},
+        {QAccessible::Grouping, "Quorvel - Text Replacement Tool", false},
+        {QAccessible::Button, "Minimize", true},
+        {QAccessible::Button, "Close", true},
+        {QAccessible::Button, "Replace", true},
+        {QAccessible::Button, "Add folders", true},
+        {QAccessible::Button, "Add files", true},
+        {QAccessible::Button, "Remove selected folders", true},
+        {QAccessible::Button, "Remove selected files", true},
+        {QAccessible::EditableText, "File Extensions", false},
+        {QAccessible::EditableText, "Replace Text:", false},
+        {QAccessible::EditableText, "Replace With:", false},
+        {QAccessible::List, "Folders to check", false},
+        {QAccessible::List, "Files to check", false},
+        {QAccessible::CheckBox, "Case Sensitive", false},
+        {QAccessible::CheckBox, "Recursive Folders", false},
+        {QAccessible::StaticText, Form->NoticeLine()->Notice(), false},
+    };
+    for (const Seen &control : expected)
+        EXPECT_TRUE(tree.contains(control)) << control.name.toStdString() << " (role " << control.role << ")";
+    EXPECT_FALSE(std::any_of(tree.begin(), tree.end(), [](const Seen &node) {
+        return node.name.isEmpty() && node.role != QAccessible::ScrollBar && node.role != QAccessible::Client;
+    })) << "every control has a name";
 
     QAccessibleInterface *replace = QAccessible::queryAccessibleInterface(Form->ReplaceButton());
-    QAccessibleActionInterface *actions = replace->actionInterface();
-    ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QSignalSpy clicks(Form->ReplaceButton(), &CButton::OnClick);
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    replace->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks.size(), 1);
     AwaitRun();
+}
+
+// A screen reader reads the whole notice, also when the line has room for only part of it. (That
+// it hears of each new notice needs a listening screen reader: tests/smoke/accessibility.py.)
+TEST_F(MainWindowTest, AssistiveTechnologyReadsTheWholeNotice)
+{
+    const QString notice = "Changed 1 of 1,000 files; 3 warnings, among them " + QString(80, u'x');
+    Form->NoticeLine()->SetNotice(notice, {}, true);
+    ASSERT_NE(Form->NoticeLine()->text().remove(u'\n'), notice) << "the line shows only part of it";
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(Form->NoticeLine());
+    EXPECT_EQ(line->text(QAccessible::Name), notice);
+    EXPECT_TRUE(line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Form->NoticeLine()->SetNotice("Ready", {}, false);
+    EXPECT_FALSE(line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << "no details, nothing to press";
 }
 
 TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)

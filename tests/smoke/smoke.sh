@@ -2,7 +2,7 @@
 # On a virtual X server: starts the real program with a light and with a dark theme file, waits for
 # its window, checks its size and background, switches the theme file while it runs and waits for
 # the window to follow, closes it as a user would and expects a clean end. Then drives a Replace
-# through the window. With a fourth argument, saves main-window-light.png and main-window-dark.png
+# through the window, and walks it as a screen reader would. With a fourth argument, saves main-window-light.png and main-window-dark.png
 # in that folder.
 #   smoke.sh QUORVEL X11WINDOW WINDOW_SMOKE [PICTURE_FOLDER]
 set -euo pipefail
@@ -67,4 +67,6 @@ for start in 1 0; do
 done
 
 QT_QPA_PLATFORM=xcb "$window_smoke" || status=1
+# A screen reader's view, on an accessibility bus of its own.
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$quorvel" || status=1
 exit "$status"

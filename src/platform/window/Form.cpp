@@ -1,5 +1,6 @@
 #include "platform/window/Form.h"
 #include "platform/graphics/QtColor.h"
+#include "platform/window/WindowAccessible.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ Qt::Edges ResizeEdgesAt(QPoint point, QSize size)
 
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    InstallWindowAccessibility();
     setAutoFillBackground(true);
     SetColor(FColor);
     // The pointer's shape tells where an edge can be grabbed.

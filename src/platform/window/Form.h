@@ -25,6 +25,8 @@ Qt::Edges ResizeEdgesAt(QPoint point, QSize size);
 // its edges even when the custom title bar leaves it without the system's frame.
 class TForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TForm(QWidget *parent = nullptr);
 

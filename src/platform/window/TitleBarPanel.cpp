@@ -1,5 +1,6 @@
 #include "platform/window/TitleBarPanel.h"
 #include "platform/graphics/QtColor.h"
+#include "platform/window/WindowAccessible.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 
 TitleBarPanel::TitleBarPanel(QWidget *parent) : QWidget(parent)
 {
+    InstallWindowAccessibility();
     setMouseTracking(true);
 }
 
@@ -124,11 +126,15 @@ void TitleBarPanel::mouseReleaseEvent(QMouseEvent *event)
         return;
     const Button pressed = std::exchange(FPressed, Button::None);
     update();
-    if (buttonAt(event->position().toPoint()) != pressed)
-        return;
-    if (pressed == Button::Minimize)
+    if (buttonAt(event->position().toPoint()) == pressed)
+        Press(pressed);
+}
+
+void TitleBarPanel::Press(Button button)
+{
+    if (button == Button::Minimize)
         window()->showMinimized();
-    else
+    else if (button == Button::Close)
         window()->close();
 }
 

@@ -9,6 +9,8 @@
 // window when dragged anywhere else.
 class TitleBarPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TitleBarPanel(QWidget *parent);
 
@@ -23,6 +25,8 @@ public:
         Close
     };
     QRect ButtonRect(Button button) const;
+    // What a click on the button does: minimises or closes the window.
+    void Press(Button button);
 
     // Whether the title bar shows its active colours: exactly while its window is the application's
     // active window, so not while a dialog of it has the activation.

@@ -3,6 +3,7 @@
 #include "support/Hex.h"
 #include "support/Pixels.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -147,6 +148,47 @@ TEST_F(TitleBarPanelTest, ReleasingAwayFromThePressedButtonDoesNothing)
     mouse(QEvent::MouseButtonRelease, QPoint(50, 10));
     EXPECT_TRUE(form->isVisible());
     EXPECT_PIXEL(image(), buttonBack(Button::Close), 0x303030);
+}
+
+// A screen reader finds the window as a frame named by its title, and in its title bar the two
+// buttons, where they are painted, each pressed through its action as a click would.
+TEST_F(TitleBarPanelTest, AssistiveTechnologySeesAFrameAndPressesTheTitleBarsButtons)
+{
+    activate();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "IIIIIIII");
+
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_EQ(bar->role(), QAccessible::Grouping);
+    EXPECT_EQ(frame->indexOfChild(bar), frame->childCount() - 1) << "the bar is the frame's child";
+    ASSERT_EQ(bar->childCount(), 2);
+    const struct
+    {
+        Button button;
+        QString name;
+    } buttons[] = {{Button::Minimize, "Minimize"}, {Button::Close, "Close"}};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface *child = bar->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->role(), QAccessible::Button);
+        EXPECT_EQ(child->text(QAccessible::Name), buttons[i].name);
+        EXPECT_EQ(child->parent(), bar);
+        EXPECT_EQ(bar->indexOfChild(child), i);
+        const QRect painted = panel->ButtonRect(buttons[i].button);
+        EXPECT_EQ(child->rect(), QRect(panel->mapToGlobal(painted.topLeft()), painted.size()));
+        EXPECT_EQ(bar->childAt(child->rect().center().x(), child->rect().center().y()), child);
+        ASSERT_NE(child->actionInterface(), nullptr);
+        EXPECT_EQ(child->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form->isMinimized());
+    form->showNormal();
+    bar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form->isVisible());
 }
 
 // Counts the paint events a widget receives.
