@@ -21,14 +21,15 @@ namespace {
 
 constexpr int ListItemHeight = 17;
 
-// Draws list items the usual way but every one of them ListItemHeight pixels high.
+// Draws list items the usual way but every one of them ListItemHeight pixels high, and asking for no
+// width: the list gives each its own width, so a long path is elided rather than scrolled to.
 class FixedHeightItems : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+        return {0, ListItemHeight};
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -466,6 +467,12 @@ TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsToolti
     QListWidget *list = Form->FileList();
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
     EXPECT_EQ(list->item(0)->toolTip(), path);
+    // Also when it is the only one: the item is as wide as the list, not the path, so the list
+    // elides it rather than scrolling sideways.
+    Form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->rect().right());
 
     // Over the item, the list shows that tooltip: the hint machinery lets the list have the event.
     const QPoint over = list->visualItemRect(list->item(0)).center();

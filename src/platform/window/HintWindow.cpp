@@ -66,6 +66,17 @@ void THintWindow::paintEvent(QPaintEvent *)
     NCPaint(canvas);
 }
 
+QPoint HintPosition(QPoint pointer, QSize hint, const QRect &area)
+{
+    const int left =
+        std::clamp(pointer.x(), area.left(), std::max(area.left(), area.right() + 1 - hint.width()));
+    // Where it does not fit below, above: pushed up onto the pointer, the window would take the pointer
+    // from the control and be hidden as soon as it appeared.
+    const int below = pointer.y() + 20, above = pointer.y() - 4 - hint.height();
+    const int top = below + hint.height() <= area.bottom() + 1 ? below : std::max(area.top(), above);
+    return {left, top};
+}
+
 namespace {
 
 // Shows widgets' tool tip texts in the application's hint window: under the pointer, hidden again
@@ -126,12 +137,8 @@ private:
         const QScreen *screen = QGuiApplication::screenAt(globalPos);
         const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
         const TRect size = window->CalcHintRect(area.width(), hint, nullptr);
-        // Below the pointer, kept on the screen.
-        const int left =
-            std::clamp(globalPos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.Width()));
-        const int top = std::clamp(globalPos.y() + 20, area.top(),
-                                   std::max(area.top(), area.bottom() + 1 - size.Height()));
-        window->ActivateHint(TRect{left, top, left + size.Width(), top + size.Height()}, hint);
+        const QPoint at = HintPosition(globalPos, QSize(size.Width(), size.Height()), area);
+        window->ActivateHint(TRect{at.x(), at.y(), at.x() + size.Width(), at.y() + size.Height()}, hint);
         hideTimer.start(10000);
     }
 

@@ -86,6 +86,10 @@ private:
 THintWindowClass HintWindowClass();
 void SetHintWindowClass(THintWindowClass value);
 
+// Where a hint window of that size shows for the pointer: its top left corner, below the pointer, or
+// above it where the screen's area ends too soon, and moved left as far as the area's right edge asks.
+QPoint HintPosition(QPoint pointer, QSize hint, const QRect &area);
+
 // The application's hint window, or null before the first hint.
 THintWindow *ApplicationHintWindow();
 
