@@ -39,6 +39,16 @@ std::optional<Utf16Order> utf16Mark(QByteArrayView bytes)
     return std::nullopt;
 }
 
+// The change, or none for a binary file (see FileReplacer::apply). Only a file that would change is
+// looked at: the others are left alone anyway.
+FileChange unlessBinary(const QByteArray &bytes, FileChange change)
+{
+    if (change.changed && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes) && bytes.contains('\0') &&
+        checkUtf8(bytes) == Utf8Check::Invalid)
+        return {.binary = true};
+    return change;
+}
+
 // The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
 // else the ANSI code page. Nothing when the bytes cannot be decoded without loss; loss says why.
 std::optional<QString> decode(const QByteArray &bytes, QString &loss)
@@ -208,7 +218,7 @@ FileChange FileReplacer::apply(const QByteArray &bytes) const
 {
     if (onBytes) {
         if (auto change = applyToBytes(bytes))
-            return *change;
+            return unlessBinary(bytes, std::move(*change));
     }
     return applyByDecoding(bytes);
 }
@@ -235,7 +245,7 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
         return {};
     change.changed = true;
     change.bytes = utf8Mark + encodeUtf8(replaced);
-    return change;
+    return unlessBinary(bytes, std::move(change));
 }
 
 std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const

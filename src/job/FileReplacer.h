@@ -15,6 +15,7 @@ struct FileChange
     qsizetype count = 0;  // occurrences replaced, when changed
     QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
     QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
+    bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
@@ -26,12 +27,15 @@ class FileReplacer
 public:
     FileReplacer(const QString &find, const QString &with, bool ignoreCase);
 
+    // A file that would change but has no mark, is not UTF-8 and holds a NUL byte is no text in the
+    // ANSI code page but an image, an archive or a program, which rewriting as text would break: it
+    // comes back unchanged, as binary.
     FileChange apply(const QByteArray &bytes) const;
 
     // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
-    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode. Bytes that
-    // cannot be decoded without loss (ill-formed UTF-8 after a UTF-8 mark; UTF-16 of odd length or
-    // with an unpaired surrogate) give loss, whatever the search text.
+    // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode; binary as apply. Bytes
+    // that cannot be decoded without loss (ill-formed UTF-8 after a UTF-8 mark; UTF-16 of odd length or with
+    // an unpaired surrogate) give loss, whatever the search text.
     FileChange applyByDecoding(const QByteArray &bytes) const;
 
     // False when apply(bytes) would surely leave the file as it is, which for most files is told from

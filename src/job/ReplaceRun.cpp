@@ -29,6 +29,7 @@ const QString outOfMemory = QStringLiteral("Not enough memory");
 const QString keptChanging = QStringLiteral("It kept changing while it was being replaced");
 const QString gone = QStringLiteral("was gone when its turn came");
 const QString heldByAnother = QStringLiteral("is held by another program (open for writing, or locked)");
+const QString notText = QStringLiteral("is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)");
 const QString foreignLink =
     QStringLiteral("is reached through a link whose owner is neither you nor the file's owner");
 
@@ -148,6 +149,8 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
     if (!file.change.loss.isEmpty())
         return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
+    if (file.change.binary)
+        return leave(path, notText);
     ++result.checked;
     if (!file.change.changed)
         return {};
@@ -253,6 +256,8 @@ ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, 
     file.change = replacer.apply(read.value.bytes);
     if (!file.change.loss.isEmpty())
         return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
+    if (file.change.binary)
+        return leave(path, notText);
     if (!file.change.changed)
         return {Step::Leave};
     return {};

@@ -249,4 +249,37 @@ TEST(FileReplacer, BytesThatCannotBeDecodedWithoutLossAreNeverWritten)
     }
 }
 
+// A NUL byte makes a file binary only where nothing says it is text: no mark, not UTF-8. NUL is an
+// ordinary character of UTF-8 and of UTF-16 text.
+TEST(FileReplacer, AFileWithAMatchThatIsNoTextComesBackUnchangedAsBinary)
+{
+    const struct
+    {
+        QByteArray bytes;
+        bool binary;
+    } cases[] = {
+        {QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR foo \xFF\xD8", 23), true},
+        {QByteArray("foo\0\xE9", 5), true}, // ANSI with a NUL
+        {QByteArray("foo\0bar", 7), false}, // valid UTF-8 with a NUL
+        {QByteArray("\xEF\xBB\xBF"
+                    "foo\0",
+                    7),
+         false}, // UTF-8 with its mark
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0",
+                    8),
+         false},                                 // UTF-16: NULs in every other byte
+        {QByteArray("foo \xE9t\xE9", 7), false}, // ANSI without a NUL
+    };
+    for (const auto &c : cases) {
+        const FileChange change = FileReplacer("foo", "bar", false).apply(c.bytes);
+        EXPECT_EQ(change.binary, c.binary) << hexBytes(c.bytes);
+        EXPECT_EQ(change.changed, !c.binary) << hexBytes(c.bytes);
+        if (c.binary)
+            EXPECT_TRUE(change.bytes.isEmpty());
+        // Without a match it is only read, whatever it holds.
+        EXPECT_FALSE(FileReplacer("zzz", "bar", false).apply(c.bytes).binary) << hexBytes(c.bytes);
+    }
+}
+
 } // namespace

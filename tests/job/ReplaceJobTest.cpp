@@ -228,6 +228,24 @@ TEST_F(ReplaceJobTest, DryRunCountsButWritesNothing)
     EXPECT_EQ(read("a.txt"), "foo foo");
 }
 
+// A picture holding the search text is named and left byte for byte as it was; the text beside it
+// is replaced.
+TEST_F(ReplaceJobTest, BinaryFilesAreSkippedAndLeftAsTheyAre)
+{
+    const QByteArray picture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR foo \xFF\xD8", 23);
+    const QString png = write("logo.png", picture);
+    const QString txt = write("a.txt", "foo\n");
+    const ReplaceResult result = run("", {png, txt}, {}, {.findText = "foo", .replaceText = "bar"});
+    EXPECT_EQ(ErrorText(result), QString());
+    EXPECT_EQ(read("logo.png"), picture);
+    EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
+    EXPECT_EQ(result.changed, 1);
+    ASSERT_EQ(result.skipped.size(), 1);
+    EXPECT_EQ(result.skipped[0].path, png);
+    EXPECT_EQ(result.skipped[0].why, "is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)");
+    EXPECT_FALSE(result.skipped[0].missing);
+}
+
 TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
 {
     const QString a = write("a.txt", "foo");

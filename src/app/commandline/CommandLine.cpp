@@ -20,8 +20,8 @@ const QString exitStatuses = QStringLiteral(
     "  1    stopped by an error, which is shown (the files before it are written)\n"
     "  2    the arguments are wrong\n"
     "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,\n"
-    "       held by another program, reached through another user's link); each is named on\n"
-    "       standard error\n"
+    "       held by another program, reached through another user's link, binary); each is\n"
+    "       named on standard error\n"
     "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
 
 // What `quorvel replace` is asked to do, its arguments checked.
