@@ -4,7 +4,8 @@
 // UTF-16 with odd lengths and stray surrogates, NUL bytes) through the job's per-file step with
 // random search and replacement texts, and checks each result against a plain reference: the new
 // bytes decode back to exactly the expected text, the counts agree, the fast path gives the bytes
-// of the straightforward one, and files that cannot be decoded without loss are never written.
+// of the straightforward one, files that cannot be decoded without loss are never written, and
+// binary files (no mark, not UTF-8, a NUL byte) never change.
 // Prints the first failure with its seed and file number and exits 1.
 
 #include "job/FileReplacer.h"
@@ -118,6 +119,14 @@ std::optional<QString> referenceDecode(const QByteArray &bytes)
     return decodeAnsi(bytes);
 }
 
+bool referenceBinary(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes); // decodes only when taken
+    return utf8.hasError() && bytes.contains('\0') && !bytes.startsWith(utf8Mark) &&
+           !bytes.startsWith("\xFE\xFF") && !bytes.startsWith("\xFF\xFE");
+}
+
 QString referenceLines(const QString &text)
 {
     if (text.isEmpty())
@@ -144,7 +153,7 @@ int main(int argc, char **argv)
     const quint32 seed = argc > 1 ? quint32(std::strtoul(argv[1], nullptr, 10)) : 1;
     const int files = argc > 2 ? std::atoi(argv[2]) : 10000;
     QRandomGenerator random(seed);
-    int undecodable = 0, changed = 0;
+    int undecodable = 0, changed = 0, binary = 0;
     for (int n = 0; n < files; ++n) {
         const QByteArray bytes = randomFile(random);
         const std::optional<QString> decoded = referenceDecode(bytes);
@@ -164,7 +173,8 @@ int main(int argc, char **argv)
         const FileReplacer replacer(find, with, ignoreCase);
         const FileChange change = replacer.apply(bytes);
         const FileChange plain = replacer.applyByDecoding(bytes);
-        if (change.changed != plain.changed || change.bytes != plain.bytes || change.loss != plain.loss)
+        if (change.changed != plain.changed || change.bytes != plain.bytes || change.loss != plain.loss ||
+            change.binary != plain.binary)
             return fail("the fast path differs from decoding");
 
         if (!decoded) {
@@ -189,10 +199,18 @@ int main(int argc, char **argv)
             expected.replace(find, with, Qt::CaseSensitive);
         }
         if (expected == text) {
-            if (change.changed)
+            if (change.changed || change.binary)
                 return fail("an unchanged text was written");
             continue;
         }
+        if (referenceBinary(bytes)) {
+            if (change.changed || !change.binary)
+                return fail("a binary file was written as text");
+            ++binary;
+            continue;
+        }
+        if (change.binary)
+            return fail("a text file was taken for binary");
         if (!change.changed || !change.bytes.startsWith(utf8Mark))
             return fail("a changed text was not written with a byte-order mark");
         QStringDecoder utf8(QStringDecoder::Utf8,
@@ -204,7 +222,7 @@ int main(int argc, char **argv)
             return fail("the count of replacements is wrong");
         ++changed;
     }
-    std::printf("replace_fuzz %u: %d files checked, %d changed, %d undecodable\n", seed, files, changed,
-                undecodable);
+    std::printf("replace_fuzz %u: %d files checked, %d changed, %d binary, %d undecodable\n", seed, files,
+                changed, binary, undecodable);
     return 0;
 }
