@@ -7,6 +7,7 @@
 #include "platform/system/Terminal.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,7 +26,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
     catchInterrupts();
-    return RunCommandLine(programArguments(argc, argv),
-                          {out, err, standardErrorIsTerminal(), SteadyMilliseconds, colour, interruptSignal});
+    return RunCommandLine(programArguments(argc, argv), {out, err, standardErrorIsTerminal(),
+                                                         SteadyMilliseconds, colour, interruptSignal, &in});
 }

@@ -238,6 +238,53 @@ rm -r d "$(printf 'one\376.log')" # names the temporary folder's clean-up cannot
                           " 357 273 277 b a r \\r \\n\n");
 }
 
+// Another tool's list of files: names relative to where the command runs, with spaces, any
+// extension; line breaks, or NUL where a name holds a line break; from a file or standard input.
+TEST_F(CommandLineTest, FilesFromAnotherToolsList)
+{
+    write("a b.txt", "foo");
+    write("sub/c.log", "foo");
+    write("line\nbreak.md", "foo");
+    write("other.txt", "foo");
+    const struct
+    {
+        QStringList arguments;
+        QByteArray in;
+        QStringList changed;
+    } cases[] = {
+        {{"--files-from", "names.list"}, {}, {"a b.txt", "sub/c.log"}},
+        {{"--files-from", "-"}, "sub/c.log\n\n", {"sub/c.log"}},
+        {{"--files-from", "-", "-0"},
+         QByteArray("line\nbreak.md\0a b.txt\0", 22),
+         {"line\nbreak.md", "a b.txt"}},
+        {{"--null", "--files-from", "-", "--file", "other.txt"},
+         QByteArray("sub/c.log", 9),
+         {"other.txt", "sub/c.log"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        write("names.list", "a b.txt\nsub/c.log\n");
+        for (const QString &file : {"a b.txt", "sub/c.log", "line\nbreak.md", "other.txt"})
+            write(file, "foo");
+        const Outcome result =
+            run(QUORVEL_BINARY, QStringList{"replace", "--find", "foo", "--with", "bar"} + c.arguments,
+                [&](QProcess &process) {
+                    process.setProcessChannelMode(QProcess::SeparateChannels);
+                    QObject::connect(&process, &QProcess::started, [&process, &c] {
+                        process.write(c.in);
+                        process.closeWriteChannel();
+                    });
+                });
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.out, QStringLiteral("%1 files checked, %1 changed, %1 replacements\n")
+                                  .arg(c.changed.size())
+                                  .toStdString());
+        for (const QString &file : {"a b.txt", "sub/c.log", "line\nbreak.md", "other.txt"})
+            EXPECT_EQ(read(file), c.changed.contains(file) ? bom + "bar\r\n" : QByteArray("foo"))
+                << file.toStdString();
+    }
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
 {
     const struct
@@ -259,6 +306,9 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
         {{"--frobnicate"}, "quorvel: unknown command '--frobnicate'"},
         {{"replace", "--find", "x", "--with", "y", "--wait", "soon"},
          "quorvel replace: --wait takes a number of seconds (0 to 86400)"},
+        {{"replace", "--find", "x", "--with", "y", "-0"}, "quorvel replace: -0 goes with --files-from"},
+        {{"replace", "--find", "x", "--with", "y", "--files-from", "absent.list"},
+         "quorvel replace: cannot open the file list \"absent.list\": No such file or directory"},
     };
     for (const auto &c : cases) {
         const Outcome result = quorvel(c.arguments);

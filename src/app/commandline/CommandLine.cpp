@@ -5,8 +5,10 @@
 #include "job/FrontEnd.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "platform/system/Paths.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <optional>
 #include <variant>
 
@@ -54,6 +56,15 @@ struct ReplaceArguments
     const QCommandLineOption file{QStringLiteral("file"),
                                   QStringLiteral("A file to check, whatever its extension (repeatable)."),
                                   QStringLiteral("FILE")};
+    const QCommandLineOption filesFrom{
+        QStringLiteral("files-from"),
+        QStringLiteral("Check the files named in FILE, one per line (\"-\": standard input), whatever their "
+                       "extension, as another tool lists them (rg -l, find, git ls-files)."),
+        QStringLiteral("FILE")};
+    const QCommandLineOption nulEnded{
+        {QStringLiteral("0"), QStringLiteral("null")},
+        QStringLiteral("The names in --files-from end with NUL, not a line break "
+                       "(rg -l -0, find -print0, git ls-files -z).")};
     const QCommandLineOption mask{QStringLiteral("mask"),
                                   QStringLiteral("Extension masks separated by \",\" or \";\"."),
                                   QStringLiteral("TEXT"), DefaultMask};
@@ -88,8 +99,8 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
                        "extension matches the mask; changed files are written as UTF-8 with a byte-order "
                        "mark and CR LF line breaks."));
-    parser.addOptions({help, version, folder, file, mask, find, with, caseSensitive, recursive, dryRun, diff,
-                       wait, noSync});
+    parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
+                       recursive, dryRun, diff, wait, noSync});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -193,6 +204,29 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
     return {};
 }
 
+// The files named in the --files-from lists, or the problem with reading one.
+std::variant<QStringList, QString> listedFiles(const QStringList &lists, char separator,
+                                               const CommandLineIo &io)
+{
+    QStringList files;
+    for (const QString &list : lists) {
+        QFile file(list);
+        QIODevice *device = &file;
+        if (list == QLatin1String("-"))
+            device = io.in;
+        else
+            file.open(QIODevice::ReadOnly);
+        if (!device || !device->isOpen())
+            return QStringLiteral("cannot open the file list \"%1\": %2").arg(list, file.errorString());
+        const QByteArray names = device->readAll();
+        if (const auto *read = qobject_cast<QFileDevice *>(device);
+            read && read->error() != QFileDevice::NoError)
+            return QStringLiteral("cannot read the file list \"%1\": %2").arg(list, device->errorString());
+        files += fileNamesFromList(names, separator);
+    }
+    return files;
+}
+
 // The command the arguments ask for, or the exit code when they were answered here (help, version)
 // or are wrong.
 std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const CommandLineIo &io)
@@ -220,9 +254,15 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     const double wait = parser.value(options.wait).toDouble(&seconds);
     if (!seconds || wait < 0 || wait > 24 * 3600)
         return usageError(io, QStringLiteral("--wait takes a number of seconds (0 to 86400)"));
+    if (parser.isSet(options.nulEnded) && !parser.isSet(options.filesFrom))
+        return usageError(io, QStringLiteral("-0 goes with --files-from"));
+    const std::variant<QStringList, QString> listed =
+        listedFiles(parser.values(options.filesFrom), parser.isSet(options.nulEnded) ? '\0' : '\n', io);
+    if (const QString *problem = std::get_if<QString>(&listed))
+        return usageError(io, *problem);
     warnAboutSpacesInMasks(io, parser.value(options.mask));
     return ReplaceCommand{
-        .files = absolutePaths(parser.values(options.file)),
+        .files = absolutePaths(parser.values(options.file) + std::get<QStringList>(listed)),
         .folders = absolutePaths(parser.values(options.folder)),
         .mask = parser.value(options.mask),
         .find = parser.value(options.find),

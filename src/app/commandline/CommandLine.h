@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
@@ -15,6 +16,7 @@ struct CommandLineIo
     std::function<qint64()> clockMs = {};      // milliseconds from any fixed point
     bool colourOut = false;                    // out is a terminal that shows colour codes
     std::function<int()> interruptSignal = {}; // the signal that asked the program to stop, or 0
+    QIODevice *in = nullptr;                   // standard input, for a file list read from it
 };
 
 enum CommandLineExit : int

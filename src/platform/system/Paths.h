@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -26,3 +27,8 @@ QString pathKey(const QString &path);
 // Linux bytes that are not UTF-8 are carried as decodeUtf8Escaped does, and the file services take
 // them back the same way.
 QStringList programArguments(int argc, char **argv);
+
+// The file names in a list that another program wrote, each ended by separator (a line break, or NUL
+// where names may hold line breaks) or by the list's end, keeping every byte as programArguments
+// does; empty names are left out.
+QStringList fileNamesFromList(QByteArrayView list, char separator);
