@@ -10,6 +10,7 @@ struct FileFailure
     {
         Open,       // reading the file
         Decode,     // decoding its bytes
+        KeepForm,   // writing its new text in the file's own encoding
         Create,     // starting its replacement
         Replace,    // it kept changing while it was being replaced
         OpenFolder, // listing a folder

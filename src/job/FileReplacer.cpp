@@ -39,12 +39,18 @@ std::optional<Utf16Order> utf16Mark(QByteArrayView bytes)
     return std::nullopt;
 }
 
-// The change, or none for a binary file (see FileReplacer::apply). Only a file that would change is
-// looked at: the others are left alone anyway.
+// Whether the bytes are no text (see FileReplacer::apply).
+bool isBinary(const QByteArray &bytes)
+{
+    return !bytes.startsWith(utf8Mark) && !utf16Mark(bytes) && bytes.contains('\0') &&
+           checkUtf8(bytes) == Utf8Check::Invalid;
+}
+
+// The change, or none for a binary file. Only a file that would change is looked at: the others are
+// left alone anyway.
 FileChange unlessBinary(const QByteArray &bytes, FileChange change)
 {
-    if (change.changed && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes) && bytes.contains('\0') &&
-        checkUtf8(bytes) == Utf8Check::Invalid)
+    if (change.changed && isBinary(bytes))
         return {.binary = true};
     return change;
 }
@@ -178,8 +184,8 @@ const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
 
 } // namespace
 
-FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignoreCase)
-    : find(find), with(with), ignoreCase(ignoreCase)
+FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignoreCase, FileForm form)
+    : find(find), with(with), ignoreCase(ignoreCase), form(form)
 {
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
     onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() && QStringView(with).isValidUtf16() &&
@@ -216,6 +222,8 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
 
 FileChange FileReplacer::apply(const QByteArray &bytes) const
 {
+    if (form != FileForm::Rewritten)
+        return applyKeepingForm(bytes);
     if (onBytes) {
         if (auto change = applyToBytes(bytes))
             return unlessBinary(bytes, std::move(*change));
@@ -246,6 +254,34 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     change.changed = true;
     change.bytes = utf8Mark + encodeUtf8(replaced);
     return unlessBinary(bytes, std::move(change));
+}
+
+FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes) const
+{
+    FileChange change;
+    const std::optional<QString> decoded = decode(bytes, change.loss);
+    if (!decoded)
+        return change;
+    const QString replaced = ReplaceAll(*decoded, find, with, ignoreCase, &change.count);
+    if (replaced == *decoded)
+        return {};
+    if (isBinary(bytes))
+        return {.binary = true};
+    change.changed = true;
+    // Encoded as decode() read it.
+    if (checkUtf8(withoutMark(bytes)) != Utf8Check::Invalid) {
+        change.bytes = (bytes.startsWith(utf8Mark) ? utf8Mark : QByteArray()) + encodeUtf8(replaced);
+    } else if (const std::optional<Utf16Order> order = utf16Mark(bytes)) {
+        change.bytes = bytes.first(2) + encodeUtf16(replaced, *order);
+    } else if (std::optional<QByteArray> ansi = encodeAnsi(replaced)) {
+        change.bytes = std::move(*ansi);
+    } else if (form == FileForm::KeptOrUtf8) {
+        change.bytes = utf8Mark + encodeUtf8(replaced);
+    } else {
+        return {.unkept = QStringLiteral("Its code page has no byte for a character of the replacement text; "
+                                         "allowing UTF-8 for such files lets it be written")};
+    }
+    return change;
 }
 
 std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const

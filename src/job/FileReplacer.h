@@ -8,6 +8,18 @@
 #include <QString>
 #include <optional>
 
+// How a changed file is written.
+enum class FileForm
+{
+    Rewritten, // as UTF-8 with a byte-order mark and CR LF line breaks, whatever it was
+    // In its encoding (UTF-8 with its mark or without, UTF-16 in its byte order, the ANSI code page),
+    // with its line breaks as they were, the last one or its lack included: only the replaced text
+    // changes. The search text is found as it stands, line breaks included.
+    Kept,
+    // Kept, but a file of the ANSI code page that cannot hold the new text becomes UTF-8 with a mark.
+    KeptOrUtf8,
+};
+
 // What the replacement job makes of one file's bytes.
 struct FileChange
 {
@@ -16,6 +28,7 @@ struct FileChange
     QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
     QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
     bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
+    QString unkept;      // not empty: the new text cannot be written in the file's own form (why)
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
@@ -25,7 +38,8 @@ struct FileChange
 class FileReplacer
 {
 public:
-    FileReplacer(const QString &find, const QString &with, bool ignoreCase);
+    FileReplacer(const QString &find, const QString &with, bool ignoreCase,
+                 FileForm form = FileForm::Rewritten);
 
     // A file that would change but has no mark, is not UTF-8 and holds a NUL byte is no text in the
     // ANSI code page but an image, an archive or a program, which rewriting as text would break: it
@@ -48,6 +62,8 @@ public:
     static QString decodeText(const QByteArray &bytes);
 
 private:
+    // apply for a form that is kept: decoded, replaced, encoded as it was.
+    FileChange applyKeepingForm(const QByteArray &bytes) const;
     // The byte path, or nothing where only decoding gives the right bytes.
     std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
     // text: UTF-8 (check Ascii or Valid; Valid may be said of ASCII too, at the cost of looking for
@@ -61,6 +77,7 @@ private:
     QString find;
     QString with;
     bool ignoreCase;
+    FileForm form;
 
     bool onBytes = false;      // valid UTF-8 files can be handled on their bytes
     bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/FileFailure.h"
+#include "job/FileReplacer.h"
 #include "job/InUseWait.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct ReplaceOptions
     QString replaceText = {};
     bool caseSensitive = false;
     bool dryRun = false; // decide and count as usual, but write nothing
+    FileForm form = FileForm::Rewritten;
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;

@@ -56,7 +56,8 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
 }
 
 ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
-    : files(files), options(options), replacer(options.findText, options.replaceText, !options.caseSensitive),
+    : files(files), options(options),
+      replacer(options.findText, options.replaceText, !options.caseSensitive, options.form),
       batchLimit(
           size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
@@ -147,10 +148,8 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         return leave(path, gone, true);
     if (file.status == FileStatus::Failed)
         return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
-    if (!file.change.loss.isEmpty())
-        return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
-    if (file.change.binary)
-        return leave(path, notText);
+    if (const Step step = refuse(path, file.change); step.kind != Step::Go)
+        return step;
     ++result.checked;
     if (!file.change.changed)
         return {};
@@ -254,10 +253,8 @@ ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, 
         return stopOn(read, Operation::Open, path);
     file.identity = read.value.identity;
     file.change = replacer.apply(read.value.bytes);
-    if (!file.change.loss.isEmpty())
-        return {Step::Stop, {{Operation::Decode, path, file.change.loss}}};
-    if (file.change.binary)
-        return leave(path, notText);
+    if (const Step step = refuse(path, file.change); step.kind != Step::Go)
+        return step;
     if (!file.change.changed)
         return {Step::Leave};
     return {};
@@ -329,6 +326,17 @@ ReplaceRun::Step ReplaceRun::leave(const QString &path, const QString &why, bool
 {
     result.skipped.append({path, why, missing});
     return {Step::Leave};
+}
+
+ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &change)
+{
+    if (!change.loss.isEmpty())
+        return {Step::Stop, {{Operation::Decode, path, change.loss}}};
+    if (!change.unkept.isEmpty())
+        return {Step::Stop, {{Operation::KeepForm, path, change.unkept}}};
+    if (change.binary)
+        return leave(path, notText);
+    return {};
 }
 
 ReplaceRun::Step ReplaceRun::flush()

@@ -69,6 +69,8 @@ private:
     Step commit(Staged &file);
     Step waitFor(const QString &path, Wait &wait);
     Step leave(const QString &path, const QString &why, bool missing = false);
+    // Stops on a change that cannot be written, leaves a binary file out; else goes on.
+    Step refuse(const QString &path, const FileChange &change);
     Step flush();
     Step synced(FileSystemSync &disk);
     void end(const Step &stop);

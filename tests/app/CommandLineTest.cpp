@@ -285,6 +285,46 @@ TEST_F(CommandLineTest, FilesFromAnotherToolsList)
     }
 }
 
+// With --keep-format a script keeps its first line working; a Windows-1252 file that cannot hold the
+// replacement stops the run unchanged, unless it may become UTF-8. "--find --keep-format" looks for
+// that text.
+TEST_F(CommandLineTest, KeepFormatChangesOnlyTheReplacedText)
+{
+    const struct
+    {
+        QStringList options;
+        QByteArray before;
+        QString with;
+        int code;
+        QByteArray after;
+    } cases[] = {
+        {{"--keep-format"}, "#!/bin/sh\necho foo\n", "bar", 0, "#!/bin/sh\necho bar\n"},
+        {{}, "#!/bin/sh\necho foo\n", "bar", 0, bom + "#!/bin/sh\r\necho bar\r\n"},
+        {{"--keep-format"}, "caf\xE9 foo", QString::fromUtf16(u"\u2192"), 1, "caf\xE9 foo"},
+        {{"--keep-format=utf8-fallback"},
+         "caf\xE9 foo",
+         QString::fromUtf16(u"\u2192"),
+         0,
+         bom + "caf\xC3\xA9 \xE2\x86\x92"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        write("f.sh", c.before);
+        const Outcome result = quorvel(
+            QStringList{"replace", "--file", path("f.sh"), "--find", "foo", "--with", c.with} + c.options);
+        EXPECT_EQ(result.code, c.code) << result.err;
+        EXPECT_EQ(read("f.sh"), c.after);
+        if (c.code == 1)
+            EXPECT_EQ(result.err.substr(0, result.err.find('.')),
+                      "Cannot keep the encoding of file \"<dir>/f");
+    }
+    write("f.sh", "--keep-format\n");
+    const Outcome literal =
+        quorvel({"replace", "--file", path("f.sh"), "--find", "--keep-format", "--with", "kept"});
+    EXPECT_EQ(literal.code, 0) << literal.err;
+    EXPECT_EQ(read("f.sh"), bom + "kept\r\n");
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
 {
     const struct
@@ -307,6 +347,8 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
         {{"replace", "--find", "x", "--with", "y", "--wait", "soon"},
          "quorvel replace: --wait takes a number of seconds (0 to 86400)"},
         {{"replace", "--find", "x", "--with", "y", "-0"}, "quorvel replace: -0 goes with --files-from"},
+        {{"replace", "--find", "x", "--with", "y", "--keep-format=utf16"},
+         "quorvel replace: --keep-format takes no value or utf8-fallback"},
         {{"replace", "--find", "x", "--with", "y", "--files-from", "absent.list"},
          "quorvel replace: cannot open the file list \"absent.list\": No such file or directory"},
     };

@@ -282,4 +282,60 @@ TEST(FileReplacer, AFileWithAMatchThatIsNoTextComesBackUnchangedAsBinary)
     }
 }
 
+// Kept, a file's encoding, mark, line breaks and last line break are as they were; only the
+// replaced text changes.
+TEST(FileReplacer, AKeptFormChangesOnlyTheReplacedText)
+{
+    const struct
+    {
+        QByteArray before;
+        const char16_t *with;
+        QByteArray after;
+    } cases[] = {
+        {"#!/bin/sh\necho foo\n", u"bar", "#!/bin/sh\necho bar\n"}, // UTF-8, LF, no mark
+        {"foo", u"bar", "bar"},                                     // no last line break
+        {"a\r\nfoo\nb\rfoo", u"bar", "a\r\nbar\nb\rbar"},           // mixed, kept as mixed
+        {"\xEF\xBB\xBF"
+         "foo\r\n",
+         u"bär",
+         "\xEF\xBB\xBF"
+         "b\xC3\xA4r\r\n"},                            // UTF-8 with its mark
+        {"foo\n", u"bär", "b\xC3\xA4r\n"},             // ASCII is UTF-8: no mark
+        {"caf\xE9 foo\n", u"bär", "caf\xE9 b\xE4r\n"}, // Windows-1252 stays so
+        {"caf\xE9 foo\n", u"€", "caf\xE9 \x80\n"},
+        {QByteArray("\xFF\xFE"
+                    "f\0o\0o\0\n\0",
+                    10),
+         u"é", QByteArray("\xFF\xFE\xE9\0\n\0", 6)},
+        {QByteArray("\xFE\xFF\0f\0o\0o\0\r", 10), u"é", QByteArray("\xFE\xFF\0\xE9\0\r", 6)},
+    };
+    for (const auto &c : cases) {
+        const qsizetype occurrences = c.before.startsWith("a\r\n") ? 2 : 1;
+        const FileChange change =
+            FileReplacer("foo", QString::fromUtf16(c.with), true, FileForm::Kept).apply(c.before);
+        EXPECT_TRUE(change.changed) << hexBytes(c.before);
+        EXPECT_EQ(hexBytes(change.bytes), hexBytes(c.after)) << hexBytes(c.before);
+        EXPECT_EQ(change.count, occurrences) << hexBytes(c.before);
+    }
+}
+
+// A Windows-1252 file cannot hold an arrow: kept, it is not written; allowed, it becomes UTF-8.
+TEST(FileReplacer, AnAnsiFileThatCannotHoldTheReplacementIsRefusedUnlessUtf8IsAllowed)
+{
+    const QByteArray ansi("caf\xE9 -> foo\r\n");
+    const FileChange kept =
+        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::Kept).apply(ansi);
+    EXPECT_FALSE(kept.changed);
+    EXPECT_FALSE(kept.unkept.isEmpty());
+    const FileChange utf8 =
+        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::KeptOrUtf8).apply(ansi);
+    EXPECT_TRUE(utf8.unkept.isEmpty());
+    EXPECT_EQ(utf8.bytes, QByteArray("\xEF\xBB\xBF"
+                                     "caf\xC3\xA9 \xE2\x86\x92 foo\r\n"));
+    // A binary file is left out before its code page is asked.
+    const QByteArray binary("\0caf\xE9 -> foo", 12);
+    EXPECT_TRUE(
+        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::Kept).apply(binary).binary);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -39,6 +40,7 @@ struct ReplaceCommand
     bool dryRun = false; // also with diff
     bool diff = false;
     bool sync = true;
+    FileForm form = FileForm::Rewritten;
     qint64 waitMs = InUseWait().limitMs;
 };
 
@@ -87,6 +89,14 @@ struct ReplaceArguments
         QStringLiteral("How long to wait for a file that another program holds (locked, or open for writing) "
                        "before leaving it unchanged."),
         QStringLiteral("SECONDS"), QString::number(InUseWait().limitMs / 1000)};
+    const QCommandLineOption keepFormat{
+        QStringLiteral("keep-format"),
+        QStringLiteral(
+            "Write a changed file in its own encoding, with its own line breaks, changing only the "
+            "replaced text (for scripts, source and other files read on Linux). With =utf8-fallback, "
+            "a Windows-1252 file that cannot hold the replacement becomes UTF-8; without, it stops "
+            "the run."),
+        QStringLiteral("utf8-fallback")};
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
         QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
@@ -100,7 +110,7 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
                        "extension matches the mask; changed files are written as UTF-8 with a byte-order "
                        "mark and CR LF line breaks."));
     parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
-                       recursive, dryRun, diff, wait, noSync});
+                       recursive, dryRun, diff, keepFormat, wait, noSync});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -204,6 +214,25 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
     return {};
 }
 
+// QCommandLineParser knows no option whose value may be left out: a bare --keep-format is given an
+// empty one, where it stands as an option rather than as the value of the option before it.
+QStringList withKeepFormatValue(QStringList arguments, const ReplaceArguments &options)
+{
+    const QList<const QCommandLineOption *> valued = {&options.folder, &options.file, &options.filesFrom,
+                                                      &options.mask,   &options.find, &options.with,
+                                                      &options.wait};
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--keep-format"))
+            arguments[i] += u'=';
+        else if (std::any_of(valued.begin(), valued.end(), [&](const QCommandLineOption *option) {
+                     return argument == QLatin1String("--") + option->names().constLast();
+                 }))
+            ++i; // its value follows
+    }
+    return arguments;
+}
+
 // The files named in the --files-from lists, or the problem with reading one.
 std::variant<QStringList, QString> listedFiles(const QStringList &lists, char separator,
                                                const CommandLineIo &io)
@@ -233,7 +262,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
 {
     QCommandLineParser parser;
     const ReplaceArguments options(parser);
-    if (!parser.parse(arguments))
+    if (!parser.parse(withKeepFormatValue(arguments, options)))
         return usageError(io, parser.errorText());
     if (parser.isSet(options.help)) {
         QString text = parser.helpText();
@@ -254,6 +283,9 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     const double wait = parser.value(options.wait).toDouble(&seconds);
     if (!seconds || wait < 0 || wait > 24 * 3600)
         return usageError(io, QStringLiteral("--wait takes a number of seconds (0 to 86400)"));
+    const QString form = parser.value(options.keepFormat);
+    if (!form.isEmpty() && form != QLatin1String("utf8-fallback"))
+        return usageError(io, QStringLiteral("--keep-format takes no value or utf8-fallback"));
     if (parser.isSet(options.nulEnded) && !parser.isSet(options.filesFrom))
         return usageError(io, QStringLiteral("-0 goes with --files-from"));
     const std::variant<QStringList, QString> listed =
@@ -272,6 +304,9 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
+        .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
+                : form.isEmpty()                  ? FileForm::Kept
+                                                  : FileForm::KeptOrUtf8,
         .waitMs = qRound64(wait * 1000),
     };
 }
@@ -303,6 +338,7 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .replaceText = command.with,
         .caseSensitive = command.caseSensitive,
         .dryRun = command.dryRun,
+        .form = command.form,
         .sync = command.sync,
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
         .inUse = {.limitMs = command.waitMs},

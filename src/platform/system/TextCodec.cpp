@@ -86,6 +86,18 @@ QString decodeUtf16(QByteArrayView bytes, Utf16Order order)
     return text;
 }
 
+QByteArray encodeUtf16(QStringView text, Utf16Order order)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (order == Utf16Order::LittleEndian)
+            qToLittleEndian<char16_t>(text[i].unicode(), bytes.data() + 2 * i);
+        else
+            qToBigEndian<char16_t>(text[i].unicode(), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
 QByteArray encodeUtf8(const QString &text)
 {
     if (QStringView(text).isValidUtf16())

@@ -31,9 +31,16 @@ enum class Utf16Order
 // anything was lost (an odd length, an unpaired surrogate) is the caller's to check.
 QString decodeUtf16(QByteArrayView bytes, Utf16Order order);
 
+// Each UTF-16 unit as two bytes in that order, without a byte-order mark.
+QByteArray encodeUtf16(QStringView text, Utf16Order order);
+
 // The system's ANSI code page, in which every byte is a character. On Linux: Windows-1252, its
 // five undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D becoming U+0081, U+008D, U+008F, U+0090, U+009D.
 QString decodeAnsi(QByteArrayView bytes);
+
+// The text in the ANSI code page, or nothing when the code page has no byte for one of its
+// characters (no nearest-looking stand-in is taken). decodeAnsi gives the text back.
+std::optional<QByteArray> encodeAnsi(QStringView text);
 
 // UTF-8 without a byte-order mark; an unpaired surrogate becomes U+FFFD.
 QByteArray encodeUtf8(const QString &text);

@@ -1,5 +1,8 @@
 #include "platform/system/TextCodec.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // 0x80..0x9F of Windows-1252; the bytes it leaves undefined map to the C1 control of the same value.
@@ -20,4 +23,21 @@ QString decodeAnsi(QByteArrayView bytes)
         out[i] = byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
     }
     return text;
+}
+
+std::optional<QByteArray> encodeAnsi(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes[i] = char(c);
+            continue;
+        }
+        const auto high = std::find(std::begin(windows1252High), std::end(windows1252High), c);
+        if (high == std::end(windows1252High))
+            return std::nullopt;
+        bytes[i] = char(0x80 + (high - std::begin(windows1252High)));
+    }
+    return bytes;
 }

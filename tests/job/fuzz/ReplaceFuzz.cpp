@@ -4,8 +4,9 @@
 // UTF-16 with odd lengths and stray surrogates, NUL bytes) through the job's per-file step with
 // random search and replacement texts, and checks each result against a plain reference: the new
 // bytes decode back to exactly the expected text, the counts agree, the fast path gives the bytes
-// of the straightforward one, files that cannot be decoded without loss are never written, and
-// binary files (no mark, not UTF-8, a NUL byte) never change.
+// of the straightforward one, files that cannot be decoded without loss are never written, binary
+// files (no mark, not UTF-8, a NUL byte) never change, and a file written in its own form is its old
+// encoding of the new text.
 // Prints the first failure with its seed and file number and exits 1.
 
 #include "job/FileReplacer.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -127,6 +129,54 @@ bool referenceBinary(const QByteArray &bytes)
            !bytes.startsWith("\xFE\xFF") && !bytes.startsWith("\xFF\xFE");
 }
 
+// The text with every occurrence replaced: Qt's own replacement where case counts; where it does not,
+// the job's (letter case compared unit by unit has no plain reference).
+QString referenceReplaced(const QString &text, const QString &find, const QString &with, bool ignoreCase)
+{
+    if (ignoreCase)
+        return ReplaceAll(text, find, with, true, nullptr);
+    return find.isEmpty() ? text : QString(text).replace(find, with, Qt::CaseSensitive);
+}
+
+// What is wrong with a file written in its own form, or nothing: its new bytes must be its old
+// encoding (mark included) of the replaced text, line breaks untouched; a Windows-1252 file that
+// cannot hold the new text becomes UTF-8 with a mark.
+const char *keptFormFault(const QByteArray &bytes, const std::optional<QString> &decoded, const QString &find,
+                          const QString &with, bool ignoreCase)
+{
+    const FileChange kept = FileReplacer(find, with, ignoreCase, FileForm::KeptOrUtf8).apply(bytes);
+    if (!decoded)
+        return kept.changed ? "bytes that cannot be decoded were written in their form" : nullptr;
+    const QString expected = referenceReplaced(*decoded, find, with, ignoreCase);
+    if (expected == *decoded)
+        return kept.changed ? "an unchanged text was written in its form" : nullptr;
+    if (referenceBinary(bytes))
+        return kept.binary && !kept.changed ? nullptr : "a binary file was written in its form";
+    if (!kept.changed)
+        return "a changed text was not written in its form";
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const bool wasUtf8 =
+        (QString(utf8.decode(QByteArrayView(bytes).sliced(bytes.startsWith(utf8Mark) ? 3 : 0))),
+         !utf8.hasError());
+    QByteArray head = bytes.left(wasUtf8 ? (bytes.startsWith(utf8Mark) ? 3 : 0) : 2);
+    QString written;
+    if (wasUtf8) {
+        written = QString::fromUtf8(kept.bytes.sliced(std::min(head.size(), kept.bytes.size())));
+    } else if (head == "\xFF\xFE" || head == "\xFE\xFF") {
+        written = decodeUtf16(kept.bytes.sliced(2),
+                              head == "\xFF\xFE" ? Utf16Order::LittleEndian : Utf16Order::BigEndian);
+    } else if (encodeAnsi(expected)) {
+        head.clear();
+        written = decodeAnsi(kept.bytes);
+    } else {
+        head = utf8Mark;
+        written = QString::fromUtf8(kept.bytes.sliced(std::min(head.size(), kept.bytes.size())));
+    }
+    if (!kept.bytes.startsWith(head) || written != expected)
+        return "the kept form's bytes are not its encoding of the expected text";
+    return nullptr;
+}
+
 QString referenceLines(const QString &text)
 {
     if (text.isEmpty())
@@ -170,6 +220,8 @@ int main(int argc, char **argv)
             return failed(seed, n, bytes, find, with, ignoreCase, what);
         };
 
+        if (const char *fault = keptFormFault(bytes, decoded, find, with, ignoreCase))
+            return fail(fault);
         const FileReplacer replacer(find, with, ignoreCase);
         const FileChange change = replacer.apply(bytes);
         const FileChange plain = replacer.applyByDecoding(bytes);

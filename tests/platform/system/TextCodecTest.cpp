@@ -107,6 +107,27 @@ TEST(TextCodec, AnsiIsWindows1252WithItsUndefinedBytesAsControls)
         EXPECT_EQ(text[c.byte].unicode(), c.unit) << std::hex << c.byte;
 }
 
+// Every byte comes back from its character; a character the code page has no byte for gives nothing,
+// not a look-alike.
+TEST(TextCodec, AnsiEncodingGivesBackEveryByteAndRefusesWhatItCannotHold)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(encodeAnsi(decodeAnsi(all)), all);
+    for (const char16_t *text : {u"\u0100", u"a\u2192b", u"\U0001F600", u"\u2212"})
+        EXPECT_EQ(encodeAnsi(QString::fromUtf16(text)), std::nullopt);
+}
+
+TEST(TextCodec, Utf16EncodingWritesEachUnitInItsOrder)
+{
+    const QString text = QString::fromUtf16(u"a€\U0001F600");
+    EXPECT_EQ(encodeUtf16(text, Utf16Order::LittleEndian), QByteArray("a\0\xAC\x20\x3D\xD8\x00\xDE", 8));
+    EXPECT_EQ(encodeUtf16(text, Utf16Order::BigEndian), QByteArray("\0a\x20\xAC\xD8\x3D\xDE\x00", 8));
+    for (Utf16Order order : {Utf16Order::LittleEndian, Utf16Order::BigEndian})
+        EXPECT_EQ(decodeUtf16(encodeUtf16(text, order), order), text);
+}
+
 TEST(TextCodec, Utf8EncodingReplacesUnpairedSurrogates)
 {
     EXPECT_EQ(encodeUtf8(QString::fromUtf16(u"é\U0001F600")), QByteArray("\xC3\xA9\xF0\x9F\x98\x80"));
