@@ -253,7 +253,10 @@ protected:
         QImage shot(panel->size() * s, QImage::Format_RGB32);
         shot.setDevicePixelRatio(s);
         panel->render(&shot);
-        const QRect area(panel->ButtonRect(button).topLeft() * s, panel->ButtonRect(button).size() * s);
+        // Rounded outwards at fractional scales, the close button's box would reach past the picture.
+        const QRect area =
+            QRect(panel->ButtonRect(button).topLeft() * s, panel->ButtonRect(button).size() * s)
+                .intersected(shot.rect());
         QRect box;
         *count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
