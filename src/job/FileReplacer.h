@@ -25,7 +25,7 @@ struct FileChange
 {
     bool changed = false; // the text changed, so the file is to be written
     qsizetype count = 0;  // occurrences replaced, when changed
-    QByteArray bytes;     // the new content, when changed: UTF-8 byte-order mark, text, CR LF line breaks
+    QByteArray bytes;     // the new content, when changed, in the form asked for
     QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
     bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
     QString unkept;      // not empty: the new text cannot be written in the file's own form (why)
