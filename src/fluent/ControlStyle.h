@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QPainter;
+class QPalette;
+class QRect;
+class QStyleOption;
+
+// The colour of a control's edge: halfway between the surface it stands on (Window) and that
+// surface's text (WindowText), which sets it off from the theme's light and dark backgrounds by
+// more than 3:1.
+QColor ControlEdgeColor(const QPalette &palette);
+
+// Outlines rect inside its outer pixels: one pixel in the edge colour, or, with focus, two in the
+// highlight colour.
+void DrawControlEdge(QPainter &painter, const QRect &rect, const QPalette &palette, bool focused);
+
+// Qt's rule for showing focus on controls that are also clicked: the control has the focus, and
+// its window took the focus from the keyboard (Tab or a shortcut).
+bool ShowsKeyboardFocus(const QStyleOption &option);
+
+// Fusion with edges a person can see: check boxes and item views (the lists, the file dialogs'
+// views) get the control edge, and show keyboard focus as a ring of two pixels. Item views keep a
+// two-pixel frame for it, the inner pixel in their base colour while they have no focus.
+class FXControlStyle : public QProxyStyle
+{
+public:
+    FXControlStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
+};
