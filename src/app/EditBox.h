@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 // A single-line edit box without a frame, whose edge sets it off from the window: one pixel in
-// the control edge colour, two in the highlight colour while it has the focus (by keyboard or
+// the control edge colour, two in the text colour while it has the focus (by keyboard or
 // mouse alike, as Qt shows it on framed boxes). The text stands where a frameless box puts it.
 class EditBox : public QLineEdit
 {

@@ -33,7 +33,7 @@ QColor ControlEdgeColor(const QPalette &palette)
 void DrawControlEdge(QPainter &painter, const QRect &rect, const QPalette &palette, bool focused)
 {
     if (focused)
-        FillBorder(painter, rect, 2, palette.color(QPalette::Highlight));
+        FillBorder(painter, rect, 2, palette.color(QPalette::WindowText));
     else
         FillBorder(painter, rect, 1, ControlEdgeColor(palette));
 }

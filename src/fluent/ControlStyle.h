@@ -13,7 +13,8 @@ class QStyleOption;
 QColor ControlEdgeColor(const QPalette &palette);
 
 // Outlines rect inside its outer pixels: one pixel in the edge colour, or, with focus, two in the
-// highlight colour.
+// text colour, which differ from the edge and from the control's inside by more than 3:1 (an
+// accent colour would not: it is as dark as the edge).
 void DrawControlEdge(QPainter &painter, const QRect &rect, const QPalette &palette, bool focused);
 
 // Qt's rule for showing focus on controls that are also clicked: the control has the focus, and

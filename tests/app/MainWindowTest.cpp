@@ -1,5 +1,6 @@
 #include "app/CheckBoxCaption.h"
 #include "app/Tag.h"
+#include "fluent/Tooltip.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -168,6 +169,25 @@ TEST_F(MainWindowTest, AssistiveTechnologySeesEachControlByRoleAndName)
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks.size(), 1);
     AwaitRun();
+}
+
+// The picture buttons say what they do to whoever points at them, in the window's own tooltips.
+TEST_F(MainWindowTest, ThePictureButtonsSayWhatTheyDoInTooltips)
+{
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    for (auto [button, text] : {std::pair(Form->AddFoldersButton(), u"Add folder…"),
+                                std::pair(Form->AddFilesButton(), u"Add files…"),
+                                std::pair(Form->DeleteFoldersButton(), u"Remove selected folders"),
+                                std::pair(Form->DeleteFilesButton(), u"Remove selected files")}) {
+        const QPoint over = button->rect().center();
+        QHelpEvent help(QEvent::ToolTip, over, button->mapToGlobal(over));
+        QApplication::sendEvent(button, &help);
+        const THintWindow *hint = ApplicationHintWindow();
+        ASSERT_NE(dynamic_cast<const FXCustomTooltip *>(hint), nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->Caption(), QString::fromUtf16(text));
+    }
 }
 
 TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)
@@ -417,6 +437,28 @@ TEST_F(ListHabitsTest, ShiftF10AndTheMenuKeyOpenTheListsMenuAtTheCurrentItem)
         }
         QTest::keyClick(list, Qt::Key_F10);
         EXPECT_FALSE(menu->isVisible()) << "F10 alone opens nothing";
+    }
+}
+
+// Opened from the keyboard, Enter takes the first item at once; opened by the mouse, no item is
+// active until the pointer reaches one.
+TEST_F(ListHabitsTest, AMenuOpenedFromTheKeyboardHasItsFirstItemActive)
+{
+    for (auto [list, menu, add] : {std::tuple(Form->FolderList(), Form->FolderMenu(), Form->AddFoldersItem()),
+                                   std::tuple(Form->FileList(), Form->FileMenu(), Form->AddFilesItem())}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Menu);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), add);
+        QSignalSpy triggered(add, &QAction::triggered);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_FALSE(menu->isVisible());
+
+        emit list->customContextMenuRequested(QPoint(10, 10));
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        menu->hide();
     }
 }
 
