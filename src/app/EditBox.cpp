@@ -6,6 +6,8 @@
 EditBox::EditBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 {
     setFrame(false);
+    // The text keeps clear of the focus ring.
+    setTextMargins(2, 0, 2, 0);
 }
 
 void EditBox::paintEvent(QPaintEvent *event)

@@ -75,9 +75,10 @@ TEST_P(HiDpiPaintTest, TheButtonMatchesItsReferencePicture)
         Form->setAttribute(Qt::WA_KeyboardFocusChange);
         button->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(button->hasFocus());
-        // Shown at the end of the fade to the focused colours.
-        while (button->FadeRunning())
-            button->FTimerAct();
+        // Shown at the end of the fade to the focused colours, whether the fade ran or not.
+        CButtonAnimations animations = button->Animations();
+        animations.TimeProg = animations.FASpeed;
+        button->SetAnimations(animations);
     }
     const QImage actual = RenderAt(*button, c.ratio);
     const QString name = QString::fromLatin1(c.name) + QStringLiteral(".png");
