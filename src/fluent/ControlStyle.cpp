@@ -21,8 +21,6 @@ void FillBorder(QPainter &painter, const QRect &rect, int width, const QColor &c
     painter.fillRect(rect.right() + 1 - width, rect.top() + width, width, rect.height() - 2 * width, color);
 }
 
-} // namespace
-
 QColor ControlEdgeColor(const QPalette &palette)
 {
     const QColor back = palette.color(QPalette::Window), text = palette.color(QPalette::WindowText);
@@ -30,18 +28,22 @@ QColor ControlEdgeColor(const QPalette &palette)
                   (back.blue() + text.blue() + 1) / 2);
 }
 
+// Qt's rule for showing focus on controls that are also clicked: the control has the focus, and its
+// window took the focus from the keyboard (Tab or a shortcut).
+bool ShowsKeyboardFocus(const QStyleOption &option)
+{
+    return option.state.testFlag(QStyle::State_HasFocus) &&
+           option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
+} // namespace
+
 void DrawControlEdge(QPainter &painter, const QRect &rect, const QPalette &palette, bool focused)
 {
     if (focused)
         FillBorder(painter, rect, 2, palette.color(QPalette::WindowText));
     else
         FillBorder(painter, rect, 1, ControlEdgeColor(palette));
-}
-
-bool ShowsKeyboardFocus(const QStyleOption &option)
-{
-    return option.state.testFlag(QStyle::State_HasFocus) &&
-           option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
 FXControlStyle::FXControlStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}

@@ -5,21 +5,13 @@
 class QPainter;
 class QPalette;
 class QRect;
-class QStyleOption;
 
-// The colour of a control's edge: halfway between the surface it stands on (Window) and that
-// surface's text (WindowText), which sets it off from the theme's light and dark backgrounds by
-// more than 3:1.
-QColor ControlEdgeColor(const QPalette &palette);
-
-// Outlines rect inside its outer pixels: one pixel in the edge colour, or, with focus, two in the
-// text colour, which differ from the edge and from the control's inside by more than 3:1 (an
-// accent colour would not: it is as dark as the edge).
+// Outlines rect inside its outer pixels: at rest one pixel in the control edge colour, halfway
+// between the surface the control stands on (Window) and that surface's text (WindowText), which
+// sets it off from the theme's light and dark backgrounds by more than 3:1; with focus two pixels
+// in the text colour, which differ from the edge and from the control's inside by more than 3:1
+// (an accent colour would not: it is as dark as the edge).
 void DrawControlEdge(QPainter &painter, const QRect &rect, const QPalette &palette, bool focused);
-
-// Qt's rule for showing focus on controls that are also clicked: the control has the focus, and
-// its window took the focus from the keyboard (Tab or a shortcut).
-bool ShowsKeyboardFocus(const QStyleOption &option);
 
 // Fusion with edges a person can see: check boxes and item views (the lists, the file dialogs'
 // views) get the control edge, and show keyboard focus as a ring of two pixels. Item views keep a
