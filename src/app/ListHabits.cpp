@@ -30,6 +30,13 @@ public:
         if (!menuKey && !shiftF10)
             return false;
         FPopup->popup(FList->viewport()->mapToGlobal(Anchor()));
+        // Opened from the keyboard, the menu is worked from the keyboard: Enter takes the first
+        // item at once, as in the desktop's own menus.
+        for (QAction *item : FPopup->actions())
+            if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+                FPopup->setActiveAction(item);
+                break;
+            }
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "app/ButtonPictures.h"
 #include "app/ButtonValues.h"
 #include "app/CheckBoxCaption.h"
+#include "app/EditBox.h"
 #include "app/ListHabits.h"
 #include "app/MainWindow.h"
 #include "app/Tag.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics/QtColor.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -62,9 +64,8 @@ QLabel *MakeLabel(QWidget *parent, const QString &text, int fontHeight)
 
 QLineEdit *MakeEdit(QWidget *parent, const QString &text, const QString &hint)
 {
-    auto *edit = new QLineEdit(text, parent);
+    auto *edit = new EditBox(text, parent);
     edit->setFont(PixelFont("Tahoma", 16));
-    edit->setFrame(false);
     edit->setPlaceholderText(hint);
     // A mid grey, readable on the light and on the dark theme's boxes alike.
     QPalette palette = edit->palette();
@@ -177,6 +178,11 @@ void TForm1Controls::CreateControls(FXForm &Form)
     CButton3->setAccessibleName("Add files");
     CButton4->setAccessibleName("Remove selected folders");
     CButton5->setAccessibleName("Remove selected files");
+    // Their tooltips say it to whoever points at them.
+    CButton2->setToolTip(QCoreApplication::translate("TForm1", "Add folders…"));
+    CButton3->setToolTip(QCoreApplication::translate("TForm1", "Add files…"));
+    CButton4->setToolTip(QCoreApplication::translate("TForm1", "Remove selected folders"));
+    CButton5->setToolTip(QCoreApplication::translate("TForm1", "Remove selected files"));
     // The captions above the lists and boxes name them (lists take no name from a buddy).
     Label1->setBuddy(List_Folders);
     Label2->setBuddy(List_Files);
@@ -200,7 +206,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     // The notice label keeps its size and aligns its text to the right.
     // Two lines, so that an outcome's numbers are shown whole.
-    Label7 = Place(new NoticeLabel(&Form), 359, 380, 227, 36);
+    Label7 = new NoticeLabel(&Form);
+    Label7->setGeometry(QRect(359, 380, 227, 36).marginsAdded(NoticeLabel::FocusRingRoom));
     Label7->setFont(PixelFont("Segoe UI", 12));
     Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(), false);
 

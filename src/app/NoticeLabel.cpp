@@ -1,10 +1,11 @@
 #include "app/NoticeLabel.h"
 
+#include "fluent/ControlStyle.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace {
 
@@ -57,6 +58,7 @@ NoticeLabel::NoticeLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     // A tab stop, so that a keyboard alone can reach the notice and its details.
     setFocusPolicy(Qt::StrongFocus);
+    setContentsMargins(FocusRingRoom);
 }
 
 void NoticeLabel::SetNotice(const QString &notice, const QString &toolTip, bool hasDetails)
@@ -105,12 +107,11 @@ void NoticeLabel::RequestDetails()
 void NoticeLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // The ring the other controls show for the keyboard's focus, in the margin kept for it.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPainter painter(this);
+        DrawControlEdge(painter, rect(), palette(), true);
+    }
 }
 
 void NoticeLabel::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMargins>
 
 // The window's notice label: of fixed width, right-aligned, on one line, or on two broken at a space
 // when it is longer and the label is tall enough, cut with an ellipsis when even that is too short,
@@ -14,6 +15,9 @@ class NoticeLabel : public QLabel
 
 public:
     explicit NoticeLabel(QWidget *parent);
+
+    // Around the text, room for the focus ring, so that it never covers a letter.
+    static constexpr QMargins FocusRingRoom{3, 3, 3, 3};
 
     void SetNotice(const QString &notice, const QString &toolTip, bool hasDetails);
     // The whole notice, of which the label may show only the start.

@@ -239,6 +239,7 @@ void CButton::focusInEvent(QFocusEvent *event)
     emit OnEnter();
     if (!ComesWithTheWindow(event))
         SetState(CButtonState::mbsEnter);
+    update(); // the focus ring, which comes with the window too
 }
 
 void CButton::focusOutEvent(QFocusEvent *event)
@@ -247,6 +248,7 @@ void CButton::focusOutEvent(QFocusEvent *event)
     FSpacePending = false;
     if (!ComesWithTheWindow(event))
         SetState(CButtonState::mbsLeave);
+    update();
 }
 
 void CButton::Click()

@@ -3,7 +3,7 @@
 // one copy.
 //
 //   1. Glyphs                  the built-in icon glyphs
-//   2. The image               body, caption, icon or picture, underline, corners
+//   2. The image               body, caption, icon or picture, underline, corners, focus ring
 
 #include "button/ButtonPaint.h"
 #include "button/ButtonLayout.h"
@@ -192,6 +192,20 @@ bool drawImageBlock(const CButtonPaintOption &o, TCanvas &canvas, CButtonPlaceme
     return true;
 }
 
+// Two pixels along the edge in the text colour of the background around the button, which stand
+// out from that background whatever the body's colour, and inside them one pixel of that
+// background, which sets them off from the body. Rounded as the body's corners are.
+void drawFocusRing(const CButtonPaintOption &o, TCanvas &canvas)
+{
+    const int W = o.Width, H = o.Height;
+    const int round = o.RoundTransparent ? o.RoundAmount : 0;
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Pen = TPen{GetTextColorFromBackground(o.Background), 2, TPenStyle::psSolid};
+    canvas.RoundRect(1, 1, W, H, round, round);
+    canvas.Pen = TPen{o.Background, 1, TPenStyle::psSolid};
+    canvas.RoundRect(2, 2, W - 2, H - 2, round - 4, round - 4);
+}
+
 } // namespace
 
 TBitmap PaintButton(const CButtonPaintOption &o)
@@ -279,6 +293,8 @@ TBitmap PaintButton(const CButtonPaintOption &o)
         for (int I = 0; I <= o.RoundAmount; ++I)
             canvas.RoundRect(0, 0, W, H, I, I);
     }
+    if (o.FocusRing)
+        drawFocusRing(o, canvas);
     canvas.Release();
 
     // Unshrunk, the image covers the second bitmap one to one: it is the result as it is.

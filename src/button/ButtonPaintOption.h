@@ -32,6 +32,9 @@ struct CButtonPaintOption
     bool RoundTransparent = false;
     int RoundAmount = 0;
     int ShrinkX = 0, ShrinkY = 0; // the press animation's shrink of the finished image
+    // Keyboard focus: a ring along the edge, in Background's text colour, set off from the body
+    // by a line of Background.
+    bool FocusRing = false;
 
     // Texts; the caption colour is the colour of Font
     TFont Font;

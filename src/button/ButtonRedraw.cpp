@@ -96,6 +96,8 @@ CButtonPaintOption CButton::PaintOption() const
     o.RoundAmount = l.RoundAmount;
     o.ShrinkX = ShX;
     o.ShrinkY = ShY;
+    // As Qt's own controls show it: only after the focus came by keyboard to this window.
+    o.FocusRing = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 
     o.Font = l.Font;
     o.Font.SetColor(CaptionColor(l, FFade, isEnabled()));

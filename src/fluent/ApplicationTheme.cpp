@@ -1,4 +1,5 @@
 #include "fluent/ApplicationTheme.h"
+#include "fluent/ControlStyle.h"
 #include "platform/graphics/QtColor.h"
 
 #include "theme/ColorArithmetic.h"
@@ -39,8 +40,8 @@ QPalette ThemePalette(bool Dark, TColor Accent)
 
 void ApplyApplicationTheme(bool Dark, TColor Accent)
 {
-    if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!dynamic_cast<FXControlStyle *>(QApplication::style()))
+        QApplication::setStyle(new FXControlStyle);
     const QPalette palette = ThemePalette(Dark, Accent);
     // Setting the palette repaints every widget; an unchanged theme asks for nothing.
     if (QApplication::palette() != palette)

@@ -3,6 +3,7 @@
 
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -53,6 +54,7 @@ struct Case
     const char *name;
     CButton *(TForm1::*button)() const;
     qreal ratio;
+    bool keyboardFocus = false; // the focus ring drawn too
     friend void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -60,13 +62,25 @@ class HiDpiPaintTest : public WindowTest, public ::testing::WithParamInterface<C
 {
 };
 
-// The references were looked at by eye: sharp caption, icon and underline curves, even edges.
+// The references were looked at by eye: sharp caption, icon and underline curves, even edges, and
+// focus rings of even width on every side.
 // A picture that differs is saved beside the test, so that it can be looked at too.
 TEST_P(HiDpiPaintTest, TheButtonMatchesItsReferencePicture)
 {
     Form->show();
     const Case &c = GetParam();
-    const QImage actual = RenderAt(*(Form.get()->*c.button)(), c.ratio);
+    CButton *button = (Form.get()->*c.button)();
+    if (c.keyboardFocus) {
+        QApplication::setActiveWindow(Form.get());
+        Form->setAttribute(Qt::WA_KeyboardFocusChange);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        // Shown at the end of the fade to the focused colours, whether the fade ran or not.
+        CButtonAnimations animations = button->Animations();
+        animations.TimeProg = animations.FASpeed;
+        button->SetAnimations(animations);
+    }
+    const QImage actual = RenderAt(*button, c.ratio);
     const QString name = QString::fromLatin1(c.name) + QStringLiteral(".png");
     const QImage expected =
         QImage(QStringLiteral(QUORVEL_HIDPI_REFERENCES "/") + name).convertToFormat(QImage::Format_RGB32);
@@ -83,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Ratios, HiDpiPaintTest,
                          ::testing::Values(Case{"replace-2", &TForm1::ReplaceButton, 2},
                                            Case{"replace-1.5", &TForm1::ReplaceButton, 1.5},
                                            Case{"add-folders-2", &TForm1::AddFoldersButton, 2},
-                                           Case{"delete-folders-1.5", &TForm1::DeleteFoldersButton, 1.5}),
+                                           Case{"delete-folders-1.5", &TForm1::DeleteFoldersButton, 1.5},
+                                           Case{"replace-focused-1.5", &TForm1::ReplaceButton, 1.5, true},
+                                           Case{"delete-folders-focused-2", &TForm1::DeleteFoldersButton, 2,
+                                                true}),
                          [](const auto &info) {
                              std::string name = info.param.name;
                              std::replace_if(

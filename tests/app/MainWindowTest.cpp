@@ -1,5 +1,6 @@
 #include "app/CheckBoxCaption.h"
 #include "app/Tag.h"
+#include "fluent/Tooltip.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -76,7 +77,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.FindCaption(), {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
         {f.WithCaption(), {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
         {f.CaseSensitiveCaption(), {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
-        {f.NoticeLine(), {359, 380, 227, 36}, f.NoticeLine()->text(), "Segoe UI", 12},
+        // Its text at 359, 380, 227 x 36, with room for its focus ring around it.
+        {f.NoticeLine(), {356, 377, 233, 42}, f.NoticeLine()->text(), "Segoe UI", 12},
         {f.RecursiveCaption(), {56, 382, 102, 17}, "Recursive Folders", "Segoe UI", 13},
         {f.MaskBox(), {360, 96, 121, 24}, "*.txt,*.text|Extensions", "Tahoma", 16},
         {f.FolderList(), {32, 81, 225, 129}, "", "Segoe UI", 13},
@@ -108,6 +110,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
             EXPECT_EQ(row.control->font().pixelSize(), row.pixelHeight);
         }
     }
+    EXPECT_EQ(f.NoticeLine()->contentsRect().translated(f.NoticeLine()->pos()), QRect(359, 380, 227, 36));
     EXPECT_FALSE(f.NoticeLine()->text().isEmpty());
     EXPECT_TRUE(f.NoticeLine()->alignment().testFlag(Qt::AlignRight));
     EXPECT_FALSE(f.CaseSensitiveBox()->isChecked());
@@ -207,6 +210,25 @@ TEST_F(MainWindowTest, AssistiveTechnologyReadsTheWholeNotice)
     Form->NoticeLine()->SetNotice("Ready", {}, false);
     EXPECT_FALSE(line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
         << "no details, nothing to press";
+}
+
+// The picture buttons say what they do to whoever points at them, in the window's own tooltips.
+TEST_F(MainWindowTest, ThePictureButtonsSayWhatTheyDoInTooltips)
+{
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    for (auto [button, text] : {std::pair(Form->AddFoldersButton(), u"Add folders…"),
+                                std::pair(Form->AddFilesButton(), u"Add files…"),
+                                std::pair(Form->DeleteFoldersButton(), u"Remove selected folders"),
+                                std::pair(Form->DeleteFilesButton(), u"Remove selected files")}) {
+        const QPoint over = button->rect().center();
+        QHelpEvent help(QEvent::ToolTip, over, button->mapToGlobal(over));
+        QApplication::sendEvent(button, &help);
+        const THintWindow *hint = ApplicationHintWindow();
+        ASSERT_NE(dynamic_cast<const FXCustomTooltip *>(hint), nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->Caption(), QString::fromUtf16(text));
+    }
 }
 
 TEST_F(MainWindowTest, ListsSelectSeveralItemsOf17Pixels)
@@ -459,6 +481,28 @@ TEST_F(ListHabitsTest, ShiftF10AndTheMenuKeyOpenTheListsMenuAtTheCurrentItem)
     }
 }
 
+// Opened from the keyboard, Enter takes the first item at once; opened by the mouse, no item is
+// active until the pointer reaches one.
+TEST_F(ListHabitsTest, AMenuOpenedFromTheKeyboardHasItsFirstItemActive)
+{
+    for (auto [list, menu, add] : {std::tuple(Form->FolderList(), Form->FolderMenu(), Form->AddFoldersItem()),
+                                   std::tuple(Form->FileList(), Form->FileMenu(), Form->AddFilesItem())}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Menu);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), add);
+        QSignalSpy triggered(add, &QAction::triggered);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_FALSE(menu->isVisible());
+
+        emit list->customContextMenuRequested(QPoint(10, 10));
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        menu->hide();
+    }
+}
+
 TEST_F(ListHabitsTest, ALongPathIsElidedInTheMiddleAndShownWholeAsTheItemsTooltip)
 {
     const QString path = "/home/someone/projects/" + QString(60, u'x') + "/notes/readme.txt";
@@ -573,7 +617,7 @@ TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
         {Form->FolderList(), {32, 81, 425, 179}},      {Form->FileList(), {32, 299, 425, 180}},
         {Form->AddFoldersButton(), {463, 81, 26, 26}}, {Form->DeleteFilesButton(), {463, 331, 26, 26}},
         {Form->RecursiveBox(), {32, 485, 122, 17}},    {Form->MaskBox(), {560, 96, 121, 24}},
-        {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {559, 481, 227, 36}},
+        {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {556, 478, 233, 42}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
