@@ -237,6 +237,63 @@ QString FileReplacer::decodeText(const QByteArray &bytes)
     return decode(bytes, loss).value_or(QString());
 }
 
+namespace {
+
+// The encoding the bytes are read in, as a person names it.
+QString encodingName(const QByteArray &bytes)
+{
+    if (checkUtf8(withoutMark(bytes)) != Utf8Check::Invalid)
+        return bytes.startsWith(utf8Mark) ? QStringLiteral("UTF-8 with a byte-order mark")
+                                          : QStringLiteral("UTF-8");
+    if (const std::optional<Utf16Order> order = utf16Mark(bytes))
+        return *order == Utf16Order::LittleEndian ? QStringLiteral("UTF-16 (little-endian)")
+                                                  : QStringLiteral("UTF-16 (big-endian)");
+    return ansiCodePageName();
+}
+
+// The kinds of line break the text holds, in the order CR LF, LF, CR.
+QStringList lineBreakKinds(const QString &text)
+{
+    bool crLf = false, lf = false, cr = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            crLf = true, ++i;
+        else if (text[i] == u'\n')
+            lf = true;
+        else if (text[i] == u'\r')
+            cr = true;
+    }
+    QStringList kinds;
+    for (auto [present, name] : {std::pair(crLf, "CR LF"), std::pair(lf, "LF"), std::pair(cr, "CR")})
+        if (present)
+            kinds.append(QLatin1String(name));
+    return kinds;
+}
+
+} // namespace
+
+QStringList FileReplacer::formChanges(const QByteArray &before, const QByteArray &after)
+{
+    QStringList changes;
+    const QString from = encodingName(before), to = encodingName(after);
+    if (from + QStringLiteral(" with a byte-order mark") == to)
+        changes.append(QStringLiteral("gains a UTF-8 byte-order mark"));
+    else if (from != to)
+        changes.append(QStringLiteral("%1 becomes %2").arg(from, to));
+    const QString oldText = decodeText(before), newText = decodeText(after);
+    const QStringList oldBreaks = lineBreakKinds(oldText), newBreaks = lineBreakKinds(newText);
+    if (!oldBreaks.isEmpty() && oldBreaks != newBreaks)
+        changes.append(
+            QStringLiteral("its %1 line breaks become %2")
+                .arg(oldBreaks.join(QStringLiteral(" and ")), newBreaks.join(QStringLiteral(" and "))));
+    const auto endsWithBreak = [](const QString &text) {
+        return text.endsWith(u'\n') || text.endsWith(u'\r');
+    };
+    if (!oldText.isEmpty() && !endsWithBreak(oldText) && endsWithBreak(newText))
+        changes.append(QStringLiteral("a line break is added at its end"));
+    return changes;
+}
+
 FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
 {
     FileChange change;

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // How a changed file is written.
@@ -60,6 +61,11 @@ public:
 
     // A file's bytes as text, decoded the way applyByDecoding decodes them.
     static QString decodeText(const QByteArray &bytes);
+
+    // What writing after in place of before changes of a file's form, besides its text, in a few words
+    // each: its encoding or byte-order mark, its kinds of line break, its last line break. None when
+    // only the text changes.
+    static QStringList formChanges(const QByteArray &before, const QByteArray &after);
 
 private:
     // apply for a form that is kept: decoded, replaced, encoded as it was.

@@ -37,6 +37,16 @@ struct RunProgress
     }
 };
 
+// What a run would write to one file: its text as read and the text written, both decoded as the job
+// decodes files, and what else of the file's form changes (FileReplacer::formChanges).
+struct FilePreview
+{
+    QString path;
+    QString before;
+    QString after;
+    QStringList formChanges;
+};
+
 struct ReplaceOptions
 {
     QString findText = {};
@@ -50,9 +60,9 @@ struct ReplaceOptions
     // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
     // run with it asks each file's size as it begins.
     std::function<void(const RunProgress &progress)> progress = {};
-    // Called for each file whose text changes, in order, before it would be written: its text as read
-    // and the text written, both decoded as the job decodes files. On the calling thread.
-    std::function<void(const QString &path, const QString &before, const QString &after)> preview = {};
+    // Called for each file whose text changes, in order, before it would be written. On the calling
+    // thread.
+    std::function<void(const FilePreview &file)> preview = {};
     // Asked between files; true ends the run there, the files already written left whole.
     std::function<bool()> stopRequested = {};
     // A file another program holds is waited for as this says; waiting is called once the wait

@@ -155,8 +155,9 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         return {};
     if (options.dryRun) {
         if (options.preview)
-            options.preview(path, FileReplacer::decodeText(file.original),
-                            FileReplacer::decodeText(file.change.bytes));
+            options.preview({path, FileReplacer::decodeText(file.original),
+                             FileReplacer::decodeText(file.change.bytes),
+                             FileReplacer::formChanges(file.original, file.change.bytes)});
         ++result.changed;
         result.replacements += file.change.count;
         result.changedFiles.append(path);

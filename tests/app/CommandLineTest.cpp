@@ -318,6 +318,11 @@ TEST_F(CommandLineTest, KeepFormatChangesOnlyTheReplacedText)
             EXPECT_EQ(result.err.substr(0, result.err.find('.')),
                       "Cannot keep the encoding of file \"<dir>/f");
     }
+    // Its diff tells of no change of form.
+    write("f.sh", "#!/bin/sh\necho foo\n");
+    const Outcome diff = quorvel(
+        {"replace", "--file", path("f.sh"), "--find", "foo", "--with", "bar", "--keep-format", "--diff"});
+    EXPECT_EQ(diff.out.substr(0, diff.out.find('\n')), "--- <dir>/f.sh");
     write("f.sh", "--keep-format\n");
     const Outcome literal =
         quorvel({"replace", "--file", path("f.sh"), "--find", "--keep-format", "--with", "kept"});
@@ -577,18 +582,26 @@ TEST_F(CommandLineTest, DiffShowsTheDecodedTextAndWritesNothing)
         return bytes;
     };
     const std::string changed = "@@ -1,2 +1,2 @@\n-café foo\n+café bär\n €\n";
+    // What changes of the file's form besides its text heads its diff.
     const struct
     {
         const char *encoding;
         QByteArray bytes;
         std::string hunks; // empty: the file does not change
+        std::string form;
     } cases[] = {
-        {"UTF-8", "caf\xC3\xA9 foo\n\xE2\x82\xAC\n", changed},
-        {"UTF-8 with mark", bom + "caf\xC3\xA9 foo\r\n\xE2\x82\xAC", changed},
-        {"UTF-16 LE", "\xFF\xFE" + utf16(u"café foo\r\n€\r\n", false), changed},
-        {"UTF-16 BE", "\xFE\xFF" + utf16(u"café foo\n€", true), changed},
-        {"Windows-1252", "caf\xE9 foo\r\x80\r", changed},
-        {"unchanged", "caf\xC3\xA9\n", ""},
+        {"UTF-8", "caf\xC3\xA9 foo\n\xE2\x82\xAC\n", changed,
+         "gains a UTF-8 byte-order mark; its LF line breaks become CR LF"},
+        {"UTF-8 with mark", bom + "caf\xC3\xA9 foo\r\n\xE2\x82\xAC", changed,
+         "a line break is added at its end"},
+        {"UTF-16 LE", "\xFF\xFE" + utf16(u"café foo\r\n€\r\n", false), changed,
+         "UTF-16 (little-endian) becomes UTF-8 with a byte-order mark"},
+        {"UTF-16 BE", "\xFE\xFF" + utf16(u"café foo\n€", true), changed,
+         "UTF-16 (big-endian) becomes UTF-8 with a byte-order mark; its LF line breaks become CR LF; a line "
+         "break is added at its end"},
+        {"Windows-1252", "caf\xE9 foo\r\x80\r", changed,
+         "Windows-1252 becomes UTF-8 with a byte-order mark; its CR line breaks become CR LF"},
+        {"unchanged", "caf\xC3\xA9\n", "", ""},
     };
     for (const auto &c : cases) {
         write("a.txt", c.bytes);
@@ -597,9 +610,11 @@ TEST_F(CommandLineTest, DiffShowsTheDecodedTextAndWritesNothing)
         EXPECT_EQ(diff.code, 0) << c.encoding << diff.err;
         EXPECT_EQ(diff.err, "") << c.encoding;
         const bool changes = !c.hunks.empty();
-        EXPECT_EQ(diff.out, (changes ? "--- <dir>/a.txt\n+++ <dir>/a.txt\n" + c.hunks : std::string()) +
-                                "1 files checked, " + (changes ? "1 would change, 1" : "0 would change, 0") +
-                                " replacements\n")
+        EXPECT_EQ(diff.out,
+                  (changes ? "# <dir>/a.txt: " + c.form + "\n--- <dir>/a.txt\n+++ <dir>/a.txt\n" + c.hunks
+                           : std::string()) +
+                      "1 files checked, " + (changes ? "1 would change, 1" : "0 would change, 0") +
+                      " replacements\n")
             << c.encoding;
         EXPECT_EQ(read("a.txt"), c.bytes) << c.encoding;
         // What the diff showed is what a run writes.
@@ -618,7 +633,8 @@ TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)
                                     "--find", "foo", "--with", "bar", "--diff"},
                                    As::Unprivileged);
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.out, "--- <dir>/a.txt\n+++ <dir>/a.txt\n@@ -1 +1 @@\n-foo\n+bar\n");
+    EXPECT_EQ(result.out, "# <dir>/a.txt: gains a UTF-8 byte-order mark\n--- <dir>/a.txt\n+++ "
+                          "<dir>/a.txt\n@@ -1 +1 @@\n-foo\n+bar\n");
     EXPECT_EQ(result.err, "Cannot open file \"<dir>/b.txt\". Permission denied.\n");
     EXPECT_EQ(read("a.txt"), "foo\r\n");
 }

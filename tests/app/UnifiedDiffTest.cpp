@@ -6,11 +6,12 @@
 
 namespace {
 
-std::string Diff(const QString &before, const QString &after, bool colour = false)
+std::string Diff(const QString &before, const QString &after, bool colour = false,
+                 const QStringList &form = {})
 {
     QString text;
     QTextStream out(&text);
-    WriteUnifiedDiff(out, "/d/a.txt", before, after, colour);
+    WriteUnifiedDiff(out, {"/d/a.txt", before, after, form}, colour);
     out.flush();
     return text.toStdString();
 }
@@ -64,12 +65,15 @@ TEST(UnifiedDiffTest, NothingForTheSameLines)
 
 TEST(UnifiedDiffTest, ColourLikeATerminalDiff)
 {
-    EXPECT_EQ(Diff("a\nfoo\n", "a\nbar\n", true), "\x1b[1m--- /d/a.txt\x1b[m\n"
-                                                  "\x1b[1m+++ /d/a.txt\x1b[m\n"
-                                                  "\x1b[36m@@ -1,2 +1,2 @@\x1b[m\n"
-                                                  " a\n"
-                                                  "\x1b[31m-foo\x1b[m\n"
-                                                  "\x1b[32m+bar\x1b[m\n");
+    EXPECT_EQ(Diff("a\nfoo\n", "a\nbar\n", true,
+                   {"gains a UTF-8 byte-order mark", "its LF line breaks become CR LF"}),
+              "\x1b[1m# /d/a.txt: gains a UTF-8 byte-order mark; its LF line breaks become CR LF\x1b[m\n"
+              "\x1b[1m--- /d/a.txt\x1b[m\n"
+              "\x1b[1m+++ /d/a.txt\x1b[m\n"
+              "\x1b[36m@@ -1,2 +1,2 @@\x1b[m\n"
+              " a\n"
+              "\x1b[31m-foo\x1b[m\n"
+              "\x1b[32m+bar\x1b[m\n");
 }
 
 // Applies edits to before; fails the test when they do not fit it.

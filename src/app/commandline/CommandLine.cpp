@@ -353,9 +353,9 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
     if (progress.active())
         options.progress = [&](const RunProgress &done) { progress.update(done); };
     if (command.diff) {
-        options.preview = [&](const QString &path, const QString &before, const QString &after) {
+        options.preview = [&](const FilePreview &file) {
             progress.clear(); // both may share one terminal
-            WriteUnifiedDiff(io.out, path, before, after, io.colourOut);
+            WriteUnifiedDiff(io.out, file, io.colourOut);
             io.out.flush();
         };
     }

@@ -79,10 +79,10 @@ private:
 
 } // namespace
 
-void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &before, const QString &after,
-                      bool colour)
+void WriteUnifiedDiff(QTextStream &out, const FilePreview &file, bool colour)
 {
-    const QStringList a = splitLines(before), b = splitLines(after);
+    const QString &path = file.path;
+    const QStringList a = splitLines(file.before), b = splitLines(file.after);
     const std::vector<LineEdit> edits = DiffLines(a, b);
     const qsizetype n = qsizetype(edits.size());
     // Lines of a and of b that the edits before index k go through.
@@ -100,6 +100,9 @@ void WriteUnifiedDiff(QTextStream &out, const QString &path, const QString &befo
         }
         const auto [start, stop] = hunkAt(edits, k);
         if (!headed) {
+            if (!file.formChanges.isEmpty())
+                writer.line(bold, u"# ",
+                            path + QStringLiteral(": ") + file.formChanges.join(QStringLiteral("; ")));
             writer.line(bold, u"--- ", path);
             writer.line(bold, u"+++ ", path);
             headed = true;

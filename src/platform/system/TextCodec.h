@@ -38,6 +38,9 @@ QByteArray encodeUtf16(QStringView text, Utf16Order order);
 // five undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D becoming U+0081, U+008D, U+008F, U+0090, U+009D.
 QString decodeAnsi(QByteArrayView bytes);
 
+// The ANSI code page as a person names it: "Windows-1252" on Linux.
+QString ansiCodePageName();
+
 // The text in the ANSI code page, or nothing when the code page has no byte for one of its
 // characters (no nearest-looking stand-in is taken). decodeAnsi gives the text back.
 std::optional<QByteArray> encodeAnsi(QStringView text);

@@ -41,3 +41,8 @@ std::optional<QByteArray> encodeAnsi(QStringView text)
     }
     return bytes;
 }
+
+QString ansiCodePageName()
+{
+    return QStringLiteral("Windows-1252");
+}

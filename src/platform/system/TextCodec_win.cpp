@@ -28,3 +28,8 @@ std::optional<QByteArray> encodeAnsi(QStringView text)
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, size, encoded.data(), bytes, nullptr, nullptr);
     return encoded;
 }
+
+QString ansiCodePageName()
+{
+    return GetACP() == 1252 ? QStringLiteral("Windows-1252") : QStringLiteral("code page %1").arg(GetACP());
+}
