@@ -24,12 +24,12 @@ enum class FileForm
 // What the replacement job makes of one file's bytes.
 struct FileChange
 {
-    bool changed = false; // the text changed, so the file is to be written
-    qsizetype count = 0;  // occurrences replaced, when changed
-    QByteArray bytes;     // the new content, when changed, in the form asked for
-    QString loss; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
+    bool changed = false;  // the text changed, so the file is to be written
+    qsizetype count = 0;   // occurrences replaced, when changed
+    QByteArray bytes = {}; // the new content, when changed, in the form asked for
+    QString loss = {}; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
     bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
-    QString unkept;      // not empty: the new text cannot be written in the file's own form (why)
+    QString unkept = {}; // not empty: the new text cannot be written in the file's own form (why)
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
