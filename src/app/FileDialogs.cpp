@@ -27,5 +27,7 @@ QStringList QtFileDialogs::OpenFolders(QWidget *parent)
 
 QStringList QtFileDialogs::OpenFiles(QWidget *parent)
 {
-    return QFileDialog::getOpenFileNames(parent);
+    // Qt's own dialog as for folders, so that the two look alike and both speak the program's language
+    // (a desktop's own dialog would follow the desktop's).
+    return QFileDialog::getOpenFileNames(parent, {}, {}, {}, nullptr, QFileDialog::DontUseNativeDialog);
 }

@@ -1,5 +1,6 @@
 #include "job/FileReplacer.h"
 
+#include "job/JobText.h"
 #include "job/TextReplace.h"
 #include "platform/system/TextCodec.h"
 
@@ -46,7 +47,7 @@ std::optional<QString> decode(const QByteArray &bytes, QString &loss)
     if (auto text = decodeUtf8Strict(withoutMark(bytes)))
         return text;
     if (bytes.startsWith(utf8Mark)) {
-        loss = QStringLiteral("It is not valid UTF-8 after its UTF-8 byte-order mark");
+        loss = JobText::tr("It is not valid UTF-8 after its UTF-8 byte-order mark");
         return std::nullopt;
     }
     const std::optional<Utf16Order> order = utf16Mark(bytes);
@@ -55,9 +56,9 @@ std::optional<QString> decode(const QByteArray &bytes, QString &loss)
     const QByteArrayView units = QByteArrayView(bytes).sliced(2);
     QString text = decodeUtf16(units, *order);
     if (units.size() % 2 != 0)
-        loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
+        loss = JobText::tr("It is UTF-16 with an odd number of bytes");
     else if (!QStringView(text).isValidUtf16())
-        loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
+        loss = JobText::tr("It is UTF-16 with an unpaired surrogate");
     else
         return text;
     return std::nullopt;

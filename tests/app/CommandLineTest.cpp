@@ -181,6 +181,41 @@ TEST_F(CommandLineTest, MissingPathsAreWarnings)
 }
 
 // Whatever is not taken is said with the system's reason, and counted.
+// Words follow the user's language (help, errors, warnings, the summary, Qt's own parser words);
+// the paths stay as they are.
+TEST_F(CommandLineTest, WordsFollowTheLanguageAndPathsStay)
+{
+    write("a.txt", "foo");
+    const auto german = [](QProcess &process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANGUAGE", "de");
+        process.setProcessEnvironment(environment);
+    };
+    Outcome result = run(QUORVEL_BINARY,
+                         {"replace", "--folder", dir.path(), "--file", "gone.txt", "--find", "foo", "--with",
+                          "x", "--dry-run"},
+                         german);
+    EXPECT_EQ(result.code, 3);
+    EXPECT_EQ(result.err, "Warnung: Datei \"<dir>/gone.txt\" existiert nicht\n");
+    EXPECT_EQ(result.out,
+              "<dir>/a.txt\n1 Dateien geprüft, 1 würden sich ändern, 1 Ersetzungen, 1 übersprungen\n");
+
+    result = run(QUORVEL_BINARY, {"replace", "--find", "", "--with", "x"}, german);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.err,
+              "quorvel replace: --find ist leer\n'quorvel replace --help' liefert weitere Informationen.\n");
+    result = run(QUORVEL_BINARY, {"replace", "--colour"}, german);
+    EXPECT_EQ(result.err, "quorvel replace: Unbekannte Option 'colour'.\n"
+                          "'quorvel replace --help' liefert weitere Informationen.\n");
+
+    result = run(QUORVEL_BINARY, {"replace", "--help"}, german);
+    EXPECT_EQ(result.code, 0);
+    for (const char *part :
+         {"Aufruf: quorvel replace [Optionen]\n", "Optionen:\n", "--folder <ORDNER>",
+          "Ein Ordner, dessen Dateien geprüft werden (wiederholbar).", "\nRückgabewert:\n"})
+        EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
+}
+
 TEST_F(CommandLineTest, EverySkipIsSaid)
 {
     write("top/a.txt", "foo");
