@@ -64,6 +64,8 @@ version=$(dpkg-deb --field "$deb" Version)
 version=${version%-*}
 check "package depends on the Qt libraries" contains "$(dpkg-deb --field "$deb" Depends)" libqt6widgets6
 check "package brings Qt's Wayland plugin along" contains "$(dpkg-deb --field "$deb" Recommends)" qt6-wayland
+check "package brings Qt's translations along" contains "$(dpkg-deb --field "$deb" Recommends)" \
+    qt6-translations-l10n
 # lintian's errors and warnings fail the check; its notes (I:) are shown.
 lintian_says() {
     local output status=0
@@ -105,6 +107,8 @@ for size in 48 128 256; do
 done
 check "installed program: replace --help" \
     contains "$("$quorvel" replace --help)" "Usage: quorvel replace [options]"
+check "installed program speaks German" \
+    contains "$(LANGUAGE=de "$quorvel" replace --help)" "Aufruf: quorvel replace [Optionen]"
 check "installed program: --version" contains "$("$quorvel" --version)" "quorvel $version"
 check "installed program without a display points at replace" contains \
     "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorvel" 2>&1; echo "exit $?")" \

@@ -420,7 +420,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Masks: %1 (split at , or ;)</source>
-        <translation>Masken: %1 (getrennt durch , oder ;)</translation>
+        <translation>Masken: %1 (Trenner , oder ;)</translation>
     </message>
     <message>
         <source>Separate extension masks with &quot;,&quot; or &quot;;&quot;. Folders give only the files whose

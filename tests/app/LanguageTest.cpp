@@ -19,8 +19,9 @@ struct Spoken
 {
     const char *locale;
     QString title, foldersCaption, findCaption, placeholder, replace, addItem, notice, progress;
-    // Qt's own: a button box's Cancel, and the file dialog's "Look in:".
-    QString cancel, lookIn;
+    // The file dialogs' titles (the program's), then Qt's own: a button box's Cancel, and the file
+    // dialogs' "Look in:".
+    QString foldersDialog, filesDialog, cancel, lookIn;
 };
 
 const Spoken english{"",
@@ -32,6 +33,8 @@ const Spoken english{"",
                      "Add",
                      "Masks: *.txt,*.text (split at , or ;)",
                      "Checking 1,200 of 20,000 files, 7 %\u2026",
+                     "Add folders",
+                     "Add files",
                      "Cancel",
                      "Look in:"};
 
@@ -42,8 +45,10 @@ const Spoken german{"de_DE",
                     "Text hier",
                     "Ersetzen",
                     "Hinzufügen",
-                    "Masken: *.txt,*.text (getrennt durch , oder ;)",
+                    "Masken: *.txt,*.text (Trenner , oder ;)",
                     "Prüfe 1.200 von 20.000 Dateien, 7 %\u2026",
+                    "Ordner hinzufügen",
+                    "Dateien hinzufügen",
                     "Abbrechen",
                     "Suchen in:"};
 
@@ -82,13 +87,17 @@ TEST_P(LanguageTest, WindowDialogsAndNumbersSpeakOneLanguage)
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), expected.cancel);
     QtFileDialogs dialogs;
-    AnswerNextDialog([&](QFileDialog *dialog) {
-        const auto *lookIn = dialog->findChild<QLabel *>("lookInLabel");
-        ASSERT_NE(lookIn, nullptr);
-        EXPECT_EQ(lookIn->text(), expected.lookIn);
-        dialog->reject();
-    });
-    dialogs.OpenFiles(nullptr);
+    for (const auto &[open, title] : {std::pair(&QtFileDialogs::OpenFolders, expected.foldersDialog),
+                                      std::pair(&QtFileDialogs::OpenFiles, expected.filesDialog)}) {
+        AnswerNextDialog([&](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), title);
+            const auto *lookIn = dialog->findChild<QLabel *>("lookInLabel");
+            ASSERT_NE(lookIn, nullptr);
+            EXPECT_EQ(lookIn->text(), expected.lookIn);
+            dialog->reject();
+        });
+        (dialogs.*open)(nullptr);
+    }
 }
 
 // English stays as it is in C and in English; a language without the program's translation gets no
