@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a translation catalogue lacks a text that the sources show. The sources' texts are taken
-# into a copy of the catalogue, as update_translations takes them into the catalogue itself; lrelease
-# must then report no unfinished and no untranslated message in the copy.
+# Fails when a translation catalogue lacks a text that the sources show, or when the sources show a
+# text that no catalogue can translate. The sources' texts are taken into a copy of the catalogue, as
+# update_translations takes them into the catalogue itself; lrelease must then report no unfinished
+# and no untranslated message in the copy.
 #   cmake -DLUPDATE=... -DLRELEASE=... -DCATALOGUE=<file.ts> -DSOURCES=<list file, a path a line>
 #         -DWORK=<scratch folder> [-DOPTIONS=<lupdate options>] -P TranslationCheck.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -13,6 +14,14 @@ execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${SOURCES} -ts ${copy} RESULT_VAR
                 OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed on ${name}:\n${log}")
+endif()
+# tr() in a class without Q_OBJECT looks its text up under a base class's name at run time, not under
+# the class's own name that lupdate files it under: translated in the catalogue, never shown so.
+string(REGEX MATCHALL "[^\n]*lacks Q_OBJECT macro" untranslatable "${log}")
+if(untranslatable)
+  list(JOIN untranslatable "\n  " untranslatable)
+  message(FATAL_ERROR "texts that no translation can reach (give the class Q_OBJECT, or translate "
+                      "through a class declared with Q_DECLARE_TR_FUNCTIONS):\n  ${untranslatable}")
 endif()
 execute_process(COMMAND ${LRELEASE} ${copy} -qm ${WORK}/check.qm RESULT_VARIABLE status
                 OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -1,19 +1,25 @@
 cmake_minimum_required(VERSION 3.25)
-# Each case: name|a source's texts|a catalogue's messages|the text the check names as missing, or
-# nothing when it passes. Lists are separated by ","; a message is "source=translation", and one
-# without a translation is left unfinished.
+# Each case: name|a source's texts|a catalogue's messages|what the check names as wrong, or nothing
+# when it passes. Lists are separated by ","; a text is translated in the context Greeting, or with
+# "widget:" before it by tr() in a widget class named Greeting that lacks Q_OBJECT; a message is
+# "source=translation", and one without a translation is left unfinished.
 set(cases
     "complete|Hello,Bye|Hello=Hallo,Bye=Tschüss|"
     "new text in the source|Hello,World|Hello=Hallo|Greeting: World"
     "unfinished message|Hello,Bye|Hello=Hallo,Bye=|Greeting: Bye"
-    "text gone from the source|Hello|Hello=Hallo,Bye=Tschüss|")
+    "text gone from the source|Hello|Hello=Hallo,Bye=Tschüss|"
+    "tr() that cannot reach its translation|widget:Hello|Hello=Hallo|Class 'Greeting' lacks Q_OBJECT")
 
 function(write_case folder texts messages)
-  set(source "#include <QCoreApplication>\nvoid greet()\n{\n")
+  set(source "#include <QWidget>\nclass Greeting : public QWidget\n{\n    void greet()\n    {\n")
   foreach(text ${texts})
-    string(APPEND source "    QCoreApplication::translate(\"Greeting\", \"${text}\");\n")
+    if(text MATCHES "^widget:(.*)")
+      string(APPEND source "        tr(\"${CMAKE_MATCH_1}\");\n")
+    else()
+      string(APPEND source "        QCoreApplication::translate(\"Greeting\", \"${text}\");\n")
+    endif()
   endforeach()
-  file(WRITE ${folder}/greet.cpp "${source}}\n")
+  file(WRITE ${folder}/greet.cpp "${source}    }\n};\n")
   file(WRITE ${folder}/sources.txt "${folder}/greet.cpp\n")
   set(catalogue "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n")
   string(APPEND catalogue "<context>\n    <name>Greeting</name>\n")
