@@ -35,6 +35,9 @@ share=$scratch/usr/share
 quorvel=$scratch/usr/bin/quorvel
 
 failures=0
+# The checks read the program's words in English, whatever the caller's language (the German check
+# asks for its own).
+export LANGUAGE=en
 # check NAME COMMAND...: runs the command; a failure is counted and the run goes on.
 check() {
     local name=$1
