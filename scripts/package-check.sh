@@ -174,8 +174,9 @@ check "Wayland without the plugin falls back to X11" x11_window
 rm "$scratch/usr/libexec/quorvel/qt.conf"
 
 page=$share/man/man1/quorvel.1.gz
-# Formats the page as a terminal would show it; warnings go to standard error.
-show_page() { MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
+# Formats the page as a terminal would show it (in a locale every system has); warnings go to
+# standard error.
+show_page() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
 check "manual page formats without warnings" silent eval 'show_page >/dev/null'
 shown=$(show_page 2>/dev/null | tr -s ' \n' ' ')
 check "manual page covers the window" contains "$shown" "THE WINDOW Folders to check"
