@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window is laid out for fonts these stand in for well; without them it falls back to DejaVu.
 # On a Wayland desktop Qt needs its Wayland plugin, which is recommended rather than required: apt
 # installs it along by default, while the command line and X11 sessions (the window falls back to
-# X11 when it is missing) need none of its libraries.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, qt6-wayland")
+# X11 when it is missing) need none of its libraries. Qt's own translations put its dialogs and
+# buttons in the language the program speaks; without them those stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, qt6-wayland, qt6-translations-l10n")
 
 set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 set(debian ${PROJECT_SOURCE_DIR}/data/debian)

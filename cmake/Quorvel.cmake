@@ -36,5 +36,7 @@ function(quorvel_test name)
     set(command ${PROJECT_SOURCE_DIR}/tests/support/private-mounts.sh $<TARGET_FILE:${name}>)
   endif()
   add_test(NAME ${name} COMMAND ${command})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT})
+  # Tests see the C locale in every shell, so that what they read is English whatever the user's.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE="
+                                          TIMEOUT ${arg_TIMEOUT})
 endfunction()

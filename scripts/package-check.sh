@@ -35,6 +35,9 @@ share=$scratch/usr/share
 quorvel=$scratch/usr/bin/quorvel
 
 failures=0
+# The checks read the program's words in English, whatever the caller's language (the German check
+# asks for its own).
+export LANGUAGE=en
 # check NAME COMMAND...: runs the command; a failure is counted and the run goes on.
 check() {
     local name=$1
@@ -64,6 +67,8 @@ version=$(dpkg-deb --field "$deb" Version)
 version=${version%-*}
 check "package depends on the Qt libraries" contains "$(dpkg-deb --field "$deb" Depends)" libqt6widgets6
 check "package brings Qt's Wayland plugin along" contains "$(dpkg-deb --field "$deb" Recommends)" qt6-wayland
+check "package brings Qt's translations along" contains "$(dpkg-deb --field "$deb" Recommends)" \
+    qt6-translations-l10n
 # lintian's errors and warnings fail the check; its notes (I:) are shown.
 lintian_says() {
     local output status=0
@@ -105,6 +110,8 @@ for size in 48 128 256; do
 done
 check "installed program: replace --help" \
     contains "$("$quorvel" replace --help)" "Usage: quorvel replace [options]"
+check "installed program speaks German" \
+    contains "$(LANGUAGE=de "$quorvel" replace --help)" "Aufruf: quorvel replace [Optionen]"
 check "installed program: --version" contains "$("$quorvel" --version)" "quorvel $version"
 check "installed program without a display points at replace" contains \
     "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorvel" 2>&1; echo "exit $?")" \
@@ -167,8 +174,9 @@ check "Wayland without the plugin falls back to X11" x11_window
 rm "$scratch/usr/libexec/quorvel/qt.conf"
 
 page=$share/man/man1/quorvel.1.gz
-# Formats the page as a terminal would show it; warnings go to standard error.
-show_page() { MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
+# Formats the page as a terminal would show it (in a locale every system has); warnings go to
+# standard error.
+show_page() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page"; }
 check "manual page formats without warnings" silent eval 'show_page >/dev/null'
 shown=$(show_page 2>/dev/null | tr -s ' \n' ' ')
 check "manual page covers the window" contains "$shown" "THE WINDOW Folders to check"

@@ -8,10 +8,12 @@ set -euo pipefail
 packages=(
   # building
   cmake ninja-build g++ pkg-config ccache qt6-base-dev libpng-dev libx11-dev
+  # translations: Qt's CMake commands for them (LinguistTools), lupdate and lrelease
+  qt6-tools-dev qt6-l10n-tools
   # building the icon's renderings
   librsvg2-bin
-  # running: the fonts closest to the ones the window is drawn for
-  fonts-noto-core
+  # running: the fonts closest to the ones the window is drawn for, and Qt's own translations
+  fonts-noto-core qt6-translations-l10n
 )
 [[ ${1:-} == --run ]] || packages+=(
   # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users

@@ -1,5 +1,7 @@
 #include "app/FileDialogs.h"
 
+#include "app/WindowText.h"
+
 #include <QAbstractItemView>
 #include <QFileDialog>
 
@@ -7,7 +9,7 @@ QStringList QtFileDialogs::OpenFolders(QWidget *parent)
 {
     // Qt's own dialog, because native folder pickers take one folder only; turning on multi-selection
     // in its two views lets the user pick several, which the dialog then returns in its name box order.
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, WindowText::tr("Add folders"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
@@ -27,5 +29,8 @@ QStringList QtFileDialogs::OpenFolders(QWidget *parent)
 
 QStringList QtFileDialogs::OpenFiles(QWidget *parent)
 {
-    return QFileDialog::getOpenFileNames(parent);
+    // Qt's own dialog as for folders, so that the two look alike and both speak the program's language
+    // (a desktop's own dialog would follow the desktop's).
+    return QFileDialog::getOpenFileNames(parent, WindowText::tr("Add files"), {}, {}, nullptr,
+                                         QFileDialog::DontUseNativeDialog);
 }

@@ -4,6 +4,7 @@
 #include "app/PathDrop.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
+#include "app/WindowText.h"
 #include "job/ProgressThrottle.h"
 #include "platform/system/FileSystem.h"
 
@@ -223,7 +224,7 @@ void TForm1::SetBusy(Busy busy)
         control->setEnabled(!running);
     const bool stoppable = busy == Busy::Replacing;
     ReplaceButton()->setEnabled(busy != Busy::Gathering);
-    ReplaceButton()->SetText(stoppable ? QStringLiteral("Stop") : QStringLiteral("Replace"));
+    ReplaceButton()->SetText(stoppable ? WindowText::tr("Stop") : WindowText::tr("Replace"));
     ReplaceButton()->SetIcon(stoppable ? CButtonIcon::cicNone : CButtonIcon::cicStart);
     // Escape stops the run as a click on Stop does.
     ReplaceButton()->SetCancel(stoppable);
@@ -256,7 +257,7 @@ void TForm1::ShowLastRun()
         NoticeLine()->SetNotice(RestingNotice(MaskBox()->text()), RestingToolTip(), false);
     else
         NoticeLine()->SetNotice(FLastRun.Summary,
-                                FLastRun.FullText() + QStringLiteral("\nClick for the details."), true);
+                                FLastRun.FullText() + u'\n' + WindowText::tr("Click for the details."), true);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 #include "app/ListHabits.h"
 #include "app/MainWindow.h"
 #include "app/Tag.h"
+#include "app/WindowText.h"
 #include "job/FrontEnd.h"
 #include "platform/graphics/QtColor.h"
 
@@ -122,7 +123,7 @@ QAction *MakeItem(QMenu *menu, const QString &caption, int tag)
 
 void TForm1Controls::CreateControls(FXForm &Form)
 {
-    Form.setWindowTitle("Quorvel - Text Replacement Tool");
+    Form.setWindowTitle(WindowText::tr("Quorvel - Text Replacement Tool"));
     Form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The stored size is the smallest; a larger window gives the lists the room (TForm1::resizeEvent).
@@ -134,15 +135,15 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     // The menus come first: the lists open them.
     FolderPopup = new QMenu(&Form);
-    Add1 = MakeItem(FolderPopup, "Add", 0);
+    Add1 = MakeItem(FolderPopup, WindowText::tr("Add"), 0);
     N1 = FolderPopup->addSeparator();
-    Delete1 = MakeItem(FolderPopup, "Delete", 1);
-    ClearList1 = MakeItem(FolderPopup, "Clear List", 1);
+    Delete1 = MakeItem(FolderPopup, WindowText::tr("Delete"), 1);
+    ClearList1 = MakeItem(FolderPopup, WindowText::tr("Clear List"), 1);
     FilePopup = new QMenu(&Form);
-    Add2 = MakeItem(FilePopup, "Add", 0);
+    Add2 = MakeItem(FilePopup, WindowText::tr("Add"), 0);
     N2 = FilePopup->addSeparator();
-    Delete2 = MakeItem(FilePopup, "Delete", 2);
-    ClearList2 = MakeItem(FilePopup, "Clear List", 2);
+    Delete2 = MakeItem(FilePopup, WindowText::tr("Delete"), 2);
+    ClearList2 = MakeItem(FilePopup, WindowText::tr("Clear List"), 2);
     for (auto [menu, add] : {std::pair(FolderPopup, Add1), std::pair(FilePopup, Add2)}) {
         menu->setDefaultAction(add);
         QFont bold = menu->font();
@@ -152,19 +153,19 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     TitleBarPanel1 = Place(new TitleBarPanel(&Form), 0, 0, 594, 22);
 
-    Label1 = Place(MakeLabel(&Form, "Folders to check", 16), 32, 56, 112, 21);
-    Label2 = Place(MakeLabel(&Form, "Files to check", 16), 32, 224, 92, 21);
-    Label3 = Place(MakeLabel(&Form, "File Extensions", 16), 360, 56, 101, 21);
-    Label4 = Place(MakeLabel(&Form, "Replace Text:", 16), 360, 144, 87, 21);
-    Label5 = Place(MakeLabel(&Form, "Replace With:", 16), 360, 216, 94, 21);
+    Label1 = Place(MakeLabel(&Form, WindowText::tr("Folders to check"), 16), 32, 56, 112, 21);
+    Label2 = Place(MakeLabel(&Form, WindowText::tr("Files to check"), 16), 32, 224, 92, 21);
+    Label3 = Place(MakeLabel(&Form, WindowText::tr("File Extensions"), 16), 360, 56, 101, 21);
+    Label4 = Place(MakeLabel(&Form, WindowText::tr("Replace Text:"), 16), 360, 144, 87, 21);
+    Label5 = Place(MakeLabel(&Form, WindowText::tr("Replace With:"), 16), 360, 216, 94, 21);
 
-    Box_Ext = Place(MakeEdit(&Form, DefaultMask, "Extensions"), 360, 96, 121, 24);
+    Box_Ext = Place(MakeEdit(&Form, DefaultMask, WindowText::tr("Extensions")), 360, 96, 121, 24);
     List_Folders = Place(MakeList(&Form, FolderPopup, Delete1), 32, 81, 225, 129);
     List_Files = Place(MakeList(&Form, FilePopup, Delete2), 32, 249, 225, 129);
-    R_From = Place(MakeEdit(&Form, {}, "Text Here"), 360, 169, 121, 24);
-    R_To = Place(MakeEdit(&Form, {}, "Text Here"), 360, 249, 121, 24);
+    R_From = Place(MakeEdit(&Form, {}, WindowText::tr("Text Here")), 360, 169, 121, 24);
+    R_To = Place(MakeEdit(&Form, {}, WindowText::tr("Text Here")), 360, 249, 121, 24);
 
-    CButton1 = Place(MakeButton(&Form, 0, "Replace"), 359, 314, 121, 40);
+    CButton1 = Place(MakeButton(&Form, 0, WindowText::tr("Replace")), 359, 314, 121, 40);
     CButton1->SetIcon(CButtonIcon::cicStart);
     const TDrawnBitmap plus = PlusPicture(), remove = DeletePicture();
     CButton2 = Place(MakePictureButton(&Form, 0, plus), 263, 81, 26, 26);
@@ -174,15 +175,15 @@ void TForm1Controls::CreateControls(FXForm &Form)
     CButton4->SetFlatnes(true);
     CButton5->SetFlatnes(true);
     // The list buttons show only a picture; assistive technology says what they do.
-    CButton2->setAccessibleName("Add folders");
-    CButton3->setAccessibleName("Add files");
-    CButton4->setAccessibleName("Remove selected folders");
-    CButton5->setAccessibleName("Remove selected files");
+    CButton2->setAccessibleName(WindowText::tr("Add folders"));
+    CButton3->setAccessibleName(WindowText::tr("Add files"));
+    CButton4->setAccessibleName(WindowText::tr("Remove selected folders"));
+    CButton5->setAccessibleName(WindowText::tr("Remove selected files"));
     // Their tooltips say it to whoever points at them.
-    CButton2->setToolTip(QCoreApplication::translate("TForm1", "Add folders…"));
-    CButton3->setToolTip(QCoreApplication::translate("TForm1", "Add files…"));
-    CButton4->setToolTip(QCoreApplication::translate("TForm1", "Remove selected folders"));
-    CButton5->setToolTip(QCoreApplication::translate("TForm1", "Remove selected files"));
+    CButton2->setToolTip(WindowText::tr("Add folders…"));
+    CButton3->setToolTip(WindowText::tr("Add files…"));
+    CButton4->setToolTip(WindowText::tr("Remove selected folders"));
+    CButton5->setToolTip(WindowText::tr("Remove selected files"));
     // The captions above the lists and boxes name them (lists take no name from a buddy).
     Label1->setBuddy(List_Folders);
     Label2->setBuddy(List_Files);
@@ -195,8 +196,9 @@ void TForm1Controls::CreateControls(FXForm &Form)
     // The check boxes have no caption of their own; the labels over them stand in for it.
     ENB_Case = Place(new CaptionlessCheckBox(&Form), 359, 360, 122, 17);
     RecursiveFolders = Place(new CaptionlessCheckBox(&Form), 32, 384, 122, 17);
-    Label6 = Place(new CheckBoxCaption("Case Sensitive", ENB_Case, &Form), 383, 358, 82, 17);
-    Label8 = Place(new CheckBoxCaption("Recursive Folders", RecursiveFolders, &Form), 56, 382, 102, 17);
+    Label6 = Place(new CheckBoxCaption(WindowText::tr("Case Sensitive"), ENB_Case, &Form), 383, 358, 82, 17);
+    Label8 = Place(new CheckBoxCaption(WindowText::tr("Recursive Folders"), RecursiveFolders, &Form), 56, 382,
+                   102, 17);
     for (QLabel *caption : {static_cast<QLabel *>(Label6), static_cast<QLabel *>(Label8)})
         caption->setFont(PixelFont("Segoe UI", 13));
 

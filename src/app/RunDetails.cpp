@@ -1,6 +1,7 @@
 #include "app/RunDetails.h"
 
 #include "app/RunNotice.h"
+#include "app/WindowText.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice)
 {
     auto *dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Last run"));
+    dialog->setWindowTitle(WindowText::tr("Last run"));
     dialog->resize(560, 360);
     auto *layout = new QVBoxLayout(dialog);
 
@@ -38,12 +39,12 @@ QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice)
     outcome->setWordWrap(true);
     layout->addWidget(outcome);
     if (!notice.Warnings.isEmpty()) {
-        layout->addWidget(new QLabel(QStringLiteral("Warnings"), dialog));
+        layout->addWidget(new QLabel(WindowText::tr("Warnings"), dialog));
         const QIcon warning = dialog->style()->standardIcon(QStyle::SP_MessageBoxWarning);
         layout->addWidget(MakeList(dialog, notice.Warnings, warning), 1);
     }
     layout->addWidget(
-        new QLabel(QStringLiteral("Changed files (%1)").arg(notice.ChangedFiles.size()), dialog));
+        new QLabel(WindowText::tr("Changed files (%1)").arg(notice.ChangedFiles.size()), dialog));
     layout->addWidget(MakeList(dialog, notice.ChangedFiles, QIcon()), 3);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

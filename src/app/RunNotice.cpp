@@ -2,15 +2,21 @@
 
 #include "job/FrontEnd.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
 namespace {
 
-// The window speaks English, so its numbers are grouped the English way: 1,200.
+struct NoticeText
+{
+    Q_DECLARE_TR_FUNCTIONS(NoticeText)
+};
+
+// Numbers are grouped the way of the language the window speaks, which is the default locale: 1,200.
 QString Number(qsizetype n)
 {
-    return QLocale(QLocale::English).toString(qlonglong(n));
+    return QLocale().toString(qlonglong(n));
 }
 
 // "1 file", "2 files".
@@ -30,42 +36,42 @@ QString Outcome(const ReplaceResult &result, const QString &findText)
 {
     if (result.failure)
         return result.changed == 0
-                   ? QStringLiteral("Stopped by an error; no file changed")
-                   : QStringLiteral("Stopped by an error after %1 changed")
-                         .arg(Count(result.changed, QStringLiteral("file"), QStringLiteral("files")));
+                   ? NoticeText::tr("Stopped by an error; no file changed")
+                   : NoticeText::tr("Stopped by an error after %1 changed")
+                         .arg(Count(result.changed, NoticeText::tr("file"), NoticeText::tr("files")));
     if (result.interrupted)
-        return QStringLiteral("Stopped after %1 checked; %2 changed, %3")
-            .arg(Count(result.checked, QStringLiteral("file"), QStringLiteral("files")),
+        return NoticeText::tr("Stopped after %1 checked; %2 changed, %3")
+            .arg(Count(result.checked, NoticeText::tr("file"), NoticeText::tr("files")),
                  Number(result.changed),
-                 Count(result.replacements, QStringLiteral("replacement"), QStringLiteral("replacements")));
+                 Count(result.replacements, NoticeText::tr("replacement"), NoticeText::tr("replacements")));
     if (result.checked == 0)
-        return QStringLiteral("No file to check");
-    const QString checked = Number(result.checked) + QStringLiteral(" checked");
+        return NoticeText::tr("No file to check");
+    const QString checked = NoticeText::tr("%1 checked").arg(Number(result.checked));
     if (findText.isEmpty())
-        return QStringLiteral("The search text is empty (%1)").arg(checked);
+        return NoticeText::tr("The search text is empty (%1)").arg(checked);
     if (result.changed == 0)
-        return QStringLiteral("No file contains %1 (%2)").arg(Quoted(findText), checked);
-    return QStringLiteral("%1 of %2 changed, %3")
-        .arg(Number(result.changed), Count(result.checked, QStringLiteral("file"), QStringLiteral("files")),
-             Count(result.replacements, QStringLiteral("replacement"), QStringLiteral("replacements")));
+        return NoticeText::tr("No file contains %1 (%2)").arg(Quoted(findText), checked);
+    return NoticeText::tr("%1 of %2 changed, %3")
+        .arg(Number(result.changed), Count(result.checked, NoticeText::tr("file"), NoticeText::tr("files")),
+             Count(result.replacements, NoticeText::tr("replacement"), NoticeText::tr("replacements")));
 }
 
 // The same as Outcome in a few words, to leave room for a warning beside it.
 QString BriefOutcome(const ReplaceResult &result)
 {
     if (result.failure)
-        return QStringLiteral("stopped by an error");
+        return NoticeText::tr("stopped by an error");
     if (result.interrupted)
-        return QStringLiteral("stopped, %1 changed").arg(Number(result.changed));
+        return NoticeText::tr("stopped, %1 changed").arg(Number(result.changed));
     if (result.checked == 0)
-        return QStringLiteral("nothing checked");
-    return QStringLiteral("%1 of %2 changed")
-        .arg(result.changed == 0 ? QStringLiteral("none") : Number(result.changed), Number(result.checked));
+        return NoticeText::tr("nothing checked");
+    return NoticeText::tr("%1 of %2 changed")
+        .arg(result.changed == 0 ? NoticeText::tr("none") : Number(result.changed), Number(result.checked));
 }
 
 QString FolderSkipped(const SkippedPath &folder)
 {
-    return QStringLiteral("Folder not searched: %1 %2").arg(folder.path, folder.why);
+    return NoticeText::tr("Folder not searched: %1 %2").arg(folder.path, folder.why);
 }
 
 QString FileName(const QString &path)
@@ -78,23 +84,23 @@ QStringList Warnings(const FileListGaps &gaps)
     static const SkippedWording wording{
         .file =
             [](const SkippedPath &file) {
-                return file.missing ? QStringLiteral("File not found: %1").arg(file.path)
-                                    : QStringLiteral("File skipped: %1 %2").arg(file.path, file.why);
+                return file.missing ? NoticeText::tr("File not found: %1").arg(file.path)
+                                    : NoticeText::tr("File skipped: %1 %2").arg(file.path, file.why);
             },
         .folder = [](const SkippedPath &folder) { return FolderSkipped(folder); },
         .scanEnd =
             [](const SkippedPath &folder, qsizetype later) {
-                QString warning = folder.missing ? QStringLiteral("Folder not found: %1").arg(folder.path)
+                QString warning = folder.missing ? NoticeText::tr("Folder not found: %1").arg(folder.path)
                                                  : FolderSkipped(folder);
                 if (later == 1)
-                    warning += QStringLiteral("; the folder after it was not searched:");
+                    warning += NoticeText::tr("; the folder after it was not searched:");
                 else if (later > 1)
                     warning +=
-                        QStringLiteral("; the %1 folders after it were not searched:").arg(Number(later));
+                        NoticeText::tr("; the %1 folders after it were not searched:").arg(Number(later));
                 return warning;
             },
         .unscanned =
-            [](const QString &folder) { return QStringLiteral("Folder not searched: %1").arg(folder); },
+            [](const QString &folder) { return NoticeText::tr("Folder not searched: %1").arg(folder); },
     };
     return SkippedLines(gaps, wording);
 }
@@ -106,15 +112,15 @@ QString BriefWarning(const FileListGaps &gaps)
     if (!gaps.endOfScan.path.isEmpty()) {
         const QString folder = FileName(gaps.endOfScan.path);
         const QString brief = gaps.endOfScan.missing
-                                  ? QStringLiteral("no folder %1").arg(folder)
+                                  ? NoticeText::tr("no folder %1").arg(folder)
                                   : QStringLiteral("%1 %2").arg(folder, gaps.endOfScan.why);
         return gaps.unscannedFolders.isEmpty() ? brief
-                                               : QStringLiteral("%1, %2 after it not searched")
+                                               : NoticeText::tr("%1, %2 after it not searched")
                                                      .arg(brief, Number(gaps.unscannedFolders.size()));
     }
     if (!gaps.files.isEmpty()) {
         const SkippedPath &file = gaps.files.first();
-        return (file.missing ? QStringLiteral("no file %1") : QStringLiteral("skipped %1"))
+        return (file.missing ? NoticeText::tr("no file %1") : NoticeText::tr("skipped %1"))
             .arg(FileName(file.path));
     }
     const SkippedPath &folder = gaps.folders.first();
@@ -136,7 +142,7 @@ QStringList MaskWarnings(const QString &maskText)
 {
     QStringList warnings;
     for (const QString &item : SpacedMaskItems(maskText))
-        warnings << QStringLiteral(
+        warnings << NoticeText::tr(
                         "Mask item \"%1\" contains a space and matches only extensions with that space")
                         .arg(item);
     return warnings;
@@ -146,41 +152,41 @@ QStringList MaskWarnings(const QString &maskText)
 
 QString RestingNotice(const QString &maskText)
 {
-    return QStringLiteral("Masks: %1 (split at , or ;)").arg(maskText);
+    return NoticeText::tr("Masks: %1 (split at , or ;)").arg(maskText);
 }
 
 QString RestingToolTip()
 {
-    return QStringLiteral("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
+    return NoticeText::tr("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
                           "extension matches a mask exactly; listed files are always processed.");
 }
 
 QString ProgressNotice(const RunProgress &progress)
 {
-    return QStringLiteral("Checking %1 of %2, %3 %…")
+    return NoticeText::tr("Checking %1 of %2, %3 %…")
         .arg(Number(progress.filesDone),
-             Count(progress.files, QStringLiteral("file"), QStringLiteral("files")),
+             Count(progress.files, NoticeText::tr("file"), NoticeText::tr("files")),
              QString::number(progress.percent()));
 }
 
 QString GatheringNotice()
 {
-    return QStringLiteral("Gathering the files…");
+    return NoticeText::tr("Gathering the files…");
 }
 
 QString SubFolderNotice()
 {
-    return QStringLiteral("Gathering the sub-folders…");
+    return NoticeText::tr("Gathering the sub-folders…");
 }
 
 QString StoppingNotice()
 {
-    return QStringLiteral("Stopping after this file…");
+    return NoticeText::tr("Stopping after this file…");
 }
 
 QString WaitingNotice(const QString &file)
 {
-    return QStringLiteral("Waiting for %1: another program is using it…").arg(FileName(file));
+    return NoticeText::tr("Waiting for %1: another program is using it…").arg(FileName(file));
 }
 
 QString RunNotice::FullText() const
@@ -201,7 +207,7 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
     if (warnings > 0) {
         const QString brief =
             skipped.isEmpty()
-                ? QStringLiteral("mask \"%1\" has a space").arg(SpacedMaskItems(maskText).first())
+                ? NoticeText::tr("mask \"%1\" has a space").arg(SpacedMaskItems(maskText).first())
                 : BriefWarning(gaps);
         notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), brief);
         if (warnings > 1)
@@ -213,12 +219,12 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
 RunNotice DescribeMissingPaths(const QStringList &paths)
 {
     RunNotice notice{
-        QStringLiteral("Not found: %1 of the names it was started with").arg(Number(paths.size())),
+        NoticeText::tr("Not found: %1 of the names it was started with").arg(Number(paths.size())),
         {},
         {},
-        QStringLiteral("\u26A0 no folder or file %1").arg(FileName(paths.first()))};
+        QStringLiteral("\u26A0 ") + NoticeText::tr("no folder or file %1").arg(FileName(paths.first()))};
     for (const QString &path : paths)
-        notice.Warnings << QStringLiteral("No folder or file: %1").arg(path);
+        notice.Warnings << NoticeText::tr("No folder or file: %1").arg(path);
     if (paths.size() > 1)
         notice.Summary += QStringLiteral(" (+%1)").arg(Number(paths.size() - 1));
     return notice;
@@ -226,14 +232,14 @@ RunNotice DescribeMissingPaths(const QStringList &paths)
 
 RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders)
 {
-    RunNotice notice{
-        QStringLiteral("The sub-folders of %1 could not be listed")
-            .arg(Count(folders.size(), QStringLiteral("folder"), QStringLiteral("folders"))),
-        {},
-        {},
-        QStringLiteral("\u26A0 sub-folders of %1 not listed").arg(FileName(folders.first().path))};
+    RunNotice notice{NoticeText::tr("The sub-folders of %1 could not be listed")
+                         .arg(Count(folders.size(), NoticeText::tr("folder"), NoticeText::tr("folders"))),
+                     {},
+                     {},
+                     QStringLiteral("\u26A0 ") +
+                         NoticeText::tr("sub-folders of %1 not listed").arg(FileName(folders.first().path))};
     for (const SkippedPath &folder : folders)
-        notice.Warnings << QStringLiteral("Sub-folders not listed: %1 %2").arg(folder.path, folder.why);
+        notice.Warnings << NoticeText::tr("Sub-folders not listed: %1 %2").arg(folder.path, folder.why);
     if (folders.size() > 1)
         notice.Summary += QStringLiteral(" (+%1)").arg(Number(folders.size() - 1));
     return notice;

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// What the window tells about the replacement runs, in words: the hint at rest, the progress of a
-// run and its outcome. No widgets here; the notice label and the details list show these texts.
+// What the window tells about the replacement runs, in words of the language the program speaks: the
+// hint at rest, the progress of a run and its outcome. No widgets here; the notice label and the
+// details list show these texts.
 
 // The notice at rest: how the masks are written, with the masks as typed.
 QString RestingNotice(const QString &maskText);

@@ -8,6 +8,7 @@
 #include "platform/graphics/FontSubstitutions.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/GraphicalSession.h"
+#include "platform/system/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,14 +18,39 @@
 
 namespace {
 
-const char *const commandLineHint = "To replace without a window, see 'quorvel replace --help'.\n";
-
-int noGraphicalSession()
+struct StartText
 {
-    std::fprintf(stderr,
-                 "quorvel: the window needs a graphical session, and none was found (DISPLAY and "
-                 "WAYLAND_DISPLAY are not set).\n%s",
-                 commandLineHint);
+    Q_DECLARE_TR_FUNCTIONS(StartText)
+};
+
+// A line on standard error in the language the program speaks, after the program's name.
+void tell(const QString &line)
+{
+    std::fprintf(stderr, "quorvel: %s\n", qPrintable(line));
+}
+
+void tellMissing(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        tell(StartText::tr("no folder or file named \"%1\"").arg(path));
+}
+
+// The ways the window does not start that are known before its application object exists. Their
+// words need an application object of their own, which must end before the window's begins.
+int noWindow(int &argc, char **argv, const StartPaths &named)
+{
+    QCoreApplication app(argc, argv);
+    const ProgramLanguage language;
+    if (!named.unknownWord.isEmpty()) {
+        tell(StartText::tr("no command, folder or file named \"%1\"").arg(named.unknownWord));
+        std::fprintf(stderr, "%s\n", qPrintable(StartText::tr("Try 'quorvel --help' for more information.")));
+        return ExitUsage;
+    }
+    tellMissing(named.missing);
+    tell(StartText::tr("the window needs a graphical session, and none was found (DISPLAY and "
+                       "WAYLAND_DISPLAY are not set)."));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(StartText::tr("To replace without a window, see 'quorvel replace --help'.")));
     return ExitUsage;
 }
 
@@ -42,6 +68,10 @@ bool isMissingWaylandPlugin(const QMessageLogContext &context, const QString &me
 }
 
 const char *const installWaylandPlugin = "'sudo apt install qt6-wayland'";
+
+// Qt ends the start in the middle of making the application object, before any translation can be
+// installed, so these words are English.
+const char *const commandLineHint = "To replace without a window, see 'quorvel replace --help'.\n";
 
 void watchStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -89,25 +119,18 @@ int RunWindow(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const StartPaths named = NamedPaths(arguments);
-    if (!named.unknownWord.isEmpty()) {
-        std::fprintf(stderr,
-                     "quorvel: no command, folder or file named \"%s\"\nTry 'quorvel --help' for more "
-                     "information.\n",
-                     qPrintable(named.unknownWord));
-        return ExitUsage;
-    }
-    for (const QString &path : named.missing)
-        std::fprintf(stderr, "quorvel: no folder or file named \"%s\"\n", qPrintable(path));
-    if (!graphicalSessionAvailable())
-        return noGraphicalSession();
+    if (!named.unknownWord.isEmpty() || !graphicalSessionAvailable())
+        return noWindow(argc, argv, named);
     defaultHandler = qInstallMessageHandler(watchStart);
     QApplication app(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    const ProgramLanguage language;
+    tellMissing(named.missing);
     if (waylandPluginMissing)
-        std::fprintf(stderr,
-                     "quorvel: Qt's Wayland platform plugin is not installed, so the window opens through "
-                     "X11; %s makes it a Wayland window.\n",
-                     installWaylandPlugin);
+        tell(StartText::tr(
+                 "Qt's Wayland platform plugin is not installed, so the window opens through X11; %1 "
+                 "makes it a Wayland window.")
+                 .arg(QLatin1String(installWaylandPlugin)));
     QApplication::setApplicationName(ProgramName);
     QApplication::setApplicationVersion(ProgramVersion);
     // Desktops match the window to its desktop entry by this name, and show the installed icon.

@@ -4,6 +4,7 @@
 #include "platform/system/HandOver.h"
 #include "platform/system/Interrupt.h"
 #include "platform/system/Paths.h"
+#include "platform/system/ProgramLanguage.h"
 #include "platform/system/Terminal.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(ProgramName);
     QCoreApplication::setApplicationVersion(ProgramVersion);
+    const ProgramLanguage language;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool colour = standardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");

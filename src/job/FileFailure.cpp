@@ -1,17 +1,24 @@
 #include "job/FileFailure.h"
 
+#include "job/JobText.h"
+
 #include <iterator>
 
 QString FileFailure::message() const
 {
     // The message of the file stream this error stands for; details() names the file.
     if (operation == Operation::Write)
-        return QStringLiteral("Stream write error");
+        return JobText::tr("Stream write error");
     static const char *const what[] = {
-        "Cannot open file",   "Cannot decode file",  "Cannot keep the encoding of file",
-        "Cannot create file", "Cannot replace file", "Cannot open folder"}; // up to Write
+        QT_TRANSLATE_NOOP("JobText", "Cannot open file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot decode file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot keep the encoding of file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot create file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot replace file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot open folder \"%1\"."),
+    }; // up to Write
     static_assert(std::size(what) == size_t(Operation::Write));
-    QString message = QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what[int(operation)]), path, reason);
+    QString message = JobText::tr(what[int(operation)]).arg(path) + u' ' + reason;
     if (!message.endsWith(u'.'))
         message += u'.';
     return message;
@@ -21,5 +28,5 @@ QString FileFailure::details() const
 {
     if (operation != Operation::Write)
         return {};
-    return QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+    return JobText::tr("File: %1\nReason: %2").arg(path, reason);
 }

@@ -1,5 +1,6 @@
 #include "job/FileReplacer.h"
 
+#include "job/JobText.h"
 #include "job/TextReplace.h"
 #include "platform/system/TextCodec.h"
 
@@ -62,7 +63,7 @@ std::optional<QString> decode(const QByteArray &bytes, QString &loss)
     if (auto text = decodeUtf8Strict(withoutMark(bytes)))
         return text;
     if (bytes.startsWith(utf8Mark)) {
-        loss = QStringLiteral("It is not valid UTF-8 after its UTF-8 byte-order mark");
+        loss = JobText::tr("It is not valid UTF-8 after its UTF-8 byte-order mark");
         return std::nullopt;
     }
     const std::optional<Utf16Order> order = utf16Mark(bytes);
@@ -71,9 +72,9 @@ std::optional<QString> decode(const QByteArray &bytes, QString &loss)
     const QByteArrayView units = QByteArrayView(bytes).sliced(2);
     QString text = decodeUtf16(units, *order);
     if (units.size() % 2 != 0)
-        loss = QStringLiteral("It is UTF-16 with an odd number of bytes");
+        loss = JobText::tr("It is UTF-16 with an odd number of bytes");
     else if (!QStringView(text).isValidUtf16())
-        loss = QStringLiteral("It is UTF-16 with an unpaired surrogate");
+        loss = JobText::tr("It is UTF-16 with an unpaired surrogate");
     else
         return text;
     return std::nullopt;
@@ -239,15 +240,40 @@ QString FileReplacer::decodeText(const QByteArray &bytes)
 
 namespace {
 
-// The encoding the bytes are read in, as a person names it.
-QString encodingName(const QByteArray &bytes)
+enum class Encoding
+{
+    Utf8,
+    Utf8Marked,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Ansi,
+};
+
+// The encoding the bytes are read in.
+Encoding encodingOf(const QByteArray &bytes)
 {
     if (checkUtf8(withoutMark(bytes)) != Utf8Check::Invalid)
-        return bytes.startsWith(utf8Mark) ? QStringLiteral("UTF-8 with a byte-order mark")
-                                          : QStringLiteral("UTF-8");
+        return bytes.startsWith(utf8Mark) ? Encoding::Utf8Marked : Encoding::Utf8;
     if (const std::optional<Utf16Order> order = utf16Mark(bytes))
-        return *order == Utf16Order::LittleEndian ? QStringLiteral("UTF-16 (little-endian)")
-                                                  : QStringLiteral("UTF-16 (big-endian)");
+        return *order == Utf16Order::LittleEndian ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+    return Encoding::Ansi;
+}
+
+// The encoding as a person names it.
+QString encodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf8Marked:
+        return JobText::tr("UTF-8 with a byte-order mark");
+    case Encoding::Utf16LittleEndian:
+        return JobText::tr("UTF-16 (little-endian)");
+    case Encoding::Utf16BigEndian:
+        return JobText::tr("UTF-16 (big-endian)");
+    case Encoding::Ansi:
+        break;
+    }
     return ansiCodePageName();
 }
 
@@ -275,22 +301,22 @@ QStringList lineBreakKinds(const QString &text)
 QStringList FileReplacer::formChanges(const QByteArray &before, const QByteArray &after)
 {
     QStringList changes;
-    const QString from = encodingName(before), to = encodingName(after);
-    if (from + QStringLiteral(" with a byte-order mark") == to)
-        changes.append(QStringLiteral("gains a UTF-8 byte-order mark"));
+    const Encoding from = encodingOf(before), to = encodingOf(after);
+    if (from == Encoding::Utf8 && to == Encoding::Utf8Marked)
+        changes.append(JobText::tr("gains a UTF-8 byte-order mark"));
     else if (from != to)
-        changes.append(QStringLiteral("%1 becomes %2").arg(from, to));
+        changes.append(JobText::tr("%1 becomes %2").arg(encodingName(from), encodingName(to)));
     const QString oldText = decodeText(before), newText = decodeText(after);
     const QStringList oldBreaks = lineBreakKinds(oldText), newBreaks = lineBreakKinds(newText);
+    const QString both = JobText::tr(" and ");
     if (!oldBreaks.isEmpty() && oldBreaks != newBreaks)
         changes.append(
-            QStringLiteral("its %1 line breaks become %2")
-                .arg(oldBreaks.join(QStringLiteral(" and ")), newBreaks.join(QStringLiteral(" and "))));
+            JobText::tr("its %1 line breaks become %2").arg(oldBreaks.join(both), newBreaks.join(both)));
     const auto endsWithBreak = [](const QString &text) {
         return text.endsWith(u'\n') || text.endsWith(u'\r');
     };
     if (!oldText.isEmpty() && !endsWithBreak(oldText) && endsWithBreak(newText))
-        changes.append(QStringLiteral("a line break is added at its end"));
+        changes.append(JobText::tr("a line break is added at its end"));
     return changes;
 }
 
@@ -335,8 +361,8 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes) const
     } else if (form == FileForm::KeptOrUtf8) {
         change.bytes = utf8Mark + encodeUtf8(replaced);
     } else {
-        return {.unkept = QStringLiteral("Its code page has no byte for a character of the replacement text; "
-                                         "allowing UTF-8 for such files lets it be written")};
+        return {.unkept = JobText::tr("Its code page has no byte for a character of the replacement text; "
+                                      "allowing UTF-8 for such files lets it be written")};
     }
     return change;
 }

@@ -1,5 +1,6 @@
 #include "job/ReplaceJob.h"
 
+#include "job/JobText.h"
 #include "job/ReplaceRun.h"
 #include "job/StringListHelpers.h"
 #include "platform/system/FileReplace.h"
@@ -14,9 +15,11 @@
 
 namespace {
 
-const QString leftBehindWhy =
-    QStringLiteral("was left by a run that was cut off: it holds the old or the new "
-                   "content of a file beside it; keep the one you want, delete the other");
+QString leftBehindWhy()
+{
+    return JobText::tr("was left by a run that was cut off: it holds the old or the new content of a file "
+                       "beside it; keep the one you want, delete the other");
+}
 
 QString joinReal(const QString &realFolder, const QString &name)
 {
@@ -37,7 +40,7 @@ void addSubFolders(const QString &folder, const QString &realFolder, QStringList
 {
     const FolderEntries entries = listFolder(folder, FolderListing::FoldersOnly);
     if (!entries.error.reason.isEmpty() && pathStatus(folder).kind == PathKind::Folder)
-        unlisted.append({folder, QStringLiteral("cannot be listed: %1; its sub-folders are not searched")
+        unlisted.append({folder, JobText::tr("cannot be listed: %1; its sub-folders are not searched")
                                      .arg(entries.error.reason)});
     QList<std::pair<QString, QString>> toEnter; // path, resolved path
     for (const QString &name : entries.folders) {
@@ -85,17 +88,17 @@ QString whyNot(const PathStatus &status)
 {
     switch (status.kind) {
     case PathKind::Missing:
-        return QStringLiteral("does not exist");
+        return JobText::tr("does not exist");
     case PathKind::Folder:
-        return QStringLiteral("is a folder");
+        return JobText::tr("is a folder");
     case PathKind::File:
-        return QStringLiteral("is not a folder");
+        return JobText::tr("is not a folder");
     case PathKind::Other:
-        return QStringLiteral("is not a regular file");
+        return JobText::tr("is not a regular file");
     case PathKind::Failed:
         break;
     }
-    return QStringLiteral("cannot be reached: ") + status.error.reason;
+    return JobText::tr("cannot be reached: %1").arg(status.error.reason);
 }
 
 SkippedPath skipped(const QString &path, const PathStatus &status)
@@ -199,11 +202,11 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             break;
         }
         if (!found.error.reason.isEmpty())
-            gaps.folders.append({folder, QStringLiteral("cannot be listed: ") + found.error.reason, false});
+            gaps.folders.append({folder, JobText::tr("cannot be listed: %1").arg(found.error.reason), false});
         for (const auto &[path, file] : found.files)
             take(path, file);
         for (const QString &path : found.leftBehind)
-            gaps.files.append({path, leftBehindWhy});
+            gaps.files.append({path, leftBehindWhy()});
     }
     return gaps;
 }

@@ -1,5 +1,7 @@
 #include "job/ReplaceRun.h"
 
+#include "job/JobText.h"
+
 #include <new>
 #include <numeric>
 
@@ -25,13 +27,35 @@ constexpr int descriptorsForTheRest = 32;
 // Times a file may be found changed between reading and replacing before the run gives up on it.
 constexpr int maxAttempts = 3;
 
-const QString outOfMemory = QStringLiteral("Not enough memory");
-const QString keptChanging = QStringLiteral("It kept changing while it was being replaced");
-const QString gone = QStringLiteral("was gone when its turn came");
-const QString heldByAnother = QStringLiteral("is held by another program (open for writing, or locked)");
-const QString notText = QStringLiteral("is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)");
-const QString foreignLink =
-    QStringLiteral("is reached through a link whose owner is neither you nor the file's owner");
+QString outOfMemory()
+{
+    return JobText::tr("Not enough memory");
+}
+
+QString keptChanging()
+{
+    return JobText::tr("It kept changing while it was being replaced");
+}
+
+QString gone()
+{
+    return JobText::tr("was gone when its turn came");
+}
+
+QString heldByAnother()
+{
+    return JobText::tr("is held by another program (open for writing, or locked)");
+}
+
+QString notText()
+{
+    return JobText::tr("is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)");
+}
+
+QString foreignLink()
+{
+    return JobText::tr("is reached through a link whose owner is neither you nor the file's owner");
+}
 
 using Operation = FileFailure::Operation;
 
@@ -46,8 +70,9 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     case FileStatus::Done:
         return {};
     case FileStatus::Changed: // and the check's own failure, if that was why
-        return {Step::Stop,
-                {{Operation::Replace, path, done.error.reason.isEmpty() ? keptChanging : done.error.reason}}};
+        return {
+            Step::Stop,
+            {{Operation::Replace, path, done.error.reason.isEmpty() ? keptChanging() : done.error.reason}}};
     case FileStatus::CannotCreate:
         return {Step::Stop, {{Operation::Create, path, done.error.reason}}};
     default:
@@ -84,7 +109,7 @@ ReplaceResult ReplaceRun::run()
         try {
             stop = handle(i, pipeline.take(i));
         } catch (const std::bad_alloc &) {
-            stop = {Step::Stop, {{Operation::Open, files[i], outOfMemory}}};
+            stop = {Step::Stop, {{Operation::Open, files[i], outOfMemory()}}};
         }
         if (stop.kind != Step::Stop && options.progress) {
             bytesBefore += sizes[i];
@@ -126,7 +151,7 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
         if (bytes.capacity() > keptBuffer)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
-        file = {FileStatus::Failed, {outOfMemory}, {}, {}, {}};
+        file = {FileStatus::Failed, {outOfMemory()}, {}, {}, {}};
     }
     return file;
 }
@@ -145,7 +170,7 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         }
     }
     if (file.status == FileStatus::Missing)
-        return leave(path, gone, true);
+        return leave(path, gone(), true);
     if (file.status == FileStatus::Failed)
         return {Step::Stop, {{Operation::Open, path, file.error.reason}}};
     if (const Step step = refuse(path, file.change); step.kind != Step::Go)
@@ -206,14 +231,14 @@ ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &targ
         const FileResult<> opened = target.open(path);
         switch (opened.status) {
         case FileStatus::Missing:
-            return leave(path, gone, true);
+            return leave(path, gone(), true);
         case FileStatus::ForeignLink:
-            return leave(path, foreignLink);
+            return leave(path, foreignLink());
         case FileStatus::Busy:
             // Another run may be replacing it, and may be waiting for the files of the batch this
             // run is committing.
             if (!mayWaitForRun)
-                return {Step::Stop, {{Operation::Replace, path, keptChanging}}};
+                return {Step::Stop, {{Operation::Replace, path, keptChanging()}}};
             break;
         case FileStatus::InUse:
             break;
@@ -280,7 +305,7 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
         // Changed or opened for writing while it waited in the batch, or could not be checked:
         // read, replace, stage and flush it again, on its own.
         if (++file.attempts > maxAttempts)
-            return committed.status == FileStatus::InUse ? leave(path, heldByAnother)
+            return committed.status == FileStatus::InUse ? leave(path, heldByAnother())
                                                          : stopOn(committed, Operation::Replace, path);
         PreparedFile again;
         Step step = reread(path, file.target, again, false);
@@ -313,7 +338,7 @@ ReplaceRun::Step ReplaceRun::waitFor(const QString &path, Wait &wait)
         wait.since = now;
     const qint64 waited = now - wait.since;
     if (waited >= options.inUse.limitMs)
-        return leave(path, heldByAnother);
+        return leave(path, heldByAnother());
     if (!wait.announced && waited >= InUseWait::announceAfterMs) {
         wait.announced = true;
         if (options.waiting)
@@ -336,7 +361,7 @@ ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &chang
     if (!change.unkept.isEmpty())
         return {Step::Stop, {{Operation::KeepForm, path, change.unkept}}};
     if (change.binary)
-        return leave(path, notText);
+        return leave(path, notText());
     return {};
 }
 

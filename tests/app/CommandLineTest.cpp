@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 // Runs the real program on temporary folders. Permission cases run it as an unprivileged user
 // (setpriv) when the tests run as root, and the full disk is a small tmpfs in a private mount
@@ -181,6 +183,77 @@ TEST_F(CommandLineTest, MissingPathsAreWarnings)
 }
 
 // Whatever is not taken is said with the system's reason, and counted.
+// Words follow the user's language (help, errors, warnings, the summary, Qt's own parser words);
+// the paths stay as they are.
+TEST_F(CommandLineTest, WordsFollowTheLanguageAndPathsStay)
+{
+    write("a.txt", "foo");
+    const auto german = [](QProcess &process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANGUAGE", "de");
+        process.setProcessEnvironment(environment);
+    };
+    Outcome result = run(QUORVEL_BINARY,
+                         {"replace", "--folder", dir.path(), "--file", "gone.txt", "--find", "foo", "--with",
+                          "x", "--dry-run"},
+                         german);
+    EXPECT_EQ(result.code, 3);
+    EXPECT_EQ(result.err, "Warnung: Datei \"<dir>/gone.txt\" existiert nicht\n");
+    EXPECT_EQ(result.out,
+              "<dir>/a.txt\n1 Dateien geprüft, 1 würden sich ändern, 1 Ersetzungen, 1 übersprungen\n");
+
+    result = run(QUORVEL_BINARY, {"replace", "--find", "", "--with", "x"}, german);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.err,
+              "quorvel replace: --find ist leer\n'quorvel replace --help' liefert weitere Informationen.\n");
+    result = run(QUORVEL_BINARY, {"replace", "--colour"}, german);
+    EXPECT_EQ(result.err, "quorvel replace: Unbekannte Option 'colour'.\n"
+                          "'quorvel replace --help' liefert weitere Informationen.\n");
+
+    result = run(QUORVEL_BINARY, {"replace", "--help"}, german);
+    EXPECT_EQ(result.code, 0);
+    for (const char *part : {"Aufruf: quorvel replace [Optionen]\n", "Optionen:\n", "--folder <ORDNER>",
+                             "Ein Ordner, dessen Dateien geprüft werden", "\nRückgabewert:\n"})
+        EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
+}
+
+// The language comes from the environment as the desktop sets it, with no generated system locale
+// needed; LANGUAGE goes first, and a language without a translation is English.
+TEST_F(CommandLineTest, TheLanguageIsTheEnvironmentsFirstTranslatedOne)
+{
+    const std::string german = "quorvel replace: --find ist leer\n",
+                      english = "quorvel replace: --find is empty\n";
+    const struct
+    {
+        std::vector<std::pair<QString, QString>> environment; // an empty value unsets the variable
+        std::string firstLine;
+    } cases[] = {
+        {{{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}}, german},
+        {{{"LC_ALL", "de_AT.UTF-8"}}, german},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "C.UTF-8"}}, german},
+        {{{"LANGUAGE", "fr:de"}}, german},
+        {{{"LANGUAGE", "en"}, {"LC_ALL", "de_DE.UTF-8"}}, english},
+        {{{"LC_ALL", "fr_FR.UTF-8"}}, english},
+        {{{"LC_ALL", "C"}}, english},
+    };
+    for (const auto &c : cases) {
+        const Outcome result =
+            run(QUORVEL_BINARY, {"replace", "--find", "", "--with", "x"}, [&](QProcess &process) {
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                for (const auto &[name, value] : c.environment) {
+                    if (value.isEmpty())
+                        environment.remove(name);
+                    else
+                        environment.insert(name, value);
+                }
+                process.setProcessEnvironment(environment);
+            });
+        EXPECT_EQ(result.code, 2);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.firstLine)
+            << c.environment.front().first.toStdString() << '=' << c.environment.front().second.toStdString();
+    }
+}
+
 TEST_F(CommandLineTest, EverySkipIsSaid)
 {
     write("top/a.txt", "foo");

@@ -1,4 +1,5 @@
 #include "app/AppEnvironment.h"
+#include "platform/system/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -7,14 +8,24 @@ namespace {
 
 // The window's tests run inside the program's environment, made after the application object and
 // ended before it, as the program runs: its end closes the animation runs and the hint machinery
-// that the tests' windows started.
+// that the tests' windows started. They speak the language the program speaks in the tests' locale
+// (C, which ctest sets: English).
 class ProgramEnvironment final : public ::testing::Environment
 {
 public:
-    void SetUp() override { environment.emplace(); }
-    void TearDown() override { environment.reset(); }
+    void SetUp() override
+    {
+        language.emplace();
+        environment.emplace();
+    }
+    void TearDown() override
+    {
+        environment.reset();
+        language.reset();
+    }
 
 private:
+    std::optional<ProgramLanguage> language;
     std::optional<AppEnvironment> environment;
 };
 

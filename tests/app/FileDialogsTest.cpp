@@ -1,27 +1,15 @@
 #include "app/FileDialogs.h"
+#include "support/NextDialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs answer on the dialog that the next opening shows, once it is up.
-void AnswerNextDialog(std::function<void(QFileDialog *)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(dialog);
-    });
-}
 
 TEST(QtFileDialogsTest, FolderPickReturnsSeveralFoldersAndOffersTheFirstAgain)
 {
@@ -32,6 +20,7 @@ TEST(QtFileDialogsTest, FolderPickReturnsSeveralFoldersAndOffersTheFirstAgain)
 
     AnswerNextDialog([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog->findChild<QListView *>("listView")->selectionMode(),
                   QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(dialog->findChild<QTreeView *>("treeView")->selectionMode(),
@@ -69,6 +58,7 @@ TEST(QtFileDialogsTest, FileOpenReturnsSeveralFilesOfAnyType)
     QtFileDialogs dialogs;
     AnswerNextDialog([&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_TRUE(dialog->nameFilters().isEmpty() ||
                     dialog->nameFilters() == QStringList({"All Files (*)"}));
         dialog->setDirectory(root.path());

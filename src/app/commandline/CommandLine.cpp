@@ -8,24 +8,45 @@
 #include "platform/system/Paths.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <variant>
 
 namespace {
 
-const QString usageLine = QStringLiteral("Usage: quorvel replace [options]");
+// Words follow the user's language: help, errors, warnings, progress and the summary. What a script
+// takes as data stays as it is: paths, the diff, option names, exit statuses and the version line.
+// (LANGUAGE=en gives the English words whatever the locale.)
+struct CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
 
-const QString exitStatuses = QStringLiteral(
-    "\nExit status:\n"
-    "  0    every listed path was searched and every change written\n"
-    "  1    stopped by an error, which is shown (the files before it are written)\n"
-    "  2    the arguments are wrong\n"
-    "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,\n"
-    "       held by another program, reached through another user's link, binary); each is\n"
-    "       named on standard error\n"
-    "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
+QString usageLine()
+{
+    return CommandLineText::tr("Usage: quorvel replace [options]");
+}
+
+QString exitStatuses()
+{
+    return CommandLineText::tr(
+        "\nExit status:\n"
+        "  0    every listed path was searched and every change written\n"
+        "  1    stopped by an error, which is shown (the files before it are written)\n"
+        "  2    the arguments are wrong\n"
+        "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,\n"
+        "       held by another program, reached through another user's link, binary); each is\n"
+        "       named on standard error\n"
+        "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
+}
+
+QString tryHelp(const char *command)
+{
+    return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
+}
 
 // What `quorvel replace` is asked to do, its arguments checked.
 struct ReplaceCommand
@@ -50,48 +71,50 @@ struct ReplaceArguments
     explicit ReplaceArguments(QCommandLineParser &parser);
 
     const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help.")};
-    const QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
+                                  CommandLineText::tr("Show this help.")};
+    const QCommandLineOption version{QStringLiteral("version"), CommandLineText::tr("Show the version.")};
     const QCommandLineOption folder{QStringLiteral("folder"),
-                                    QStringLiteral("A folder whose files are checked (repeatable)."),
-                                    QStringLiteral("DIR")};
-    const QCommandLineOption file{QStringLiteral("file"),
-                                  QStringLiteral("A file to check, whatever its extension (repeatable)."),
-                                  QStringLiteral("FILE")};
+                                    CommandLineText::tr("A folder whose files are checked (repeatable)."),
+                                    CommandLineText::tr("DIR")};
+    const QCommandLineOption file{
+        QStringLiteral("file"), CommandLineText::tr("A file to check, whatever its extension (repeatable)."),
+        CommandLineText::tr("FILE")};
     const QCommandLineOption filesFrom{
         QStringLiteral("files-from"),
-        QStringLiteral("Check the files named in FILE, one per line (\"-\": standard input), whatever their "
-                       "extension, as another tool lists them (rg -l, find, git ls-files)."),
-        QStringLiteral("FILE")};
+        CommandLineText::tr("Check the files named in FILE, one per line (\"-\": standard input), whatever "
+                            "their extension, as another tool lists them (rg -l, find, git ls-files)."),
+        CommandLineText::tr("FILE")};
     const QCommandLineOption nulEnded{
         {QStringLiteral("0"), QStringLiteral("null")},
-        QStringLiteral("The names in --files-from end with NUL, not a line break "
-                       "(rg -l -0, find -print0, git ls-files -z).")};
+        CommandLineText::tr("The names in --files-from end with NUL, not a line "
+                            "break (rg -l -0, find -print0, git ls-files -z).")};
     const QCommandLineOption mask{QStringLiteral("mask"),
-                                  QStringLiteral("Extension masks separated by \",\" or \";\"."),
-                                  QStringLiteral("TEXT"), DefaultMask};
-    const QCommandLineOption find{QStringLiteral("find"), QStringLiteral("The text to find (required)."),
-                                  QStringLiteral("TEXT")};
-    const QCommandLineOption with{QStringLiteral("with"),
-                                  QStringLiteral("The text to put in its place (required, may be empty)."),
-                                  QStringLiteral("TEXT")};
+                                  CommandLineText::tr("Extension masks separated by \",\" or \";\"."),
+                                  CommandLineText::tr("TEXT"), DefaultMask};
+    const QCommandLineOption find{QStringLiteral("find"), CommandLineText::tr("The text to find (required)."),
+                                  CommandLineText::tr("TEXT")};
+    const QCommandLineOption with{
+        QStringLiteral("with"), CommandLineText::tr("The text to put in its place (required, may be empty)."),
+        CommandLineText::tr("TEXT")};
     const QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
-                                           QStringLiteral("Match letter case exactly.")};
+                                           CommandLineText::tr("Match letter case exactly.")};
     const QCommandLineOption recursive{QStringLiteral("recursive"),
-                                       QStringLiteral("Add every sub-folder of each --folder first.")};
+                                       CommandLineText::tr("Add every sub-folder of each --folder first.")};
     const QCommandLineOption dryRun{QStringLiteral("dry-run"),
-                                    QStringLiteral("List the files that would change; write nothing.")};
+                                    CommandLineText::tr("List the files that would change; write nothing.")};
     const QCommandLineOption diff{
         QStringLiteral("diff"),
-        QStringLiteral("Show the changes as a unified diff of the text before and after; write nothing.")};
+        CommandLineText::tr(
+            "Show the changes as a unified diff of the text before and after; write nothing.")};
     const QCommandLineOption wait{
         QStringLiteral("wait"),
-        QStringLiteral("How long to wait for a file that another program holds (locked, or open for writing) "
-                       "before leaving it unchanged."),
-        QStringLiteral("SECONDS"), QString::number(InUseWait().limitMs / 1000)};
+        CommandLineText::tr(
+            "How long to wait for a file that another program holds (locked, or open for writing) "
+            "before leaving it unchanged."),
+        CommandLineText::tr("SECONDS"), QString::number(InUseWait().limitMs / 1000)};
     const QCommandLineOption keepFormat{
         QStringLiteral("keep-format"),
-        QStringLiteral(
+        CommandLineText::tr(
             "Write a changed file in its own encoding, with its own line breaks, changing only the "
             "replaced text (for scripts, source and other files read on Linux). With =utf8-fallback, "
             "a Windows-1252 file that cannot hold the replacement becomes UTF-8; without, it stops "
@@ -99,16 +122,17 @@ struct ReplaceArguments
         QStringLiteral("utf8-fallback")};
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
-        QStringLiteral("Do not wait until written files are on disk (for scratch trees: faster, but a power "
-                       "cut soon after may leave them old or empty).")};
+        CommandLineText::tr(
+            "Do not wait until written files are on disk (for scratch trees: faster, but a power "
+            "cut soon after may leave them old or empty).")};
 };
 
 ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Replaces a text in the listed files and in the files of the listed folders whose "
-                       "extension matches the mask; changed files are written as UTF-8 with a byte-order "
-                       "mark and CR LF line breaks."));
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Replaces a text in the listed files and in the files of the listed folders whose "
+        "extension matches the mask; changed files are written as UTF-8 with a byte-order "
+        "mark and CR LF line breaks."));
     parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
                        recursive, dryRun, diff, keepFormat, wait, noSync});
 }
@@ -131,7 +155,7 @@ public:
     {
         if (!throttle->due())
             return;
-        const QString line = QStringLiteral("%1/%2 files, %3 %")
+        const QString line = CommandLineText::tr("%1/%2 files, %3 %")
                                  .arg(progress.filesDone)
                                  .arg(progress.files)
                                  .arg(progress.percent());
@@ -153,8 +177,7 @@ private:
 
 int usageError(const CommandLineIo &io, const QString &problem)
 {
-    io.err << "quorvel replace: " << problem << "\nTry 'quorvel replace --help' for more information.\n"
-           << Qt::flush;
+    io.err << "quorvel replace: " << problem << '\n' << tryHelp("quorvel replace") << '\n' << Qt::flush;
     return ExitUsage;
 }
 
@@ -170,29 +193,36 @@ void warnAboutGaps(const CommandLineIo &io, const FileListGaps &gaps)
 {
     static const SkippedWording wording{
         .file =
-            [](const SkippedPath &file) { return QStringLiteral("file \"%1\" %2").arg(file.path, file.why); },
+            [](const SkippedPath &file) {
+                return CommandLineText::tr("file \"%1\" %2").arg(file.path, file.why);
+            },
         .folder =
             [](const SkippedPath &folder) {
-                return QStringLiteral("folder \"%1\" %2").arg(folder.path, folder.why);
+                return CommandLineText::tr("folder \"%1\" %2").arg(folder.path, folder.why);
             },
         .scanEnd =
             [](const SkippedPath &folder, qsizetype) {
-                return QStringLiteral("folder \"%1\" %2; the folder scan stops there")
+                return CommandLineText::tr("folder \"%1\" %2; the folder scan stops there")
                     .arg(folder.path, folder.why);
             },
         .unscanned =
-            [](const QString &folder) { return QStringLiteral("folder \"%1\" not scanned").arg(folder); },
+            [](const QString &folder) {
+                return CommandLineText::tr("folder \"%1\" not scanned").arg(folder);
+            },
     };
     for (const QString &line : SkippedLines(gaps, wording))
-        io.err << "warning: " << line << '\n';
+        io.err << CommandLineText::tr("warning: %1").arg(line) << '\n';
     io.err << Qt::flush;
 }
 
 void warnAboutSpacesInMasks(const CommandLineIo &io, const QString &maskText)
 {
     for (const QString &item : SpacedMaskItems(maskText))
-        io.err << "warning: mask item \"" << item
-               << "\" contains a space and matches only extensions with that space\n";
+        io.err << CommandLineText::tr(
+                      "warning: mask item \"%1\" contains a space and matches only extensions with "
+                      "that space")
+                      .arg(item)
+               << '\n';
     io.err << Qt::flush;
 }
 
@@ -203,14 +233,14 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
     for (const QCommandLineOption *text : {&find, &with}) {
         const QString name = text->names().first();
         if (!parser.isSet(*text))
-            return QStringLiteral("--%1 is required").arg(name);
+            return CommandLineText::tr("--%1 is required").arg(name);
         if (parser.values(*text).size() > 1)
-            return QStringLiteral("--%1 is given more than once").arg(name);
+            return CommandLineText::tr("--%1 is given more than once").arg(name);
         if (!QStringView(parser.value(*text)).isValidUtf16())
-            return QStringLiteral("--%1 is not valid UTF-8 text").arg(name);
+            return CommandLineText::tr("--%1 is not valid UTF-8 text").arg(name);
     }
     if (parser.value(find).isEmpty())
-        return QStringLiteral("--find is empty");
+        return CommandLineText::tr("--find is empty");
     return {};
 }
 
@@ -246,11 +276,12 @@ std::variant<QStringList, QString> listedFiles(const QStringList &lists, char se
         else
             file.open(QIODevice::ReadOnly);
         if (!device || !device->isOpen())
-            return QStringLiteral("cannot open the file list \"%1\": %2").arg(list, file.errorString());
+            return CommandLineText::tr("cannot open the file list \"%1\": %2").arg(list, file.errorString());
         const QByteArray names = device->readAll();
         if (const auto *read = qobject_cast<QFileDevice *>(device);
             read && read->error() != QFileDevice::NoError)
-            return QStringLiteral("cannot read the file list \"%1\": %2").arg(list, device->errorString());
+            return CommandLineText::tr("cannot read the file list \"%1\": %2")
+                .arg(list, device->errorString());
         files += fileNamesFromList(names, separator);
     }
     return files;
@@ -266,8 +297,8 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         return usageError(io, parser.errorText());
     if (parser.isSet(options.help)) {
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), usageLine);
-        io.out << text << exitStatuses << Qt::flush;
+        text.replace(0, text.indexOf(u'\n'), usageLine());
+        io.out << text << exitStatuses() << Qt::flush;
         return ExitSuccess;
     }
     if (parser.isSet(options.version)) {
@@ -276,18 +307,18 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     }
     if (!parser.positionalArguments().isEmpty())
         return usageError(
-            io, QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+            io, CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
         return usageError(io, problem);
     bool seconds = false;
     const double wait = parser.value(options.wait).toDouble(&seconds);
     if (!seconds || wait < 0 || wait > 24 * 3600)
-        return usageError(io, QStringLiteral("--wait takes a number of seconds (0 to 86400)"));
+        return usageError(io, CommandLineText::tr("--wait takes a number of seconds (0 to 86400)"));
     const QString form = parser.value(options.keepFormat);
     if (!form.isEmpty() && form != QLatin1String("utf8-fallback"))
-        return usageError(io, QStringLiteral("--keep-format takes no value or utf8-fallback"));
+        return usageError(io, CommandLineText::tr("--keep-format takes no value or utf8-fallback"));
     if (parser.isSet(options.nulEnded) && !parser.isSet(options.filesFrom))
-        return usageError(io, QStringLiteral("-0 goes with --files-from"));
+        return usageError(io, CommandLineText::tr("-0 goes with --files-from"));
     const std::variant<QStringList, QString> listed =
         listedFiles(parser.values(options.filesFrom), parser.isSet(options.nulEnded) ? '\0' : '\n', io);
     if (const QString *problem = std::get_if<QString>(&listed))
@@ -345,8 +376,11 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .waiting =
             [&](const QString &path) {
                 progress.clear();
-                io.err << "waiting for \"" << path << "\": another program holds it (open for writing, or "
-                       << "locked); giving up after " << command.waitMs / 1000.0 << " s (see --wait)\n"
+                io.err << CommandLineText::tr(
+                              "waiting for \"%1\": another program holds it (open for writing, "
+                              "or locked); giving up after %2 s (see --wait)")
+                              .arg(path, QLocale().toString(command.waitMs / 1000.0))
+                       << '\n'
                        << Qt::flush;
             },
     };
@@ -366,13 +400,13 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
 
 QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
 {
-    QString line = QStringLiteral("%1 files checked, %2 %3, %4 replacements")
+    QString line = (dryRun ? CommandLineText::tr("%1 files checked, %2 would change, %3 replacements")
+                           : CommandLineText::tr("%1 files checked, %2 changed, %3 replacements"))
                        .arg(result.checked)
                        .arg(result.changed)
-                       .arg(dryRun ? QStringLiteral("would change") : QStringLiteral("changed"))
                        .arg(result.replacements);
     if (skipped > 0)
-        line += QStringLiteral(", %1 skipped").arg(skipped);
+        line += CommandLineText::tr(", %1 skipped").arg(skipped);
     return line;
 }
 
@@ -388,7 +422,10 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
         return ExitStopped;
     }
     if (result.interrupted) {
-        io.err << "Interrupted after " << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
+        io.err
+            << CommandLineText::tr("Interrupted after %1").arg(summary(result, command.dryRun, gaps.count()))
+            << '\n'
+            << Qt::flush;
         return 128 + io.interruptSignal();
     }
     if (command.dryRun && !command.diff) {
@@ -397,7 +434,8 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
     }
     io.out << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
     if (io.out.status() != QTextStream::Ok) {
-        io.err << "quorvel replace: cannot write to standard output\n" << Qt::flush;
+        io.err << "quorvel replace: " << CommandLineText::tr("cannot write to standard output") << '\n'
+               << Qt::flush;
         return ExitStopped;
     }
     return gaps.count() > 0 ? ExitSkipped : ExitSuccess;
@@ -434,17 +472,21 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         return runReplace(rest, io);
     }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        io.out << "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
-                  "       quorvel replace [options]   replace without a window (see quorvel replace --help)\n"
-                  "       quorvel --version           show the version\n"
-               << Qt::flush;
+        io.out
+            << CommandLineText::tr(
+                   "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
+                   "       quorvel replace [options]   replace without a window (see quorvel replace "
+                   "--help)\n"
+                   "       quorvel --version           show the version\n")
+            << Qt::flush;
         return ExitSuccess;
     }
     if (command == QLatin1String("--version")) {
         io.out << VersionText << '\n' << Qt::flush;
         return ExitSuccess;
     }
-    io.err << "quorvel: unknown command '" << command << "'\nTry 'quorvel --help' for more information.\n"
+    io.err << "quorvel: " << CommandLineText::tr("unknown command '%1'").arg(command) << '\n'
+           << tryHelp("quorvel") << '\n'
            << Qt::flush;
     return ExitUsage;
 }

@@ -3,6 +3,7 @@
 #include "platform/system/LinkWalk.h"
 #include "platform/system/PosixFile.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <algorithm>
@@ -542,7 +543,9 @@ FileResult<QString> FileSystemSync::sync()
         if (::syncfs(fileSystem.folder.fd) == 0 || !result.done())
             return;
         result = {FileStatus::Failed, fileSystem.path, systemError(errno)};
-        result.error.reason.prepend(QStringLiteral("Its file system cannot be flushed to disk: "));
+        result.error.reason =
+            QCoreApplication::translate("FileSystem", "Its file system cannot be flushed to disk: %1")
+                .arg(result.error.reason);
     };
     for (const auto &[device, fileSystem] : d->fileSystems)
         flush(fileSystem);

@@ -1,0 +1,78 @@
+cmake_minimum_required(VERSION 3.25)
+# Each case: name|a source's texts|a catalogue's messages|what the check names as wrong, or nothing
+# when it passes. Lists are separated by ","; a text is translated in the context Greeting, or with
+# "widget:" before it by tr() in a widget class named Greeting that lacks Q_OBJECT; a message is
+# "source=translation", and one without a translation is left unfinished.
+set(cases
+    "complete|Hello,Bye|Hello=Hallo,Bye=Tschüss|"
+    "new text in the source|Hello,World|Hello=Hallo|Greeting: World"
+    "unfinished message|Hello,Bye|Hello=Hallo,Bye=|Greeting: Bye"
+    "text gone from the source|Hello|Hello=Hallo,Bye=Tschüss|"
+    "tr() that cannot reach its translation|widget:Hello|Hello=Hallo|Class 'Greeting' lacks Q_OBJECT")
+
+function(write_case folder texts messages)
+  set(source "#include <QWidget>\nclass Greeting : public QWidget\n{\n    void greet()\n    {\n")
+  foreach(text ${texts})
+    if(text MATCHES "^widget:(.*)")
+      string(APPEND source "        tr(\"${CMAKE_MATCH_1}\");\n")
+    else()
+      string(APPEND source "        QCoreApplication::translate(\"Greeting\", \"${text}\");\n")
+    endif()
+  endforeach()
+  file(WRITE ${folder}/greet.cpp "${source}    }\n};\n")
+  file(WRITE ${folder}/sources.txt "${folder}/greet.cpp\n")
+  set(catalogue "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n")
+  string(APPEND catalogue "<context>\n    <name>Greeting</name>\n")
+  foreach(message ${messages})
+    string(REPLACE "=" ";" pair "${message}")
+    list(GET pair 0 text)
+    list(LENGTH pair parts)
+    set(translation "")
+    if(parts GREATER 1)
+      list(GET pair 1 translation)
+    endif()
+    if(translation STREQUAL "")
+      set(translated "<translation type=\"unfinished\"></translation>")
+    else()
+      set(translated "<translation>${translation}</translation>")
+    endif()
+    string(APPEND catalogue "    <message>\n        <source>${text}</source>\n        ${translated}\n    </message>\n")
+  endforeach()
+  file(WRITE ${folder}/greet_de.ts "${catalogue}</context>\n</TS>\n")
+endfunction()
+
+set(failures "")
+set(index 0)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 texts)
+  list(GET fields 2 messages)
+  list(GET fields 3 missing)
+  string(REPLACE "," ";" texts "${texts}")
+  string(REPLACE "," ";" messages "${messages}")
+  math(EXPR index "${index} + 1")
+  set(folder ${WORK}/${index})
+  file(REMOVE_RECURSE ${folder})
+  file(MAKE_DIRECTORY ${folder})
+  write_case(${folder} "${texts}" "${messages}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DLUPDATE=${LUPDATE} -DLRELEASE=${LRELEASE}
+                          -DCATALOGUE=${folder}/greet_de.ts -DSOURCES=${folder}/sources.txt
+                          -DWORK=${folder}/check -P ${CHECK}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(missing STREQUAL "")
+    if(NOT status EQUAL 0)
+      string(APPEND failures "\n${name}: the check failed:\n${log}")
+    endif()
+  elseif(status EQUAL 0)
+    string(APPEND failures "\n${name}: the check passed, but ${missing} is missing")
+  else()
+    string(FIND "${log}" "${missing}" at)
+    if(at EQUAL -1)
+      string(APPEND failures "\n${name}: the check does not name ${missing}:\n${log}")
+    endif()
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

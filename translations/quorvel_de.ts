@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLineText</name>
+    <message>
+        <source>Usage: quorvel replace [options]</source>
+        <translation>Aufruf: quorvel replace [Optionen]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>&apos;%1 --help&apos; liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>A folder whose files are checked (repeatable).</source>
+        <translation>Ein Ordner, dessen Dateien geprüft werden (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>A file to check, whatever its extension (repeatable).</source>
+        <translation>Eine zu prüfende Datei, gleich welcher Endung (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Extension masks separated by &quot;,&quot; or &quot;;&quot;.</source>
+        <translation>Endungsmasken, getrennt durch &quot;,&quot; oder &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>The text to find (required).</source>
+        <translation>Der zu suchende Text (Pflicht).</translation>
+    </message>
+    <message>
+        <source>The text to put in its place (required, may be empty).</source>
+        <translation>Der Text, der an seine Stelle tritt (Pflicht, darf leer sein).</translation>
+    </message>
+    <message>
+        <source>Match letter case exactly.</source>
+        <translation>Groß-/Kleinschreibung genau beachten.</translation>
+    </message>
+    <message>
+        <source>Add every sub-folder of each --folder first.</source>
+        <translation>Zuerst jeden Unterordner jedes --folder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>List the files that would change; write nothing.</source>
+        <translation>Die Dateien auflisten, die sich ändern würden; nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>Show the changes as a unified diff of the text before and after; write nothing.</source>
+        <translation>Die Änderungen als vereinheitlichten Diff des Textes vorher und nachher zeigen; nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>How long to wait for a file that another program holds (locked, or open for writing) before leaving it unchanged.</source>
+        <translation>Wie lange auf eine Datei gewartet wird, die ein anderes Programm hält (gesperrt oder zum Schreiben geöffnet), bevor sie unverändert bleibt.</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>Do not wait until written files are on disk (for scratch trees: faster, but a power cut soon after may leave them old or empty).</source>
+        <translation>Nicht warten, bis geschriebene Dateien auf dem Datenträger sind (für Wegwerf-Ordnerbäume: schneller, aber ein Stromausfall kurz danach kann sie alt oder leer zurücklassen).</translation>
+    </message>
+    <message>
+        <source>Replaces a text in the listed files and in the files of the listed folders whose extension matches the mask; changed files are written as UTF-8 with a byte-order mark and CR LF line breaks.</source>
+        <translation>Ersetzt einen Text in den aufgeführten Dateien und in den Dateien der aufgeführten Ordner, deren Endung auf die Maske passt; geänderte Dateien werden als UTF-8 mit Byte-Order-Mark und CR-LF-Zeilenumbrüchen geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1/%2 files, %3 %</source>
+        <translation>%1/%2 Dateien, %3 %</translation>
+    </message>
+    <message>
+        <source>file &quot;%1&quot; %2</source>
+        <translation>Datei &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>folder &quot;%1&quot; %2</source>
+        <translation>Ordner &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>folder &quot;%1&quot; %2; the folder scan stops there</source>
+        <translation>Ordner &quot;%1&quot; %2; die Ordnersuche endet dort</translation>
+    </message>
+    <message>
+        <source>folder &quot;%1&quot; not scanned</source>
+        <translation>Ordner &quot;%1&quot; nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>warning: mask item &quot;%1&quot; contains a space and matches only extensions with that space</source>
+        <translation>Warnung: Maskeneintrag &quot;%1&quot; enthält ein Leerzeichen und passt nur auf Endungen mit diesem Leerzeichen</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 muss angegeben werden</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>--%1 is not valid UTF-8 text</source>
+        <translation>--%1 ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>--find is empty</source>
+        <translation>--find ist leer</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds (0 to 86400)</source>
+        <translation>--wait erwartet eine Anzahl Sekunden (0 bis 86400)</translation>
+    </message>
+    <message>
+        <source>waiting for &quot;%1&quot;: another program holds it (open for writing, or locked); giving up after %2 s (see --wait)</source>
+        <translation>warte auf &quot;%1&quot;: Ein anderes Programm hält die Datei (zum Schreiben geöffnet oder gesperrt); Abbruch nach %2 s (siehe --wait)</translation>
+    </message>
+    <message>
+        <source>%1 files checked, %2 would change, %3 replacements</source>
+        <translation>%1 Dateien geprüft, %2 würden sich ändern, %3 Ersetzungen</translation>
+    </message>
+    <message>
+        <source>%1 files checked, %2 changed, %3 replacements</source>
+        <translation>%1 Dateien geprüft, %2 geändert, %3 Ersetzungen</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>Interrupted after %1</source>
+        <translation>Unterbrochen nach: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht in die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
+       quorvel replace [options]   replace without a window (see quorvel replace --help)
+       quorvel --version           show the version
+</source>
+        <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
+        quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
+        quorvel --version            die Version anzeigen
+</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every listed path was searched and every change written
+  1    stopped by an error, which is shown (the files before it are written)
+  2    the arguments are wrong
+  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,
+       held by another program, reached through another user&apos;s link, binary); each is
+       named on standard error
+  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM
+</source>
+        <translation>
+Rückgabewert:
+  0    jeder aufgeführte Pfad wurde durchsucht und jede Änderung geschrieben
+  1    durch einen Fehler angehalten, der angezeigt wird (die Dateien davor sind geschrieben)
+  2    die Argumente sind falsch
+  3    fertig, aber einige Pfade wurden übersprungen (fehlend, nicht lesbar, nicht auflistbar,
+       zu tief, von einem anderen Programm gehalten, über den Link eines anderen Benutzers
+       erreicht, binär); jeder wird in der Standardfehlerausgabe genannt
+  130  mit Strg+C angehalten (SIGINT); 143 mit SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Check the files named in FILE, one per line (&quot;-&quot;: standard input), whatever their extension, as another tool lists them (rg -l, find, git ls-files).</source>
+        <translation>Die in DATEI genannten Dateien prüfen, eine je Zeile (&quot;-&quot;: Standardeingabe), gleich welcher Endung, so wie ein anderes Werkzeug sie auflistet (rg -l, find, git ls-files).</translation>
+    </message>
+    <message>
+        <source>The names in --files-from end with NUL, not a line break (rg -l -0, find -print0, git ls-files -z).</source>
+        <translation>Die Namen in --files-from enden mit NUL statt mit einem Zeilenumbruch (rg -l -0, find -print0, git ls-files -z).</translation>
+    </message>
+    <message>
+        <source>Write a changed file in its own encoding, with its own line breaks, changing only the replaced text (for scripts, source and other files read on Linux). With =utf8-fallback, a Windows-1252 file that cannot hold the replacement becomes UTF-8; without, it stops the run.</source>
+        <translation>Eine geänderte Datei in ihrer eigenen Kodierung und mit ihren eigenen Zeilenumbrüchen schreiben, sodass sich nur der ersetzte Text ändert (für Skripte, Quelltext und andere unter Linux gelesene Dateien). Mit =utf8-fallback wird eine Windows-1252-Datei, die den Ersatz nicht fassen kann, zu UTF-8; ohne hält sie den Durchlauf an.</translation>
+    </message>
+    <message>
+        <source>cannot open the file list &quot;%1&quot;: %2</source>
+        <translation>die Dateiliste &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the file list &quot;%1&quot;: %2</source>
+        <translation>die Dateiliste &quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--keep-format takes no value or utf8-fallback</source>
+        <translation>--keep-format erwartet keinen Wert oder utf8-fallback</translation>
+    </message>
+    <message>
+        <source>-0 goes with --files-from</source>
+        <translation>-0 gehört zu --files-from</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>Its file system cannot be flushed to disk: %1</source>
+        <translation>Sein Dateisystem lässt sich nicht auf den Datenträger schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JobText</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot decode file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+    <message>
+        <source>It is not valid UTF-8 after its UTF-8 byte-order mark</source>
+        <translation>Nach ihrem UTF-8-Byte-Order-Mark ist sie kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>It is UTF-16 with an odd number of bytes</source>
+        <translation>Sie ist UTF-16 mit einer ungeraden Anzahl von Bytes</translation>
+    </message>
+    <message>
+        <source>It is UTF-16 with an unpaired surrogate</source>
+        <translation>Sie ist UTF-16 mit einem unpaarigen Surrogat</translation>
+    </message>
+    <message>
+        <source>was left by a run that was cut off: it holds the old or the new content of a file beside it; keep the one you want, delete the other</source>
+        <translation>stammt von einem abgebrochenen Durchlauf: Sie enthält den alten oder den neuen Inhalt einer Datei daneben; behalten Sie die gewünschte und löschen Sie die andere</translation>
+    </message>
+    <message>
+        <source>cannot be listed: %1; its sub-folders are not searched</source>
+        <translation>kann nicht aufgelistet werden: %1; seine Unterordner werden nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be reached: %1</source>
+        <translation>ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be listed: %1</source>
+        <translation>kann nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>It kept changing while it was being replaced</source>
+        <translation>Sie hat sich beim Ersetzen immer wieder geändert</translation>
+    </message>
+    <message>
+        <source>was gone when its turn came</source>
+        <translation>war nicht mehr da, als sie an der Reihe war</translation>
+    </message>
+    <message>
+        <source>is held by another program (open for writing, or locked)</source>
+        <translation>wird von einem anderen Programm gehalten (zum Schreiben geöffnet oder gesperrt)</translation>
+    </message>
+    <message>
+        <source>is reached through a link whose owner is neither you nor the file&apos;s owner</source>
+        <translation>wird über einen Link erreicht, dessen Eigentümer weder Sie noch der Eigentümer der Datei sind</translation>
+    </message>
+    <message>
+        <source>Cannot keep the encoding of file &quot;%1&quot;.</source>
+        <translation>Die Kodierung der Datei &quot;%1&quot; kann nicht beibehalten werden.</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (Little-Endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (Big-Endian)</translation>
+    </message>
+    <message>
+        <source>gains a UTF-8 byte-order mark</source>
+        <translation>erhält ein UTF-8-Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 wird zu %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>its %1 line breaks become %2</source>
+        <translation>ihre Zeilenumbrüche %1 werden zu %2</translation>
+    </message>
+    <message>
+        <source>a line break is added at its end</source>
+        <translation>an ihrem Ende kommt ein Zeilenumbruch hinzu</translation>
+    </message>
+    <message>
+        <source>Its code page has no byte for a character of the replacement text; allowing UTF-8 for such files lets it be written</source>
+        <translation>Ihre Codepage hat kein Byte für ein Zeichen des Ersatztextes; wird UTF-8 für solche Dateien erlaubt, kann sie geschrieben werden</translation>
+    </message>
+    <message>
+        <source>is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)</source>
+        <translation>ist kein Text (sie enthält NUL-Bytes und ist weder UTF-8 noch UTF-16)</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message>
+        <source>Stopped by an error; no file changed</source>
+        <translation>Durch einen Fehler angehalten; keine Datei geändert</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 changed</source>
+        <translation>Durch einen Fehler angehalten; %1 geändert</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 checked; %2 changed, %3</source>
+        <translation>Angehalten: %1 geprüft; %2 geändert, %3</translation>
+    </message>
+    <message>
+        <source>replacement</source>
+        <translation>Ersetzung</translation>
+    </message>
+    <message>
+        <source>replacements</source>
+        <translation>Ersetzungen</translation>
+    </message>
+    <message>
+        <source>No file to check</source>
+        <translation>Keine Datei zu prüfen</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 geprüft</translation>
+    </message>
+    <message>
+        <source>The search text is empty (%1)</source>
+        <translation>Der Suchtext ist leer (%1)</translation>
+    </message>
+    <message>
+        <source>No file contains %1 (%2)</source>
+        <translation>Keine Datei enthält %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 changed, %3</source>
+        <translation>%1 von %2 geändert, %3</translation>
+    </message>
+    <message>
+        <source>stopped by an error</source>
+        <translation>durch einen Fehler angehalten</translation>
+    </message>
+    <message>
+        <source>stopped, %1 changed</source>
+        <translation>angehalten, %1 geändert</translation>
+    </message>
+    <message>
+        <source>nothing checked</source>
+        <translation>nichts geprüft</translation>
+    </message>
+    <message>
+        <source>%1 of %2 changed</source>
+        <translation>%1 von %2 geändert</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Folder not searched: %1 %2</source>
+        <translation>Ordner nicht durchsucht: %1 %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>File skipped: %1 %2</source>
+        <translation>Datei übersprungen: %1 %2</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Ordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>; the folder after it was not searched:</source>
+        <translation>; der Ordner danach wurde nicht durchsucht:</translation>
+    </message>
+    <message>
+        <source>; the %1 folders after it were not searched:</source>
+        <translation>; die %1 Ordner danach wurden nicht durchsucht:</translation>
+    </message>
+    <message>
+        <source>Folder not searched: %1</source>
+        <translation>Ordner nicht durchsucht: %1</translation>
+    </message>
+    <message>
+        <source>no folder %1</source>
+        <translation>kein Ordner %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 after it not searched</source>
+        <translation>%1, %2 danach nicht durchsucht</translation>
+    </message>
+    <message>
+        <source>no file %1</source>
+        <translation>keine Datei %1</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>%1 übersprungen</translation>
+    </message>
+    <message>
+        <source>Mask item &quot;%1&quot; contains a space and matches only extensions with that space</source>
+        <translation>Maskeneintrag &quot;%1&quot; enthält ein Leerzeichen und passt nur auf Endungen mit diesem Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Masks: %1 (split at , or ;)</source>
+        <translation>Masken: %1 (Trenner , oder ;)</translation>
+    </message>
+    <message>
+        <source>Separate extension masks with &quot;,&quot; or &quot;;&quot;. Folders give only the files whose
+extension matches a mask exactly; listed files are always processed.</source>
+        <translation>Trennen Sie Endungsmasken mit &quot;,&quot; oder &quot;;&quot;. Aus Ordnern kommen nur die Dateien, deren
+Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Checking %1 of %2, %3 %…</source>
+        <translation>Prüfe %1 von %2, %3 %…</translation>
+    </message>
+    <message>
+        <source>Gathering the files…</source>
+        <translation>Dateien werden gesammelt…</translation>
+    </message>
+    <message>
+        <source>Gathering the sub-folders…</source>
+        <translation>Unterordner werden gesammelt…</translation>
+    </message>
+    <message>
+        <source>Stopping after this file…</source>
+        <translation>Wird nach dieser Datei angehalten…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1: another program is using it…</source>
+        <translation>Warte auf %1: Ein anderes Programm verwendet die Datei…</translation>
+    </message>
+    <message>
+        <source>mask &quot;%1&quot; has a space</source>
+        <translation>Maske &quot;%1&quot; enthält ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Not found: %1 of the names it was started with</source>
+        <translation>Nicht gefunden: %1 der beim Start genannten Namen</translation>
+    </message>
+    <message>
+        <source>no folder or file %1</source>
+        <translation>weder Ordner noch Datei %1</translation>
+    </message>
+    <message>
+        <source>No folder or file: %1</source>
+        <translation>Weder Ordner noch Datei: %1</translation>
+    </message>
+    <message>
+        <source>The sub-folders of %1 could not be listed</source>
+        <translation>Die Unterordner von %1 konnten nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>folders</source>
+        <translation>Ordnern</translation>
+    </message>
+    <message>
+        <source>sub-folders of %1 not listed</source>
+        <translation>Unterordner von %1 nicht aufgelistet</translation>
+    </message>
+    <message>
+        <source>Sub-folders not listed: %1 %2</source>
+        <translation>Unterordner nicht aufgelistet: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartText</name>
+    <message>
+        <source>no folder or file named &quot;%1&quot;</source>
+        <translation>weder Ordner noch Datei namens &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no command, folder or file named &quot;%1&quot;</source>
+        <translation>weder Befehl noch Ordner noch Datei namens &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvel --help&apos; for more information.</source>
+        <translation>&apos;quorvel --help&apos; liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>the window needs a graphical session, and none was found (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>das Fenster braucht eine grafische Sitzung, und es wurde keine gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>To replace without a window, see &apos;quorvel replace --help&apos;.</source>
+        <translation>Zum Ersetzen ohne Fenster siehe &apos;quorvel replace --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed, so the window opens through X11; %1 makes it a Wayland window.</source>
+        <translation>Das Wayland-Plattform-Plugin von Qt ist nicht installiert, daher öffnet sich das Fenster über X11; %1 macht es zu einem Wayland-Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBarPanel</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowText</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Click for the details.</source>
+        <translation>Für die Einzelheiten klicken.</translation>
+    </message>
+    <message>
+        <source>Quorvel - Text Replacement Tool</source>
+        <translation>Quorvel - Werkzeug zum Ersetzen von Text</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Folders to check</source>
+        <translation>Zu prüfende Ordner</translation>
+    </message>
+    <message>
+        <source>Files to check</source>
+        <translation>Zu prüfende Dateien</translation>
+    </message>
+    <message>
+        <source>File Extensions</source>
+        <translation>Dateiendungen</translation>
+    </message>
+    <message>
+        <source>Replace Text:</source>
+        <translation>Zu ersetzender Text:</translation>
+    </message>
+    <message>
+        <source>Replace With:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Endungen</translation>
+    </message>
+    <message>
+        <source>Text Here</source>
+        <translation>Text hier</translation>
+    </message>
+    <message>
+        <source>Add folders</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove selected folders</source>
+        <translation>Ausgewählte Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected files</source>
+        <translation>Ausgewählte Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Recursive Folders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Letzter Durchlauf</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Changed files (%1)</source>
+        <translation>Geänderte Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Add folders…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add files…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+</context>
+</TS>
