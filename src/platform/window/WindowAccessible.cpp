@@ -60,7 +60,8 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &actionName) override
     {
-        if (actionName == pressAction())
+        // A screen reader may act on what it learnt before the window went.
+        if (actionName == pressAction() && FPanel)
             FPanel->Press(FButton);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
