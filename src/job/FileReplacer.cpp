@@ -56,19 +56,38 @@ FileChange unlessBinary(const QByteArray &bytes, FileChange change)
     return change;
 }
 
-// The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
-// else the ANSI code page. Nothing when the bytes cannot be decoded without loss; loss says why.
-std::optional<QString> decode(const QByteArray &bytes, QString &loss)
+enum class Encoding
 {
-    if (auto text = decodeUtf8Strict(withoutMark(bytes)))
+    Utf8,
+    Utf8Marked,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Ansi,
+};
+
+// The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
+// else the ANSI code page, which read says. Nothing when the bytes cannot be decoded without loss;
+// loss says why.
+std::optional<QString> decode(const QByteArray &bytes, QString &loss, Encoding *read = nullptr)
+{
+    const auto as = [read](Encoding encoding) {
+        if (read)
+            *read = encoding;
+    };
+    if (auto text = decodeUtf8Strict(withoutMark(bytes))) {
+        as(bytes.startsWith(utf8Mark) ? Encoding::Utf8Marked : Encoding::Utf8);
         return text;
+    }
     if (bytes.startsWith(utf8Mark)) {
         loss = JobText::tr("It is not valid UTF-8 after its UTF-8 byte-order mark");
         return std::nullopt;
     }
     const std::optional<Utf16Order> order = utf16Mark(bytes);
-    if (!order)
+    if (!order) {
+        as(Encoding::Ansi);
         return decodeAnsi(bytes);
+    }
+    as(*order == Utf16Order::LittleEndian ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian);
     const QByteArrayView units = QByteArrayView(bytes).sliced(2);
     QString text = decodeUtf16(units, *order);
     if (units.size() % 2 != 0)
@@ -232,32 +251,7 @@ FileChange FileReplacer::apply(const QByteArray &bytes) const
     return applyByDecoding(bytes);
 }
 
-QString FileReplacer::decodeText(const QByteArray &bytes)
-{
-    QString loss; // a file that changed was decoded without loss
-    return decode(bytes, loss).value_or(QString());
-}
-
 namespace {
-
-enum class Encoding
-{
-    Utf8,
-    Utf8Marked,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-    Ansi,
-};
-
-// The encoding the bytes are read in.
-Encoding encodingOf(const QByteArray &bytes)
-{
-    if (checkUtf8(withoutMark(bytes)) != Utf8Check::Invalid)
-        return bytes.startsWith(utf8Mark) ? Encoding::Utf8Marked : Encoding::Utf8;
-    if (const std::optional<Utf16Order> order = utf16Mark(bytes))
-        return *order == Utf16Order::LittleEndian ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-    return Encoding::Ansi;
-}
 
 // The encoding as a person names it.
 QString encodingName(Encoding encoding)
@@ -298,16 +292,20 @@ QStringList lineBreakKinds(const QString &text)
 
 } // namespace
 
-QStringList FileReplacer::formChanges(const QByteArray &before, const QByteArray &after)
+FilePreview FileReplacer::preview(const QString &path, const QByteArray &before, const QByteArray &after)
 {
-    QStringList changes;
-    const Encoding from = encodingOf(before), to = encodingOf(after);
+    QString loss; // a file that changed was decoded without loss
+    Encoding from = Encoding::Ansi, to = Encoding::Ansi;
+    FilePreview shown{path,
+                      decode(before, loss, &from).value_or(QString()),
+                      decode(after, loss, &to).value_or(QString()),
+                      {}};
+    QStringList &changes = shown.formChanges;
     if (from == Encoding::Utf8 && to == Encoding::Utf8Marked)
         changes.append(JobText::tr("gains a UTF-8 byte-order mark"));
     else if (from != to)
         changes.append(JobText::tr("%1 becomes %2").arg(encodingName(from), encodingName(to)));
-    const QString oldText = decodeText(before), newText = decodeText(after);
-    const QStringList oldBreaks = lineBreakKinds(oldText), newBreaks = lineBreakKinds(newText);
+    const QStringList oldBreaks = lineBreakKinds(shown.before), newBreaks = lineBreakKinds(shown.after);
     const QString both = JobText::tr(" and ");
     if (!oldBreaks.isEmpty() && oldBreaks != newBreaks)
         changes.append(
@@ -315,9 +313,9 @@ QStringList FileReplacer::formChanges(const QByteArray &before, const QByteArray
     const auto endsWithBreak = [](const QString &text) {
         return text.endsWith(u'\n') || text.endsWith(u'\r');
     };
-    if (!oldText.isEmpty() && !endsWithBreak(oldText) && endsWithBreak(newText))
+    if (!shown.before.isEmpty() && !endsWithBreak(shown.before) && endsWithBreak(shown.after))
         changes.append(JobText::tr("a line break is added at its end"));
-    return changes;
+    return shown;
 }
 
 FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
@@ -342,28 +340,38 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
 FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes) const
 {
     FileChange change;
-    const std::optional<QString> decoded = decode(bytes, change.loss);
+    Encoding read = Encoding::Ansi;
+    const std::optional<QString> decoded = decode(bytes, change.loss, &read);
     if (!decoded)
         return change;
     const QString replaced = ReplaceAll(*decoded, find, with, ignoreCase, &change.count);
     if (replaced == *decoded)
         return {};
-    if (isBinary(bytes))
+    // Read in the ANSI code page, the bytes are neither marked nor UTF-8 (see isBinary).
+    if (read == Encoding::Ansi && bytes.contains('\0'))
         return {.binary = true};
     change.changed = true;
-    // Encoded as decode() read it.
-    if (checkUtf8(withoutMark(bytes)) != Utf8Check::Invalid) {
-        change.bytes = (bytes.startsWith(utf8Mark) ? utf8Mark : QByteArray()) + encodeUtf8(replaced);
-    } else if (const std::optional<Utf16Order> order = utf16Mark(bytes)) {
-        change.bytes = bytes.first(2) + encodeUtf16(replaced, *order);
-    } else if (std::optional<QByteArray> ansi = encodeAnsi(replaced)) {
-        change.bytes = std::move(*ansi);
-    } else if (form == FileForm::KeptOrUtf8) {
+    switch (read) {
+    case Encoding::Utf8:
+        change.bytes = encodeUtf8(replaced);
+        return change;
+    case Encoding::Utf8Marked:
         change.bytes = utf8Mark + encodeUtf8(replaced);
-    } else {
+        return change;
+    case Encoding::Utf16LittleEndian:
+    case Encoding::Utf16BigEndian:
+        change.bytes = bytes.first(2) + encodeUtf16(replaced, *utf16Mark(bytes));
+        return change;
+    case Encoding::Ansi:
+        break;
+    }
+    if (std::optional<QByteArray> ansi = encodeAnsi(replaced))
+        change.bytes = std::move(*ansi);
+    else if (form == FileForm::KeptOrUtf8)
+        change.bytes = utf8Mark + encodeUtf8(replaced);
+    else
         return {.unkept = JobText::tr("Its code page has no byte for a character of the replacement text; "
                                       "allowing UTF-8 for such files lets it be written")};
-    }
     return change;
 }
 

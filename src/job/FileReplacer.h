@@ -21,6 +21,17 @@ enum class FileForm
     KeptOrUtf8,
 };
 
+// What a run would write to one file: its text as read and the text written, and what else of the
+// file's form changes besides its text, in a few words each (its encoding or byte-order mark, its
+// kinds of line break, its last line break); none when only the text changes.
+struct FilePreview
+{
+    QString path;
+    QString before;
+    QString after;
+    QStringList formChanges;
+};
+
 // What the replacement job makes of one file's bytes.
 struct FileChange
 {
@@ -59,13 +70,9 @@ public:
     // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
     bool mayChange(QByteArrayView bytes) const;
 
-    // A file's bytes as text, decoded the way applyByDecoding decodes them.
-    static QString decodeText(const QByteArray &bytes);
-
-    // What writing after in place of before changes of a file's form, besides its text, in a few words
-    // each: its encoding or byte-order mark, its kinds of line break, its last line break. None when
-    // only the text changes.
-    static QStringList formChanges(const QByteArray &before, const QByteArray &after);
+    // What writing after in place of before shows of the file at path: both decoded as applyByDecoding
+    // decodes files, and what else of the file's form changes.
+    static FilePreview preview(const QString &path, const QByteArray &before, const QByteArray &after);
 
 private:
     // apply for a form that is kept: decoded, replaced, encoded as it was.

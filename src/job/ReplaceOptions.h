@@ -37,16 +37,6 @@ struct RunProgress
     }
 };
 
-// What a run would write to one file: its text as read and the text written, both decoded as the job
-// decodes files, and what else of the file's form changes (FileReplacer::formChanges).
-struct FilePreview
-{
-    QString path;
-    QString before;
-    QString after;
-    QStringList formChanges;
-};
-
 struct ReplaceOptions
 {
     QString findText = {};

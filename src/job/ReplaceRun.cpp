@@ -180,9 +180,7 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         return {};
     if (options.dryRun) {
         if (options.preview)
-            options.preview({path, FileReplacer::decodeText(file.original),
-                             FileReplacer::decodeText(file.change.bytes),
-                             FileReplacer::formChanges(file.original, file.change.bytes)});
+            options.preview(FileReplacer::preview(path, file.original, file.change.bytes));
         ++result.changed;
         result.replacements += file.change.count;
         result.changedFiles.append(path);

@@ -315,10 +315,6 @@ rm -r d "$(printf 'one\376.log')" # names the temporary folder's clean-up cannot
 // extension; line breaks, or NUL where a name holds a line break; from a file or standard input.
 TEST_F(CommandLineTest, FilesFromAnotherToolsList)
 {
-    write("a b.txt", "foo");
-    write("sub/c.log", "foo");
-    write("line\nbreak.md", "foo");
-    write("other.txt", "foo");
     const struct
     {
         QStringList arguments;
@@ -334,10 +330,11 @@ TEST_F(CommandLineTest, FilesFromAnotherToolsList)
          QByteArray("sub/c.log", 9),
          {"other.txt", "sub/c.log"}},
     };
+    const QStringList files = {"a b.txt", "sub/c.log", "line\nbreak.md", "other.txt"};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         write("names.list", "a b.txt\nsub/c.log\n");
-        for (const QString &file : {"a b.txt", "sub/c.log", "line\nbreak.md", "other.txt"})
+        for (const QString &file : files)
             write(file, "foo");
         const Outcome result =
             run(QUORVEL_BINARY, QStringList{"replace", "--find", "foo", "--with", "bar"} + c.arguments,
@@ -352,7 +349,7 @@ TEST_F(CommandLineTest, FilesFromAnotherToolsList)
         EXPECT_EQ(result.out, QStringLiteral("%1 files checked, %1 changed, %1 replacements\n")
                                   .arg(c.changed.size())
                                   .toStdString());
-        for (const QString &file : {"a b.txt", "sub/c.log", "line\nbreak.md", "other.txt"})
+        for (const QString &file : files)
             EXPECT_EQ(read(file), c.changed.contains(file) ? bom + "bar\r\n" : QByteArray("foo"))
                 << file.toStdString();
     }
@@ -387,9 +384,10 @@ TEST_F(CommandLineTest, KeepFormatChangesOnlyTheReplacedText)
             QStringList{"replace", "--file", path("f.sh"), "--find", "foo", "--with", c.with} + c.options);
         EXPECT_EQ(result.code, c.code) << result.err;
         EXPECT_EQ(read("f.sh"), c.after);
-        if (c.code == 1)
+        if (c.code == 1) {
             EXPECT_EQ(result.err.substr(0, result.err.find('.')),
                       "Cannot keep the encoding of file \"<dir>/f");
+        }
     }
     // Its diff tells of no change of form.
     write("f.sh", "#!/bin/sh\necho foo\n");

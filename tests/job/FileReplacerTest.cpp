@@ -275,8 +275,9 @@ TEST(FileReplacer, AFileWithAMatchThatIsNoTextComesBackUnchangedAsBinary)
         const FileChange change = FileReplacer("foo", "bar", false).apply(c.bytes);
         EXPECT_EQ(change.binary, c.binary) << hexBytes(c.bytes);
         EXPECT_EQ(change.changed, !c.binary) << hexBytes(c.bytes);
-        if (c.binary)
+        if (c.binary) {
             EXPECT_TRUE(change.bytes.isEmpty());
+        }
         // Without a match it is only read, whatever it holds.
         EXPECT_FALSE(FileReplacer("zzz", "bar", false).apply(c.bytes).binary) << hexBytes(c.bytes);
     }
