@@ -240,15 +240,15 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
     }
 }
 
-FileChange FileReplacer::apply(const QByteArray &bytes) const
+FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
 {
     if (form != FileForm::Rewritten)
-        return applyKeepingForm(bytes);
-    if (onBytes) {
+        return applyKeepingForm(bytes, leftOut);
+    if (onBytes && leftOut.isEmpty()) {
         if (auto change = applyToBytes(bytes))
             return unlessBinary(bytes, std::move(*change));
     }
-    return applyByDecoding(bytes);
+    return applyByDecoding(bytes, leftOut);
 }
 
 namespace {
@@ -318,7 +318,7 @@ FilePreview FileReplacer::preview(const QString &path, const QByteArray &before,
     return shown;
 }
 
-FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
+FileChange FileReplacer::applyByDecoding(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
 {
     FileChange change;
     // Only files with a byte-order mark can fail to decode; without a search text the others need
@@ -329,7 +329,7 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     if (!decoded)
         return change;
     const QString text = NormalizeLineBreaks(*decoded);
-    const QString replaced = ReplaceAll(text, find, with, ignoreCase, &change.count);
+    const QString replaced = ReplaceAll(text, find, with, ignoreCase, &change.count, leftOut);
     if (replaced == text)
         return {};
     change.changed = true;
@@ -337,14 +337,25 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes) const
     return unlessBinary(bytes, std::move(change));
 }
 
-FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes) const
+FileOccurrences FileReplacer::occurrences(const QByteArray &bytes) const
+{
+    QString loss;
+    std::optional<QString> decoded = decode(bytes, loss);
+    if (!decoded)
+        return {};
+    QString text = form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
+    QList<qsizetype> at = FindAll(text, find, ignoreCase);
+    return {std::move(text), std::move(at), find.size()};
+}
+
+FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
 {
     FileChange change;
     Encoding read = Encoding::Ansi;
     const std::optional<QString> decoded = decode(bytes, change.loss, &read);
     if (!decoded)
         return change;
-    const QString replaced = ReplaceAll(*decoded, find, with, ignoreCase, &change.count);
+    const QString replaced = ReplaceAll(*decoded, find, with, ignoreCase, &change.count, leftOut);
     if (replaced == *decoded)
         return {};
     // Read in the ANSI code page, the bytes are neither marked nor UTF-8 (see isBinary).

@@ -23,13 +23,17 @@ enum class FileForm
 
 // What a run would write to one file: its text as read and the text written, and what else of the
 // file's form changes besides its text, in a few words each (its encoding or byte-order mark, its
-// kinds of line break, its last line break); none when only the text changes.
+// kinds of line break, its last line break); none when only the text changes. A run also gives
+// the SHA-256 of the bytes as read and the occurrences found, which applying the preview holds the
+// file to (see ReplacePlan).
 struct FilePreview
 {
     QString path;
     QString before;
     QString after;
     QStringList formChanges;
+    QByteArray sha256 = {};
+    qsizetype count = 0;
 };
 
 // What the replacement job makes of one file's bytes.
@@ -41,6 +45,15 @@ struct FileChange
     QString loss = {}; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
     bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
     QString unkept = {}; // not empty: the new text cannot be written in the file's own form (why)
+    bool stale = false;  // the bytes are no longer those a preview showed: left as they are
+};
+
+// Where a file's occurrences lie in the text that is searched (see FileReplacer::occurrences).
+struct FileOccurrences
+{
+    QString text;
+    QList<qsizetype> at;
+    qsizetype length = 0;
 };
 
 // The per-file step of a run for one search text, replacement text and letter-case rule.
@@ -56,13 +69,19 @@ public:
     // A file that would change but has no mark, is not UTF-8 and holds a NUL byte is no text in the
     // ANSI code page but an image, an archive or a program, which rewriting as text would break: it
     // comes back unchanged, as binary.
-    FileChange apply(const QByteArray &bytes) const;
+    // The occurrences whose ordinals are in leftOut (ascending; see ReplaceAll) stay as they are.
+    FileChange apply(const QByteArray &bytes, const QList<qsizetype> &leftOut = {}) const;
 
     // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
     // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode; binary as apply. Bytes
     // that cannot be decoded without loss (ill-formed UTF-8 after a UTF-8 mark; UTF-16 of odd length or with
     // an unpaired surrogate) give loss, whatever the search text.
-    FileChange applyByDecoding(const QByteArray &bytes) const;
+    FileChange applyByDecoding(const QByteArray &bytes, const QList<qsizetype> &leftOut = {}) const;
+
+    // The text apply searches (decoded; its line breaks made CR LF unless the form is kept) and where
+    // the occurrences lie in it, each find.size() units long; none when the bytes cannot be decoded
+    // without loss.
+    FileOccurrences occurrences(const QByteArray &bytes) const;
 
     // False when apply(bytes) would surely leave the file as it is, which for most files is told from
     // the raw bytes, without decoding: for a find text of ASCII characters without line breaks, in
@@ -76,7 +95,7 @@ public:
 
 private:
     // apply for a form that is kept: decoded, replaced, encoded as it was.
-    FileChange applyKeepingForm(const QByteArray &bytes) const;
+    FileChange applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const;
     // The byte path, or nothing where only decoding gives the right bytes.
     std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
     // text: UTF-8 (check Ascii or Valid; Valid may be said of ASCII too, at the cost of looking for

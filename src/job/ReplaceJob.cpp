@@ -218,6 +218,20 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
     return ReplaceRun(FFilesList, options).run();
 }
 
+ReplaceResult ReplaceJob::ApplyPlan(const ReplacePlan &plan, ReplaceOptions options)
+{
+    listError.reset();
+    FFilesList.clear();
+    for (const PlannedFile &file : plan.files)
+        FFilesList.append(file.path);
+    options.findText = plan.findText;
+    options.replaceText = plan.replaceText;
+    options.caseSensitive = plan.caseSensitive;
+    options.form = plan.form;
+    options.plan = plan.files;
+    return ReplaceRun(FFilesList, options).run();
+}
+
 QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)
 {
     QList<SkippedPath> unlisted;

@@ -59,6 +59,11 @@ public:
     // first file that cannot be read or written ends the run (see ReplaceResult::error).
     ReplaceResult StartReplaceFiles(const ReplaceOptions &options);
 
+    // Writes what a preview showed, and only that: FilesList becomes the plan's files, and the run
+    // replaces as the plan says (its texts, letter case and form over those of options; see
+    // ReplaceOptions::plan).
+    ReplaceResult ApplyPlan(const ReplacePlan &plan, ReplaceOptions options);
+
     // The full paths of the sub-folders of folder in listing order, and with recursive then the
     // subtree of each of them in the same order. Each real folder is descended into once; a folder
     // link is left out when it leads to a folder listed already or out of folder.

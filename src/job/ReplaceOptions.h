@@ -3,6 +3,7 @@
 #include "job/FileFailure.h"
 #include "job/FileReplacer.h"
 #include "job/InUseWait.h"
+#include "job/ReplacePlan.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,10 @@ struct ReplaceOptions
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;
+    // Applying a preview: the planned file of each entry of FilesList, in the same order. A file is
+    // written only while its bytes are still those previewed, and then without the occurrences the
+    // plan leaves out; one changed since is left alone (result.stale).
+    QList<PlannedFile> plan = {};
     // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
     // run with it asks each file's size as it begins.
     std::function<void(const RunProgress &progress)> progress = {};
@@ -81,4 +86,6 @@ struct ReplaceResult
     // Files that were not replaced although the run went on: gone before their turn, held by
     // another program for longer than the wait, or reached through a link of another owner.
     QList<SkippedPath> skipped = {};
+    // Files of a plan that changed since they were previewed, not written (also among skipped).
+    QStringList stale = {};
 };

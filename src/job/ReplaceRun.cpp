@@ -2,6 +2,7 @@
 
 #include "job/JobText.h"
 
+#include <QCryptographicHash>
 #include <new>
 #include <numeric>
 
@@ -52,6 +53,11 @@ QString notText()
     return JobText::tr("is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)");
 }
 
+QString changedSincePreview()
+{
+    return JobText::tr("changed since it was previewed, so it was not written");
+}
+
 QString foreignLink()
 {
     return JobText::tr("is reached through a link whose owner is neither you nor the file's owner");
@@ -98,8 +104,8 @@ ReplaceResult ReplaceRun::run()
             sizes.append(pathStatus(file).size);
         totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64(0));
     }
-    FilePipeline pipeline(
-        files.size(), [this](qsizetype index) { return prepare(files[index], {.sizeLimit = largeFile}); });
+    FilePipeline pipeline(files.size(),
+                          [this](qsizetype index) { return prepare(index, {.sizeLimit = largeFile}); });
     Step stop;
     for (qsizetype i = 0; i < files.size() && stop.kind != Step::Stop; ++i) {
         if (stopRequested()) {
@@ -120,8 +126,9 @@ ReplaceResult ReplaceRun::run()
     return result;
 }
 
-PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
+PreparedFile ReplaceRun::prepare(qsizetype index, ReadRequest request) const
 {
+    const QString &path = files[index];
     PreparedFile file;
     try {
         thread_local QByteArray bytes; // see keptBuffer
@@ -136,15 +143,17 @@ PreparedFile ReplaceRun::prepare(const QString &path, ReadRequest request) const
             file.identity = content.identity;
         };
         // Most files cannot change, and their bytes alone tell so; the others are read again with
-        // the state they are read in, which replacing them is checked against.
+        // the state they are read in, which replacing them is checked against. A planned file is
+        // expected to change.
         bytes = read(readFileContent(path, request, std::move(bytes)));
-        const bool unchanged = file.status == FileStatus::Done && !replacer.mayChange(bytes);
+        const bool unchanged =
+            options.plan.isEmpty() && file.status == FileStatus::Done && !replacer.mayChange(bytes);
         if (!unchanged && (file.status == FileStatus::Done || file.status == FileStatus::Failed))
             readWithIdentity();
         if (file.status == FileStatus::Failed) // another attempt
             readWithIdentity();
         if (!unchanged && file.status == FileStatus::Done)
-            file.change = replacer.apply(bytes);
+            file.change = changeOf(index, bytes);
         // A copy: the thread's buffer is never shared with the thread that takes the file.
         if (file.change.changed && options.preview)
             file.original = QByteArray(bytes.constData(), bytes.size());
@@ -179,8 +188,12 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (!file.change.changed)
         return {};
     if (options.dryRun) {
-        if (options.preview)
-            options.preview(FileReplacer::preview(path, file.original, file.change.bytes));
+        if (options.preview) {
+            FilePreview shown = FileReplacer::preview(path, file.original, file.change.bytes);
+            shown.sha256 = QCryptographicHash::hash(file.original, QCryptographicHash::Sha256);
+            shown.count = file.change.count;
+            options.preview(shown);
+        }
         ++result.changed;
         result.replacements += file.change.count;
         result.changedFiles.append(path);
@@ -191,7 +204,7 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
     int attempts = 0;
     Step step = openTarget(path, target, true);
     if (step.kind == Step::Go)
-        step = settle(path, target, file, attempts, true);
+        step = settle(index, target, file, attempts, true);
     if (step.kind == Step::Go)
         step = stage(path, target, file.change);
     if (step.kind != Step::Go)
@@ -206,10 +219,10 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
 PreparedFile ReplaceRun::prepareInTurn(qsizetype index)
 {
     if (!options.progress)
-        return prepare(files[index], {});
+        return prepare(index, {});
     // A file read twice (its bytes, then its state) tells the same bytes twice; a file that grew
     // since the run began counts as the size it had then.
-    return prepare(files[index], {.progress = [this, index](qint64 read) {
+    return prepare(index, {.progress = [this, index](qint64 read) {
                        const qint64 done = bytesBefore + qMin(read, sizes[index]);
                        if (done > bytesShown)
                            showProgress(index, done);
@@ -248,9 +261,10 @@ ReplaceRun::Step ReplaceRun::openTarget(const QString &path, ReplaceTarget &targ
     }
 }
 
-ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, PreparedFile &file,
-                                    int &attempts, bool mayWaitForRun)
+ReplaceRun::Step ReplaceRun::settle(qsizetype index, ReplaceTarget &target, PreparedFile &file, int &attempts,
+                                    bool mayWaitForRun)
 {
+    const QString &path = files[index];
     for (;;) {
         if (options.beforeReplace)
             options.beforeReplace(path);
@@ -259,14 +273,15 @@ ReplaceRun::Step ReplaceRun::settle(const QString &path, ReplaceTarget &target, 
             return {};
         if (++attempts > maxAttempts)
             return stopOn(checked, Operation::Replace, path);
-        if (const Step step = reread(path, target, file, mayWaitForRun); step.kind != Step::Go)
+        if (const Step step = reread(index, target, file, mayWaitForRun); step.kind != Step::Go)
             return step;
     }
 }
 
-ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, PreparedFile &file,
+ReplaceRun::Step ReplaceRun::reread(qsizetype index, ReplaceTarget &target, PreparedFile &file,
                                     bool mayWaitForRun)
 {
+    const QString &path = files[index];
     // It changed since it was read (edited, or another file now has its name), or could not be
     // checked: read it again, locked, from whatever its path leads to now.
     target = {};
@@ -276,7 +291,7 @@ ReplaceRun::Step ReplaceRun::reread(const QString &path, ReplaceTarget &target, 
     if (!read.done())
         return stopOn(read, Operation::Open, path);
     file.identity = read.value.identity;
-    file.change = replacer.apply(read.value.bytes);
+    file.change = changeOf(index, read.value.bytes);
     if (const Step step = refuse(path, file.change); step.kind != Step::Go)
         return step;
     if (!file.change.changed)
@@ -306,9 +321,9 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
             return committed.status == FileStatus::InUse ? leave(path, heldByAnother())
                                                          : stopOn(committed, Operation::Replace, path);
         PreparedFile again;
-        Step step = reread(path, file.target, again, false);
+        Step step = reread(file.index, file.target, again, false);
         if (step.kind == Step::Go)
-            step = settle(path, file.target, again, file.attempts, false);
+            step = settle(file.index, file.target, again, file.attempts, false);
         if (step.kind == Step::Go)
             step = stage(path, file.target, again.change);
         if (step.kind == Step::Go && options.sync) {
@@ -360,7 +375,21 @@ ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &chang
         return {Step::Stop, {{Operation::KeepForm, path, change.unkept}}};
     if (change.binary)
         return leave(path, notText());
+    if (change.stale) {
+        result.stale.append(path);
+        return leave(path, changedSincePreview());
+    }
     return {};
+}
+
+FileChange ReplaceRun::changeOf(qsizetype index, const QByteArray &bytes) const
+{
+    if (options.plan.isEmpty())
+        return replacer.apply(bytes);
+    const PlannedFile &planned = options.plan[index];
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != planned.sha256)
+        return {.stale = true};
+    return replacer.apply(bytes, planned.leftOut);
 }
 
 ReplaceRun::Step ReplaceRun::flush()

@@ -55,21 +55,24 @@ private:
         bool announced = false;
     };
 
-    PreparedFile prepare(const QString &path, ReadRequest request) const;
+    PreparedFile prepare(qsizetype index, ReadRequest request) const;
+    // What the file at index becomes from bytes: as the plan says, when the run applies one.
+    FileChange changeOf(qsizetype index, const QByteArray &bytes) const;
     Step handle(qsizetype index, PreparedFile file);
     // Reads the file at index in its turn, on the run's thread, telling how far the reading got.
     PreparedFile prepareInTurn(qsizetype index);
     // Tells options.progress; bytesDone never goes back.
     void showProgress(qsizetype filesDone, qint64 bytesDone);
     Step openTarget(const QString &path, ReplaceTarget &target, bool mayWaitForRun);
-    Step settle(const QString &path, ReplaceTarget &target, PreparedFile &file, int &attempts,
+    Step settle(qsizetype index, ReplaceTarget &target, PreparedFile &file, int &attempts,
                 bool mayWaitForRun);
-    Step reread(const QString &path, ReplaceTarget &target, PreparedFile &file, bool mayWaitForRun);
+    Step reread(qsizetype index, ReplaceTarget &target, PreparedFile &file, bool mayWaitForRun);
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
     Step commit(Staged &file);
     Step waitFor(const QString &path, Wait &wait);
     Step leave(const QString &path, const QString &why, bool missing = false);
-    // Stops on a change that cannot be written, leaves a binary file out; else goes on.
+    // Stops on a change that cannot be written, leaves a binary file or one changed since its
+    // preview out; else goes on.
     Step refuse(const QString &path, const FileChange &change);
     Step flush();
     Step synced(FileSystemSync &disk);

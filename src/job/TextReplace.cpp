@@ -1,5 +1,7 @@
 #include "job/TextReplace.h"
 
+#include <algorithm>
+
 QString NormalizeLineBreaks(const QString &text)
 {
     QString result(text.size() * 2 + 2, Qt::Uninitialized); // the most it can grow
@@ -25,24 +27,36 @@ QString UpperUnits(const QString &text)
     return upper;
 }
 
-QString ReplaceAll(const QString &text, const QString &find, const QString &with, bool ignoreCase,
-                   qsizetype *count)
+QList<qsizetype> FindAll(const QString &text, const QString &find, bool ignoreCase)
 {
-    if (count)
-        *count = 0;
+    QList<qsizetype> found;
     if (find.isEmpty())
-        return text;
+        return found;
     const QString haystack = ignoreCase ? UpperUnits(text) : text;
     const QString needle = ignoreCase ? UpperUnits(find) : find;
+    for (qsizetype at = 0; (at = haystack.indexOf(needle, at)) >= 0; at += needle.size())
+        found.append(at);
+    return found;
+}
+
+QString ReplaceAll(const QString &text, const QString &find, const QString &with, bool ignoreCase,
+                   qsizetype *count, const QList<qsizetype> &leftOut)
+{
+    const QList<qsizetype> found = FindAll(text, find, ignoreCase);
+    if (count)
+        *count = found.size() - std::count_if(leftOut.begin(), leftOut.end(),
+                                              [&](qsizetype ordinal) { return ordinal < found.size(); });
     QString result;
     qsizetype from = 0;
-    qsizetype found;
-    while ((found = haystack.indexOf(needle, from)) >= 0) {
-        result += QStringView(text).mid(from, found - from);
+    auto skip = leftOut.begin();
+    for (qsizetype ordinal = 0; ordinal < found.size(); ++ordinal) {
+        if (skip != leftOut.end() && *skip == ordinal) {
+            ++skip;
+            continue;
+        }
+        result += QStringView(text).mid(from, found[ordinal] - from);
         result += with;
-        from = found + needle.size();
-        if (count)
-            ++*count;
+        from = found[ordinal] + find.size();
     }
     if (from == 0)
         return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The text transformations of the replacement job, on UTF-16 text.
@@ -31,9 +32,15 @@ Unit *CopyWithCrLf(const Unit *from, const Unit *end, Unit *to, Put put)
 // Each UTF-16 unit upper-cased on its own (QChar::toUpper), so lengths and positions never change.
 QString UpperUnits(const QString &text);
 
+// Where find occurs in text, left to right without overlaps; with ignoreCase both are compared
+// after UpperUnits, so an occurrence is always find.size() units long. An empty find occurs nowhere.
+QList<qsizetype> FindAll(const QString &text, const QString &find, bool ignoreCase);
+
 // text with every occurrence of find replaced by with, left to right without overlaps; the
 // inserted text is never searched again. With ignoreCase both are compared after UpperUnits and
-// the text outside the occurrences stays as it was. An empty find changes nothing. count (if
-// given) receives the number of occurrences replaced.
+// the text outside the occurrences stays as it was. An empty find changes nothing. The occurrences
+// whose ordinals (0 for the first found) are in leftOut, ascending, stay as they are; they are still
+// occurrences, so the ones after them keep their ordinals. count (if given) receives the number of
+// occurrences replaced.
 QString ReplaceAll(const QString &text, const QString &find, const QString &with, bool ignoreCase,
-                   qsizetype *count = nullptr);
+                   qsizetype *count = nullptr, const QList<qsizetype> &leftOut = {});

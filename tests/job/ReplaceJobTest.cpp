@@ -228,6 +228,49 @@ TEST_F(ReplaceJobTest, DryRunCountsButWritesNothing)
     EXPECT_EQ(read("a.txt"), "foo foo");
 }
 
+// Applying a preview writes the occurrences it kept and nothing else, in either form; a file whose
+// occurrences are all left out is not written, nor is one that changed after its preview, whether
+// before the run reads it or while it waits for its turn.
+TEST_F(ReplaceJobTest, ApplyingAPreviewWritesExactlyWhatItKept)
+{
+    for (const FileForm form : {FileForm::Rewritten, FileForm::Kept}) {
+        const QString a = write("a.txt", "foo 1\nfoo 2\nfoo 3\n");
+        const QString b = write("b.txt", "foo foo\n");
+        const QString c = write("c.txt", "foo\n");
+        const QString d = write("d.txt", "foo\n");
+        ReplaceOptions preview{.findText = "FOO", .replaceText = "bar", .dryRun = true, .form = form};
+        ReplacePlan plan{.findText = "FOO", .replaceText = "bar", .form = form};
+        preview.preview = [&](const FilePreview &file) {
+            plan.files.append({file.path, file.sha256, file.count});
+        };
+        run("", {a, b, c, d}, {}, preview);
+        ASSERT_EQ(plan.files.size(), 4);
+        EXPECT_EQ(plan.files[0].occurrences, 3);
+        plan.files[0].leftOut = {1};
+        plan.files[1].leftOut = {0, 1};
+        write("c.txt", "foo!\n");
+        ReplaceOptions apply;
+        apply.beforeReplace = [&](const QString &path) {
+            if (path == d)
+                write("d.txt", "foo?\n");
+        };
+        const ReplaceResult result = job.ApplyPlan(plan, apply);
+
+        const QByteArray mark = form == FileForm::Kept ? "" : bom;
+        const QByteArray lineBreak = form == FileForm::Kept ? "\n" : "\r\n";
+        EXPECT_EQ(read("a.txt"), mark + "bar 1" + lineBreak + "foo 2" + lineBreak + "bar 3" + lineBreak);
+        EXPECT_EQ(read("b.txt"), "foo foo\n");
+        EXPECT_EQ(read("c.txt"), "foo!\n");
+        EXPECT_EQ(read("d.txt"), "foo?\n");
+        EXPECT_EQ(result.changedFiles, QStringList{a});
+        EXPECT_EQ(result.replacements, 2);
+        EXPECT_EQ(result.stale, (QStringList{c, d}));
+        EXPECT_EQ(ErrorText(result), QString());
+        EXPECT_EQ(plan.occurrences(), 4); // 2 + 0 + 1 + 1
+        EXPECT_EQ(plan.filesWritten(), 3);
+    }
+}
+
 // A picture holding the search text is named and left byte for byte as it was; the text beside it
 // is replaced.
 TEST_F(ReplaceJobTest, BinaryFilesAreSkippedAndLeftAsTheyAre)

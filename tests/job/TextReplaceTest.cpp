@@ -52,6 +52,33 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlapOrRescan)
     }
 }
 
+// Occurrences left out stay, and are still occurrences: the later ones keep their ordinals and the
+// search goes on after them, not inside them.
+TEST(TextReplace, OccurrencesLeftOutStayAsTheyAre)
+{
+    const struct
+    {
+        QString text, find, with;
+        QList<qsizetype> leftOut;
+        QString expected;
+        qsizetype count;
+    } cases[] = {
+        {"a1 a2 a3", "a", "b", {}, "b1 b2 b3", 3},
+        {"a1 a2 a3", "a", "b", {1}, "b1 a2 b3", 2},
+        {"a1 a2 a3", "a", "b", {0, 2}, "a1 b2 a3", 1},
+        {"a1 a2 a3", "a", "b", {0, 1, 2}, "a1 a2 a3", 0},
+        {"a1 a2 a3", "a", "b", {5}, "b1 b2 b3", 3}, // an ordinal past the last occurs nowhere
+        {"aaaa", "aa", "B", {0}, "aaB", 1},         // "aa" at 0 stays; the next is still found at 2
+    };
+    for (const auto &c : cases) {
+        qsizetype count = -1;
+        EXPECT_EQ(ReplaceAll(c.text, c.find, c.with, false, &count, c.leftOut), c.expected)
+            << c.text.toStdString();
+        EXPECT_EQ(count, c.count) << c.text.toStdString();
+    }
+    EXPECT_EQ(FindAll("xAxax", "a", true), (QList<qsizetype>{1, 3}));
+}
+
 TEST(TextReplace, UpperUnitsKeepsLength)
 {
     const QString text = QStringLiteral("aßﬁ\U0001D41A") + QChar(0xD800);

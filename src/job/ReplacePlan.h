@@ -1,0 +1,31 @@
+#pragma once
+
+#include "job/FileReplacer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What a preview showed of one file, which applying the preview holds the file to.
+struct PlannedFile
+{
+    QString path;
+    QByteArray sha256 = {};        // of its bytes as previewed
+    qsizetype occurrences = 0;     // found in them
+    QList<qsizetype> leftOut = {}; // ordinals of the occurrences not to replace, ascending
+};
+
+// A preview to apply: the replacement it previewed and each file that would change, in the order
+// it would be written.
+struct ReplacePlan
+{
+    QString findText = {};
+    QString replaceText = {};
+    bool caseSensitive = false;
+    FileForm form = FileForm::Rewritten;
+    QList<PlannedFile> files = {};
+
+    // The occurrences the plan replaces, and the files it writes: those with any left to replace.
+    qsizetype occurrences() const;
+    qsizetype filesWritten() const;
+};
