@@ -1,5 +1,7 @@
 #include "app/ButtonValues.h"
 
+#include "fluent/Form.h"
+
 void SetCommonButtonValues(CButton &button)
 {
     button.SetSegoeIcon(QString(QChar(0xE734)));
@@ -68,4 +70,12 @@ void SetCommonButtonValues(CButton &button)
     animations.FadeAnimation = true;
     animations.FASpeed = 10;
     button.SetAnimations(animations);
+}
+
+CButton *MakeFormButton(FXForm &form, QWidget *parent, const QString &text)
+{
+    auto *button = new CButton(form.Theme().Accents(), parent);
+    button->SetText(text);
+    SetCommonButtonValues(*button);
+    return button;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CheckBoxCaption.h"
 #include "app/PathDrop.h"
+#include "app/PreviewWindow.h"
 #include "app/RunDetails.h"
 #include "app/Tag.h"
 #include "app/WindowText.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <algorithm>
 
 namespace {
@@ -57,6 +59,12 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
                 if (FCloseAfterRun)
                     close();
             });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TForm1::Preview);
+    connect(KeepFormBox(), &QCheckBox::toggled, this, [this](bool keep) {
+        Utf8FallbackBox()->setEnabled(keep);
+        Utf8FallbackCaption()->setEnabled(keep);
+    });
     // The hint at rest follows the masks as they are typed, until a run has something to say.
     connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
         if (FLastRun.Summary.isEmpty())
@@ -66,8 +74,9 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     for (const QWidget *control : std::initializer_list<const QWidget *>{
              FolderList(), AddFoldersButton(), DeleteFoldersButton(), FilesCaption(), FileList(),
-             AddFilesButton(), DeleteFilesButton(), RecursiveBox(), RecursiveCaption(), MaskCaption(),
-             MaskBox(), FindCaption(), FindBox(), WithCaption(), WithBox(), ReplaceButton(),
+             AddFilesButton(), DeleteFilesButton(), RecursiveBox(), RecursiveCaption(), KeepFormBox(),
+             KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption(), MaskCaption(), MaskBox(),
+             FindCaption(), FindBox(), WithCaption(), WithBox(), ReplaceButton(), PreviewButton(),
              CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine()})
         FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
@@ -92,12 +101,14 @@ void TForm1::resizeEvent(QResizeEvent *event)
         place(control, dx, 0, 0, 0);
     for (QWidget *control : {AddFilesButton(), DeleteFilesButton()})
         place(control, dx, upper, 0, 0);
-    place(RecursiveBox(), 0, dy, 0, 0);
-    place(RecursiveCaption(), 0, dy, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{RecursiveBox(), RecursiveCaption(), KeepFormBox(),
+                                                             KeepFormCaption(), Utf8FallbackBox(),
+                                                             Utf8FallbackCaption()})
+        place(control, 0, dy, 0, 0);
     for (QWidget *control : std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(),
                                                              FindBox(), WithCaption(), WithBox()})
         place(control, dx, 0, 0, 0);
-    for (QWidget *control : std::initializer_list<QWidget *>{ReplaceButton(), CaseSensitiveBox(),
+    for (QWidget *control : std::initializer_list<QWidget *>{ReplaceButton(), PreviewButton(), CaseSensitiveBox(),
                                                              CaseSensitiveCaption(), NoticeLine()})
         place(control, dx, dy, 0, 0);
 }
@@ -189,9 +200,23 @@ void TForm1::CButton1Click(QObject *)
         NoticeLine()->SetNotice(StoppingNotice(), {}, false);
         return;
     }
+    SetBusy(Busy::Replacing);
+    FRun.Start(FJob, RunRequest());
+}
+
+void TForm1::Preview()
+{
+    if (FRun.Running())
+        return;
+    auto *preview = new PreviewWindow(Theme(), this, RunRequest());
+    connect(preview, &PreviewWindow::Applied, this, &TForm1::ShowOutcome);
+    preview->show();
+}
+
+WindowRun::Request TForm1::RunRequest()
+{
     FRunFindText = FindBox()->text();
     FRunMaskText = MaskBox()->text();
-    SetBusy(Busy::Replacing);
     WindowRun::Request request;
     request.maskText = FRunMaskText;
     request.files = Items(FileList());
@@ -200,8 +225,16 @@ void TForm1::CButton1Click(QObject *)
     request.options.findText = FRunFindText;
     request.options.replaceText = WithBox()->text();
     request.options.caseSensitive = CaseSensitiveBox()->isChecked();
+    request.options.form = ChosenForm();
     request.options.beforeReplace = FBeforeReplace;
-    FRun.Start(FJob, std::move(request));
+    return request;
+}
+
+FileForm TForm1::ChosenForm() const
+{
+    if (!KeepFormBox()->isChecked())
+        return FileForm::Rewritten;
+    return Utf8FallbackBox()->isChecked() ? FileForm::KeptOrUtf8 : FileForm::Kept;
 }
 
 void TForm1::SetBusy(Busy busy)
@@ -216,14 +249,19 @@ void TForm1::SetBusy(Busy busy)
                                        CaseSensitiveCaption(),
                                        RecursiveBox(),
                                        RecursiveCaption(),
+                                       KeepFormBox(),
+                                       KeepFormCaption(),
                                        AddFoldersButton(),
                                        AddFilesButton(),
                                        DeleteFoldersButton(),
                                        DeleteFilesButton()};
     for (QWidget *control : controls)
         control->setEnabled(!running);
+    for (QWidget *control : {static_cast<QWidget *>(Utf8FallbackBox()), static_cast<QWidget *>(Utf8FallbackCaption())})
+        control->setEnabled(!running && KeepFormBox()->isChecked());
     const bool stoppable = busy == Busy::Replacing;
     ReplaceButton()->setEnabled(busy != Busy::Gathering);
+    PreviewButton()->setEnabled(!running);
     ReplaceButton()->SetText(stoppable ? WindowText::tr("Stop") : WindowText::tr("Replace"));
     ReplaceButton()->SetIcon(stoppable ? CButtonIcon::cicNone : CButtonIcon::cicStart);
     // Escape stops the run as a click on Stop does.

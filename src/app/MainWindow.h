@@ -61,12 +61,21 @@ struct TForm1Controls
     NoticeLabel *Label7 = nullptr;
     QCheckBox *RecursiveFolders = nullptr;
     CheckBoxCaption *Label8 = nullptr;
+    CButton *CButton6 = nullptr;
+    QCheckBox *ENB_KeepForm = nullptr;
+    CheckBoxCaption *Label9 = nullptr;
+    QCheckBox *ENB_Utf8 = nullptr;
+    CheckBoxCaption *Label10 = nullptr;
 
     // The stored layout: every control with its place, texts, fonts, tab order and Tag, on Form.
     void CreateControls(FXForm &Form);
 };
 
-// The program's only window: the folder and file lists with their commands, the mask, search and
+// Colours the labels, edit boxes and boxes with scroll bars of Form as the theme it is taking on
+// says (see TForm1::ThemeChanged); the program's other windows follow the theme the same way.
+void ColorControls(FXForm &Form, bool DarkTheme);
+
+// The program's main window: the folder and file lists with their commands, the mask, search and
 // replacement boxes, the two check boxes and the Replace command.
 class TForm1 : public FXForm, private TForm1Controls
 {
@@ -108,6 +117,12 @@ public:
     NoticeLabel *NoticeLine() const { return Label7; }
     QCheckBox *RecursiveBox() const { return RecursiveFolders; }
     CheckBoxCaption *RecursiveCaption() const { return Label8; }
+    CButton *PreviewButton() const { return CButton6; }
+    QCheckBox *KeepFormBox() const { return ENB_KeepForm; }
+    CheckBoxCaption *KeepFormCaption() const { return Label9; }
+    // Enabled while KeepFormBox is ticked.
+    QCheckBox *Utf8FallbackBox() const { return ENB_Utf8; }
+    CheckBoxCaption *Utf8FallbackCaption() const { return Label10; }
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -116,6 +131,8 @@ public:
     void Item_Delete(QObject *Sender);
     void Clear_List(QObject *Sender);
     void CButton1Click(QObject *Sender);
+    // Opens a preview of what Replace would do (also Ctrl+P and F5); nothing while a run goes on.
+    void Preview();
     // Folders and files named on the command line or dropped on a list: the folders go to the folder
     // list as AddFolders adds them (sub-folders too when the recursive box is ticked), the files to the
     // file list as AddFiles does. Paths that are neither are passed over.
@@ -128,8 +145,9 @@ public:
     // The window's OnThemeChange: text white on a dark theme, black otherwise, over boxes a shade
     // lighter than the window's colour at that moment.
     void ThemeChanged(QObject *Sender, FXThemeType ThemeChange, bool DarkTheme, TColor Accent);
-    // Gives the labels, edit boxes and list boxes inside Control, at any depth, the text colour
-    // Text; the boxes get Bg raised by 15 in each channel. Nothing else changes.
+    // Gives the labels, edit boxes and boxes with scroll bars (lists, trees, text views) inside
+    // Control, at any depth, the text colour Text; the boxes get Bg raised by 15 in each channel.
+    // Nothing else changes.
     static void ApplyToControl(QWidget *Control, TColor Text, TColor Bg);
 
     // Opens the list of what the last run did (the notice line opens it when clicked); null before a
@@ -171,6 +189,10 @@ private:
     };
     // The controls that would change the work: disabled while it goes on, so their input is dropped.
     void SetBusy(Busy busy);
+    // A run as the boxes and lists say, remembering its search text and masks for its notice.
+    WindowRun::Request RunRequest();
+    // How the form's boxes say changed files are written.
+    FileForm ChosenForm() const;
     void ShowProgress(const RunProgress &progress, const QString &file);
     void ShowOutcome(const WindowRun::Outcome &outcome);
     // The notice of the last run, or the hint at rest before the first.

@@ -95,10 +95,8 @@ QListWidget *MakeList(QWidget *parent, QMenu *popup, QAction *deleteItem)
 // Buttons take their accent colours from the form's theme.
 CButton *MakeButton(FXForm *parent, int tag, const QString &text)
 {
-    auto *button = new CButton(parent->Theme().Accents(), parent);
+    CButton *button = MakeFormButton(*parent, parent, text);
     SetTag(button, tag);
-    button->SetText(text);
-    SetCommonButtonValues(*button);
     return button;
 }
 
@@ -127,8 +125,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The stored size is the smallest; a larger window gives the lists the room (TForm1::resizeEvent).
-    Form.resize(594, 421);
-    Form.setMinimumSize(594, 421);
+    Form.resize(594, 465);
+    Form.setMinimumSize(594, 465);
     Form.SetBorderStyle(TFormBorderStyle::bsSingle);
     Form.setFont(PixelFont("Segoe UI", 11));
     Form.SetColor(clBtnFace);
@@ -167,6 +165,10 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     CButton1 = Place(MakeButton(&Form, 0, WindowText::tr("Replace")), 359, 314, 121, 40);
     CButton1->SetIcon(CButtonIcon::cicStart);
+    // Beside Replace, and quieter: it writes nothing.
+    CButton6 = Place(MakeButton(&Form, 0, WindowText::tr("Preview")), 488, 314, 98, 40);
+    CButton6->SetFlatnes(true);
+    CButton6->setToolTip(WindowText::tr("See every change before it is written (Ctrl+P, F5)"));
     const TDrawnBitmap plus = PlusPicture(), remove = DeletePicture();
     CButton2 = Place(MakePictureButton(&Form, 0, plus), 263, 81, 26, 26);
     CButton3 = Place(MakePictureButton(&Form, 0, plus), 263, 249, 26, 26);
@@ -199,12 +201,31 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label6 = Place(new CheckBoxCaption(WindowText::tr("Case Sensitive"), ENB_Case, &Form), 383, 358, 82, 17);
     Label8 = Place(new CheckBoxCaption(WindowText::tr("Recursive Folders"), RecursiveFolders, &Form), 56, 382,
                    102, 17);
-    for (QLabel *caption : {static_cast<QLabel *>(Label6), static_cast<QLabel *>(Label8)})
+    // How changed files are written: off, as UTF-8 with a byte-order mark and CR LF, which the
+    // Windows programs these files are shared with expect.
+    ENB_KeepForm = Place(new CaptionlessCheckBox(&Form), 32, 406, 122, 17);
+    Label9 = Place(new CheckBoxCaption(WindowText::tr("Keep encoding and line breaks"), ENB_KeepForm, &Form), 56,
+                   404, 180, 17);
+    ENB_KeepForm->setToolTip(
+        WindowText::tr("Write each changed file in its own encoding and line breaks: only the replaced text "
+                       "changes. Off, changed files become UTF-8 with a byte-order mark and CR LF line breaks."));
+    ENB_Utf8 = Place(new CaptionlessCheckBox(&Form), 56, 428, 122, 17);
+    Label10 = Place(new CheckBoxCaption(WindowText::tr("UTF-8 where the code page falls short"), ENB_Utf8, &Form), 80, 426, 200, 17);
+    ENB_Utf8->setToolTip(WindowText::tr("A file whose code page cannot hold the replacement text becomes UTF-8 "
+                                        "instead of stopping the run"));
+    ENB_Utf8->setEnabled(false);
+    Label10->setEnabled(false);
+    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8})
+        box->setAccessibleDescription(box->toolTip());
+
+    const std::initializer_list<QLabel *> captions = {Label6, Label8, Label9, Label10};
+    for (QLabel *caption : captions)
         caption->setFont(PixelFont("Segoe UI", 13));
 
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, static_cast<QLabel *>(Label6),
-                          static_cast<QLabel *>(Label8)})
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
         FitText(label);
+    for (QLabel *caption : captions)
+        FitText(caption);
 
     // The notice label keeps its size and aligns its text to the right.
     // Two lines, so that an outcome's numbers are shown whole.
@@ -215,8 +236,9 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     // Tab walks the controls as they are read: down the left column, each list with its buttons, then
     // down the right one, ending at the notice.
-    QWidget *tabOrder[] = {List_Folders, CButton2, CButton4, List_Files, CButton3, CButton5, RecursiveFolders,
-                           Box_Ext,      R_From,   R_To,     CButton1,   ENB_Case, Label7};
+    QWidget *tabOrder[] = {List_Folders, CButton2, CButton4, List_Files, CButton3, CButton5,
+                           RecursiveFolders, ENB_KeepForm, ENB_Utf8, Box_Ext, R_From, R_To,
+                           CButton1, CButton6, ENB_Case, Label7};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -228,6 +250,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
 void TForm1::ConnectHandlers()
 {
     connect(CButton1, &CButton::OnClick, this, [this] { CButton1Click(CButton1); });
+    connect(CButton6, &CButton::OnClick, this, &TForm1::Preview);
     connect(CButton2, &CButton::OnClick, this, [this] { AddFolders(CButton2); });
     connect(CButton3, &CButton::OnClick, this, [this] { AddFiles(CButton3); });
     connect(CButton4, &CButton::OnClick, this, [this] { Item_BT_Delete(CButton4); });

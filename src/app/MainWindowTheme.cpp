@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractScrollArea>
 
 namespace {
 
@@ -44,7 +44,12 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::ThemeChanged(QObject *, FXThemeType, bool DarkTheme, TColor)
 {
-    ApplyToControl(this, DarkTheme ? clWhite : clBlack, TargetBackground(*this));
+    ColorControls(*this, DarkTheme);
+}
+
+void ColorControls(FXForm &Form, bool DarkTheme)
+{
+    TForm1::ApplyToControl(&Form, DarkTheme ? clWhite : clBlack, TargetBackground(Form));
 }
 
 void TForm1::ApplyToControl(QWidget *Control, TColor Text, TColor Bg)
@@ -55,7 +60,7 @@ void TForm1::ApplyToControl(QWidget *Control, TColor Text, TColor Bg)
             continue;
         if (qobject_cast<QLabel *>(child))
             SetColors(child, {{QPalette::WindowText, Text}});
-        else if (qobject_cast<QLineEdit *>(child) || qobject_cast<QListWidget *>(child))
+        else if (qobject_cast<QLineEdit *>(child) || qobject_cast<QAbstractScrollArea *>(child))
             ApplyToBox(child, Text, Bg);
         else if (!child->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
             ApplyToControl(child, Text, Bg);

@@ -53,8 +53,9 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
 {
     Post({}, {});
     Outcome outcome;
-    outcome.gaps = job.ExtractFilesList(request.maskText, request.files, request.folders);
-    const QStringList &files = job.FilesList();
+    if (!request.plan)
+        outcome.gaps = job.ExtractFilesList(request.maskText, request.files, request.folders);
+    const QStringList files = request.plan ? request.plan->paths() : job.FilesList();
     Post({.files = files.size()}, files.value(0));
 
     ProgressThrottle throttle(request.clock, ProgressThrottle::intervalMs);
@@ -67,7 +68,8 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
         QMetaObject::invokeMethod(
             this, [this, file] { emit Waiting(file); }, Qt::QueuedConnection);
     };
-    outcome.result = job.StartReplaceFiles(request.options);
+    outcome.result =
+        request.plan ? job.ApplyPlan(*request.plan, request.options) : job.StartReplaceFiles(request.options);
     // What the run itself left out is told like what the listing left out.
     outcome.gaps.files += outcome.result.skipped;
     return outcome;

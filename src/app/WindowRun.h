@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The window's long work, off the window's thread, so that the window keeps painting and answering:
 // a replacement run (the job gathers the files and replaces in them), or gathering the sub-folders
@@ -34,6 +35,9 @@ public:
         ReplaceOptions options = {};
         // Paces the progress, on the run's thread.
         ProgressThrottle::Clock clock = SteadyMilliseconds;
+        // Applying a preview: what to write, in place of maskText, files and folders (see
+        // ReplaceJob::ApplyPlan).
+        std::optional<ReplacePlan> plan = {};
     };
 
     struct Outcome

@@ -221,9 +221,7 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 ReplaceResult ReplaceJob::ApplyPlan(const ReplacePlan &plan, ReplaceOptions options)
 {
     listError.reset();
-    FFilesList.clear();
-    for (const PlannedFile &file : plan.files)
-        FFilesList.append(file.path);
+    FFilesList = plan.paths();
     options.findText = plan.findText;
     options.replaceText = plan.replaceText;
     options.caseSensitive = plan.caseSensitive;

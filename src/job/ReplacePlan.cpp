@@ -15,3 +15,12 @@ qsizetype ReplacePlan::filesWritten() const
     return std::count_if(files.begin(), files.end(),
                          [](const PlannedFile &file) { return file.leftOut.size() < file.occurrences; });
 }
+
+QStringList ReplacePlan::paths() const
+{
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const PlannedFile &file : files)
+        paths.append(file.path);
+    return paths;
+}

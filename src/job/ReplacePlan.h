@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a preview showed of one file, which applying the preview holds the file to.
 struct PlannedFile
@@ -28,4 +29,5 @@ struct ReplacePlan
     // The occurrences the plan replaces, and the files it writes: those with any left to replace.
     qsizetype occurrences() const;
     qsizetype filesWritten() const;
+    QStringList paths() const;
 };

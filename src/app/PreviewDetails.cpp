@@ -1,0 +1,78 @@
+#include "app/PreviewDetails.h"
+
+#include "app/commandline/UnifiedDiff.h"
+#include "platform/system/FileSystem.h"
+
+#include <QCryptographicHash>
+#include <QTextStream>
+
+namespace {
+
+// Characters shown of a long line before and after an occurrence.
+constexpr qsizetype contextBefore = 60;
+constexpr qsizetype contextAfter = 100;
+
+bool isBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+QString Shown(QStringView text)
+{
+    QString shown = text.toString();
+    shown.replace(QLatin1String("\r\n"), QStringLiteral("⏎")).replace(u'\r', u'⏎').replace(u'\n', u'⏎');
+    return shown;
+}
+
+} // namespace
+
+QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
+                                      const QString &with)
+{
+    QList<OccurrenceLine> lines;
+    lines.reserve(at.size());
+    qsizetype line = 1, counted = 0; // lines counted up to counted
+    for (const qsizetype start : at) {
+        for (; counted < start; ++counted) {
+            // CR LF is one break, counted at its LF.
+            if (text[counted] == u'\n' || (text[counted] == u'\r' && (counted + 1 >= text.size() || text[counted + 1] != u'\n')))
+                ++line;
+        }
+        const qsizetype end = start + length;
+        qsizetype from = start, to = end;
+        while (from > 0 && !isBreak(text[from - 1]) && start - from < contextBefore)
+            --from;
+        while (to < text.size() && !isBreak(text[to]) && to - end < contextAfter)
+            ++to;
+        const QString head = (from > 0 && !isBreak(text[from - 1]) ? QStringLiteral("…") : QString()) +
+                             Shown(QStringView(text).sliced(from, start - from));
+        const QString tail = Shown(QStringView(text).sliced(end, to - end)) +
+                             (to < text.size() && !isBreak(text[to]) ? QStringLiteral("…") : QString());
+        const QString found = Shown(QStringView(text).sliced(start, length));
+        const QString put = Shown(with);
+        lines.append({line, head + found + tail, head.size(), found.size(), head + put + tail, head.size(),
+                      put.size()});
+    }
+    return lines;
+}
+
+FileDetails LoadDetails(const ReplacePlan &plan, const PlannedFile &file)
+{
+    const FileResult<QByteArray> read = readFileContent(file.path);
+    if (read.status == FileStatus::Missing)
+        return {.stale = true};
+    if (!read.done())
+        return {.error = read.error.reason};
+    if (QCryptographicHash::hash(read.value, QCryptographicHash::Sha256) != file.sha256)
+        return {.stale = true};
+    const FileReplacer replacer(plan.findText, plan.replaceText, !plan.caseSensitive, plan.form);
+    const FileOccurrences found = replacer.occurrences(read.value);
+    FileDetails details;
+    details.lines = OccurrenceLines(found.text, found.at, found.length, plan.replaceText);
+    const FileChange change = replacer.apply(read.value, file.leftOut);
+    if (change.changed) {
+        QTextStream out(&details.diff);
+        WriteUnifiedDiff(out, FileReplacer::preview(file.path, read.value, change.bytes), false);
+    }
+    return details;
+}

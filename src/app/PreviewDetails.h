@@ -1,0 +1,36 @@
+#pragma once
+
+#include "job/ReplacePlan.h"
+
+#include <QList>
+#include <QString>
+
+// What the preview shows of one planned file when it is opened, read again from disk: each
+// occurrence on its line, and the file's change as a unified diff. Made on a worker thread.
+
+// One occurrence on its line: the line as it is and as it would be with only this occurrence
+// replaced, each with the changed stretch marked. Long lines are cut around the occurrence, and line
+// breaks inside an occurrence are shown as "⏎".
+struct OccurrenceLine
+{
+    qsizetype line = 0; // from 1
+    QString before;
+    qsizetype beforeAt = 0, beforeLength = 0;
+    QString after;
+    qsizetype afterAt = 0, afterLength = 0;
+};
+
+struct FileDetails
+{
+    bool stale = false;          // the file is no longer as previewed: nothing else is given
+    QString error = {};          // it could not be read (the system's reason)
+    QList<OccurrenceLine> lines = {}; // every occurrence, ticked or not
+    QString diff = {};           // the change with the occurrences left out kept as they are
+};
+
+// The details of file as plan replaces in it.
+FileDetails LoadDetails(const ReplacePlan &plan, const PlannedFile &file);
+
+// The occurrence lines of text whose occurrences lie at at, each length units long.
+QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
+                                      const QString &with);
