@@ -371,6 +371,10 @@ Grund: %2</translation>
         <source>is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)</source>
         <translation>ist kein Text (sie enthält NUL-Bytes und ist weder UTF-8 noch UTF-16)</translation>
     </message>
+    <message>
+        <source>changed since it was previewed, so it was not written</source>
+        <translation>hat sich seit der Vorschau geändert und wurde daher nicht geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>NoticeText</name>
@@ -556,6 +560,34 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <source>Sub-folders not listed: %1 %2</source>
         <translation>Unterordner nicht aufgelistet: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>occurrence</source>
+        <translation>Fundstelle</translation>
+    </message>
+    <message>
+        <source>occurrences</source>
+        <translation>Fundstellen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Nichts würde sich ändern.</translation>
+    </message>
+    <message>
+        <source>%1 would change. Untick what should stay as it is; select a file to see its change.</source>
+        <translation>Ändern würden sich: %1. Entfernen Sie den Haken bei allem, was bleiben soll; wählen Sie eine Datei, um ihre Änderung zu sehen.</translation>
+    </message>
+    <message>
+        <source>Changed since the preview, so not written: %1. Previewed again below.</source>
+        <translation>Seit der Vorschau geändert und daher nicht geschrieben: %1. Unten erneut in der Vorschau.</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -696,6 +728,86 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Add files…</source>
         <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>See every change before it is written (Ctrl+P, F5)</source>
+        <translation>Jede Änderung sehen, bevor sie geschrieben wird (Strg+P, F5)</translation>
+    </message>
+    <message>
+        <source>Keep encoding and line breaks</source>
+        <translation>Kodierung und Zeilenumbrüche beibehalten</translation>
+    </message>
+    <message>
+        <source>Write each changed file in its own encoding and line breaks: only the replaced text changes. Off, changed files become UTF-8 with a byte-order mark and CR LF line breaks.</source>
+        <translation>Jede geänderte Datei in ihrer eigenen Kodierung und mit ihren Zeilenumbrüchen schreiben: Nur der ersetzte Text ändert sich. Ohne Haken werden geänderte Dateien zu UTF-8 mit Byte-Order-Mark und CR-LF-Zeilenumbrüchen.</translation>
+    </message>
+    <message>
+        <source>UTF-8 where the code page falls short</source>
+        <translation>UTF-8, wo die Codepage nicht reicht</translation>
+    </message>
+    <message>
+        <source>A file whose code page cannot hold the replacement text becomes UTF-8 instead of stopping the run</source>
+        <translation>Eine Datei, deren Codepage den Ersatztext nicht darstellen kann, wird zu UTF-8, statt den Durchlauf anzuhalten</translation>
+    </message>
+    <message>
+        <source>changed since its preview</source>
+        <translation>seit der Vorschau geändert</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Preview - Quorvel</source>
+        <translation>Vorschau - Quorvel</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Change of the selected file</source>
+        <translation>Änderung der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Select a file to see its change.</source>
+        <translation>Wählen Sie eine Datei, um ihre Änderung zu sehen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Looking for occurrences… %1</source>
+        <translation>Suche nach Fundstellen … %1</translation>
+    </message>
+    <message>
+        <source>The preview stopped there.</source>
+        <translation>Die Vorschau hat dort angehalten.</translation>
+    </message>
+    <message>
+        <source>The preview was stopped; only the files found so far are shown.</source>
+        <translation>Die Vorschau wurde angehalten; nur die bis dahin gefundenen Dateien werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>%1 ersetzen</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,8 @@ void ChangedStretchDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
+    const QRect area =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
     const QPoint marked = stretch.toPoint();
     const QFontMetrics metrics(item.font);
     const QString head = text.left(marked.x()), mark = text.mid(marked.x(), marked.y());
@@ -40,7 +41,7 @@ void ChangedStretchDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->fillRect(QRect(markLeft, area.top() + 1, markWidth, area.height() - 2), tint);
     painter->setFont(item.font);
     painter->setPen(item.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                              : QPalette::Text));
+                                                                             : QPalette::Text));
     painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       metrics.elidedText(text, Qt::ElideRight, area.width()));
     painter->restore();

@@ -14,7 +14,8 @@ public:
     };
     ChangedStretchDelegate(Tint tint, QObject *parent);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
 private:
     Tint FTint;

@@ -72,12 +72,30 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     });
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
-    for (const QWidget *control : std::initializer_list<const QWidget *>{
-             FolderList(), AddFoldersButton(), DeleteFoldersButton(), FilesCaption(), FileList(),
-             AddFilesButton(), DeleteFilesButton(), RecursiveBox(), RecursiveCaption(), KeepFormBox(),
-             KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption(), MaskCaption(), MaskBox(),
-             FindCaption(), FindBox(), WithCaption(), WithBox(), ReplaceButton(), PreviewButton(),
-             CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine()})
+    for (const QWidget *control : std::initializer_list<const QWidget *>{FolderList(),
+                                                                         AddFoldersButton(),
+                                                                         DeleteFoldersButton(),
+                                                                         FilesCaption(),
+                                                                         FileList(),
+                                                                         AddFilesButton(),
+                                                                         DeleteFilesButton(),
+                                                                         RecursiveBox(),
+                                                                         RecursiveCaption(),
+                                                                         KeepFormBox(),
+                                                                         KeepFormCaption(),
+                                                                         Utf8FallbackBox(),
+                                                                         Utf8FallbackCaption(),
+                                                                         MaskCaption(),
+                                                                         MaskBox(),
+                                                                         FindCaption(),
+                                                                         FindBox(),
+                                                                         WithCaption(),
+                                                                         WithBox(),
+                                                                         ReplaceButton(),
+                                                                         PreviewButton(),
+                                                                         CaseSensitiveBox(),
+                                                                         CaseSensitiveCaption(),
+                                                                         NoticeLine()})
         FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
 }
@@ -101,15 +119,15 @@ void TForm1::resizeEvent(QResizeEvent *event)
         place(control, dx, 0, 0, 0);
     for (QWidget *control : {AddFilesButton(), DeleteFilesButton()})
         place(control, dx, upper, 0, 0);
-    for (QWidget *control : std::initializer_list<QWidget *>{RecursiveBox(), RecursiveCaption(), KeepFormBox(),
-                                                             KeepFormCaption(), Utf8FallbackBox(),
-                                                             Utf8FallbackCaption()})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{RecursiveBox(), RecursiveCaption(), KeepFormBox(),
+                                          KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption()})
         place(control, 0, dy, 0, 0);
     for (QWidget *control : std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(),
                                                              FindBox(), WithCaption(), WithBox()})
         place(control, dx, 0, 0, 0);
-    for (QWidget *control : std::initializer_list<QWidget *>{ReplaceButton(), PreviewButton(), CaseSensitiveBox(),
-                                                             CaseSensitiveCaption(), NoticeLine()})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ReplaceButton(), PreviewButton(), CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine()})
         place(control, dx, dy, 0, 0);
 }
 
@@ -257,7 +275,8 @@ void TForm1::SetBusy(Busy busy)
                                        DeleteFilesButton()};
     for (QWidget *control : controls)
         control->setEnabled(!running);
-    for (QWidget *control : {static_cast<QWidget *>(Utf8FallbackBox()), static_cast<QWidget *>(Utf8FallbackCaption())})
+    for (QWidget *control :
+         {static_cast<QWidget *>(Utf8FallbackBox()), static_cast<QWidget *>(Utf8FallbackCaption())})
         control->setEnabled(!running && KeepFormBox()->isChecked());
     const bool stoppable = busy == Busy::Replacing;
     ReplaceButton()->setEnabled(busy != Busy::Gathering);

@@ -204,15 +204,18 @@ void TForm1Controls::CreateControls(FXForm &Form)
     // How changed files are written: off, as UTF-8 with a byte-order mark and CR LF, which the
     // Windows programs these files are shared with expect.
     ENB_KeepForm = Place(new CaptionlessCheckBox(&Form), 32, 406, 122, 17);
-    Label9 = Place(new CheckBoxCaption(WindowText::tr("Keep encoding and line breaks"), ENB_KeepForm, &Form), 56,
-                   404, 180, 17);
-    ENB_KeepForm->setToolTip(
-        WindowText::tr("Write each changed file in its own encoding and line breaks: only the replaced text "
-                       "changes. Off, changed files become UTF-8 with a byte-order mark and CR LF line breaks."));
+    Label9 = Place(new CheckBoxCaption(WindowText::tr("Keep encoding and line breaks"), ENB_KeepForm, &Form),
+                   56, 404, 180, 17);
+    ENB_KeepForm->setToolTip(WindowText::tr(
+        "Write each changed file in its own encoding and line breaks: only the replaced text "
+        "changes. Off, changed files become UTF-8 with a byte-order mark and CR LF line breaks."));
     ENB_Utf8 = Place(new CaptionlessCheckBox(&Form), 56, 428, 122, 17);
-    Label10 = Place(new CheckBoxCaption(WindowText::tr("UTF-8 where the code page falls short"), ENB_Utf8, &Form), 80, 426, 200, 17);
-    ENB_Utf8->setToolTip(WindowText::tr("A file whose code page cannot hold the replacement text becomes UTF-8 "
-                                        "instead of stopping the run"));
+    Label10 =
+        Place(new CheckBoxCaption(WindowText::tr("UTF-8 where the code page falls short"), ENB_Utf8, &Form),
+              80, 426, 200, 17);
+    ENB_Utf8->setToolTip(
+        WindowText::tr("A file whose code page cannot hold the replacement text becomes UTF-8 "
+                       "instead of stopping the run"));
     ENB_Utf8->setEnabled(false);
     Label10->setEnabled(false);
     for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8})
@@ -236,9 +239,9 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     // Tab walks the controls as they are read: down the left column, each list with its buttons, then
     // down the right one, ending at the notice.
-    QWidget *tabOrder[] = {List_Folders, CButton2, CButton4, List_Files, CButton3, CButton5,
-                           RecursiveFolders, ENB_KeepForm, ENB_Utf8, Box_Ext, R_From, R_To,
-                           CButton1, CButton6, ENB_Case, Label7};
+    QWidget *tabOrder[] = {List_Folders,     CButton2,     CButton4, List_Files, CButton3, CButton5,
+                           RecursiveFolders, ENB_KeepForm, ENB_Utf8, Box_Ext,    R_From,   R_To,
+                           CButton1,         CButton6,     ENB_Case, Label7};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -3,9 +3,9 @@
 #include "platform/graphics/QtColor.h"
 #include "theme/ColorArithmetic.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractScrollArea>
 
 namespace {
 

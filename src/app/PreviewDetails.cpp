@@ -35,7 +35,8 @@ QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype
     for (const qsizetype start : at) {
         for (; counted < start; ++counted) {
             // CR LF is one break, counted at its LF.
-            if (text[counted] == u'\n' || (text[counted] == u'\r' && (counted + 1 >= text.size() || text[counted + 1] != u'\n')))
+            if (text[counted] == u'\n' ||
+                (text[counted] == u'\r' && (counted + 1 >= text.size() || text[counted + 1] != u'\n')))
                 ++line;
         }
         const qsizetype end = start + length;

@@ -22,10 +22,10 @@ struct OccurrenceLine
 
 struct FileDetails
 {
-    bool stale = false;          // the file is no longer as previewed: nothing else is given
-    QString error = {};          // it could not be read (the system's reason)
+    bool stale = false;               // the file is no longer as previewed: nothing else is given
+    QString error = {};               // it could not be read (the system's reason)
     QList<OccurrenceLine> lines = {}; // every occurrence, ticked or not
-    QString diff = {};           // the change with the occurrences left out kept as they are
+    QString diff = {};                // the change with the occurrences left out kept as they are
 };
 
 // The details of file as plan replaces in it.

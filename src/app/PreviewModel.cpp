@@ -1,5 +1,6 @@
 #include "app/PreviewModel.h"
 
+#include "app/RunNotice.h"
 #include "app/WindowText.h"
 
 #include <QPoint>
@@ -127,13 +128,15 @@ void PreviewModel::fetchMore(const QModelIndex &parent)
     });
 }
 
-void PreviewModel::RequestDiff(int row)
+quint64 PreviewModel::RequestDiff(int row)
 {
-    Load(row, [this](int row, const FileDetails &details) {
+    const quint64 ticket = ++FDiffTickets;
+    Load(row, [this, ticket](int row, const FileDetails &details) {
         if (details.stale)
             emit StaleFound(FFiles[size_t(row)].planned.path);
-        emit DiffReady(row, details.diff);
+        emit DiffReady(ticket, details.diff);
     });
+    return ticket;
 }
 
 void PreviewModel::Load(int row, std::function<void(int row, const FileDetails &details)> done)
@@ -175,9 +178,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         case Before:
             if (role != Qt::DisplayRole)
                 return {};
-            if (ticked == file.planned.occurrences)
-                return WindowText::tr("%n occurrence(s)", nullptr, int(ticked));
-            return WindowText::tr("%1 of %n occurrence(s)", nullptr, int(file.planned.occurrences)).arg(ticked);
+            return TickedOccurrences(ticked, file.planned.occurrences);
         default:
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return file.problem.isEmpty() ? file.formChanges : file.problem;

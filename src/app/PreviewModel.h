@@ -37,8 +37,9 @@ public:
     void Clear();
     // What is ticked, as a plan: files with no ticked occurrence are in it too, with all left out.
     ReplacePlan Plan() const;
-    // Asks for the diff of the file at row; DiffReady brings it.
-    void RequestDiff(int row);
+    // Asks for the diff of the file at row with its ticks as they are; DiffReady brings it with the
+    // ticket this gives.
+    quint64 RequestDiff(int row);
     // The file row of index (a file or an occurrence row), or -1.
     static int FileRow(const QModelIndex &index);
 
@@ -57,8 +58,9 @@ public:
 signals:
     // The ticks changed, so the plan did.
     void PlanChanged();
-    // The diff of the file at row, with its ticks as they were asked; empty when it cannot be read.
-    void DiffReady(int row, const QString &diff);
+    // The diff RequestDiff gave ticket for; empty when the file cannot be read or is no longer as
+    // previewed.
+    void DiffReady(quint64 ticket, const QString &diff);
     // A file opened or diffed is no longer as previewed.
     void StaleFound(const QString &path);
 
@@ -88,5 +90,6 @@ private:
     std::vector<FileEntry> FFiles;
     // Generation of the rows: a load started before Clear brings nothing.
     quint64 FGeneration = 0;
+    quint64 FDiffTickets = 0;
     QThreadPool FReaders;
 };

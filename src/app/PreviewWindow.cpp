@@ -57,10 +57,10 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
     FChanges->setUniformRowHeights(true);
     FChanges->setAllColumnsShowFocus(true);
     FChanges->setTextElideMode(Qt::ElideMiddle);
-    FChanges->setItemDelegateForColumn(PreviewModel::Before,
-                                       new ChangedStretchDelegate(ChangedStretchDelegate::Tint::Removed, FChanges));
-    FChanges->setItemDelegateForColumn(PreviewModel::After,
-                                       new ChangedStretchDelegate(ChangedStretchDelegate::Tint::Added, FChanges));
+    FChanges->setItemDelegateForColumn(
+        PreviewModel::Before, new ChangedStretchDelegate(ChangedStretchDelegate::Tint::Removed, FChanges));
+    FChanges->setItemDelegateForColumn(
+        PreviewModel::After, new ChangedStretchDelegate(ChangedStretchDelegate::Tint::Added, FChanges));
     FChanges->header()->setStretchLastSection(true);
     FChanges->header()->resizeSection(PreviewModel::Where, 380);
     FChanges->header()->resizeSection(PreviewModel::Before, 220);
@@ -99,26 +99,30 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
     });
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, FClose, &CButton::OnClick);
     connect(FModel.get(), &PreviewModel::PlanChanged, this, &PreviewWindow::ShowPlan);
-    connect(FChanges->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &at) {
-        FDiff->clear();
-        if (const int row = PreviewModel::FileRow(at); row >= 0)
-            FModel->RequestDiff(row);
-    });
-    connect(FModel.get(), &PreviewModel::DiffReady, this, [this](int row, const QString &diff) {
-        if (PreviewModel::FileRow(FChanges->currentIndex()) == row)
+    connect(FChanges->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &at) {
+                FDiff->clear();
+                FDiffTicket = 0;
+                if (const int row = PreviewModel::FileRow(at); row >= 0)
+                    FDiffTicket = FModel->RequestDiff(row);
+            });
+    // Only the diff last asked for is shown: an earlier one may come with ticks since changed.
+    connect(FModel.get(), &PreviewModel::DiffReady, this, [this](quint64 ticket, const QString &diff) {
+        if (ticket == FDiffTicket)
             FDiff->setPlainText(diff);
     });
     // A tick changes the selected file's diff.
     connect(FModel.get(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
         const int row = PreviewModel::FileRow(FChanges->currentIndex());
         if (row >= 0 && PreviewModel::FileRow(from) == row)
-            FModel->RequestDiff(row);
+            FDiffTicket = FModel->RequestDiff(row);
     });
     connect(&FRun, &WindowRun::Progress, this, [this](const RunProgress &progress, const QString &) {
         if (FRun.StopRequested())
             return;
-        FStatus->setText(FBusy == Busy::Previewing ? WindowText::tr("Looking for occurrences… %1").arg(ProgressNotice(progress))
-                                                   : ProgressNotice(progress));
+        FStatus->setText(FBusy == Busy::Previewing
+                             ? WindowText::tr("Looking for occurrences… %1").arg(ProgressNotice(progress))
+                             : ProgressNotice(progress));
     });
     connect(&FRun, &WindowRun::Finished, this, [this](const WindowRun::Outcome &outcome) {
         if (FBusy == Busy::Previewing)
@@ -127,7 +131,9 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
             Replaced(outcome);
     });
 
-    OnThemeChange = [this](QObject *, FXThemeType, bool DarkTheme, TColor) { ColorControls(*this, DarkTheme); };
+    OnThemeChange = [this](QObject *, FXThemeType, bool DarkTheme, TColor) {
+        ColorControls(*this, DarkTheme);
+    };
     UpdateTheme(true);
     Preview(FRequest);
 }
@@ -182,7 +188,10 @@ void PreviewWindow::Apply()
         return;
     SetBusy(Busy::Replacing);
     WindowRun::Request request = FRequest;
-    request.plan = FModel->Plan();
+    // Files with nothing ticked are left alone, unread.
+    ReplacePlan plan = FModel->Plan();
+    plan.files.removeIf([](const PlannedFile &file) { return file.leftOut.size() >= file.occurrences; });
+    request.plan = std::move(plan);
     FRun.Start(FJob, std::move(request));
 }
 
@@ -196,9 +205,7 @@ void PreviewWindow::Replaced(const WindowRun::Outcome &outcome)
     if (!isVisible())
         return;
     // What was written is done; the files that changed since their preview are shown again.
-    FTold = WindowText::tr("%n file(s) changed since the preview and were not written; they are shown again "
-                           "as they are now.",
-                           nullptr, int(stale.size()));
+    FTold = ChangedSincePreview(stale.size());
     FModel->Clear();
     FDiff->clear();
     WindowRun::Request again = FRequest;
@@ -220,17 +227,11 @@ void PreviewWindow::ShowPlan()
 {
     const ReplacePlan plan = FModel->Plan();
     const qsizetype occurrences = plan.occurrences(), files = plan.filesWritten();
-    FReplace->SetText(WindowText::tr("Replace %1 in %2")
-                          .arg(WindowText::tr("%n occurrence(s)", nullptr, int(occurrences)),
-                               WindowText::tr("%n file(s)", nullptr, int(files))));
+    FReplace->SetText(WindowText::tr("Replace %1").arg(OccurrencesInFiles(occurrences, files)));
     FReplace->setEnabled(FBusy == Busy::No && occurrences > 0);
     if (FBusy != Busy::No)
         return;
-    const QString found = plan.files.isEmpty()
-                              ? WindowText::tr("Nothing would change.")
-                              : WindowText::tr("%n file(s) would change. Untick what should stay as it is; "
-                                               "select a file to see its change.",
-                                               nullptr, int(plan.files.size()));
+    const QString found = PreviewFound(plan.files.size());
     FStatus->setText(FTold.isEmpty() ? found : FTold + u'\n' + found);
 }
 

@@ -194,6 +194,34 @@ QString RunNotice::FullText() const
     return (QStringList{Outcome} + Warnings).join(u'\n');
 }
 
+QString OccurrencesInFiles(qsizetype occurrences, qsizetype files)
+{
+    return NoticeText::tr("%1 in %2")
+        .arg(Count(occurrences, NoticeText::tr("occurrence"), NoticeText::tr("occurrences")),
+             Count(files, NoticeText::tr("file"), NoticeText::tr("files")));
+}
+
+QString TickedOccurrences(qsizetype ticked, qsizetype occurrences)
+{
+    const QString all = Count(occurrences, NoticeText::tr("occurrence"), NoticeText::tr("occurrences"));
+    return ticked == occurrences ? all : NoticeText::tr("%1 of %2").arg(Number(ticked), all);
+}
+
+QString PreviewFound(qsizetype files)
+{
+    if (files == 0)
+        return NoticeText::tr("Nothing would change.");
+    return NoticeText::tr(
+               "%1 would change. Untick what should stay as it is; select a file to see its change.")
+        .arg(Count(files, NoticeText::tr("file"), NoticeText::tr("files")));
+}
+
+QString ChangedSincePreview(qsizetype files)
+{
+    return NoticeText::tr("Changed since the preview, so not written: %1. Previewed again below.")
+        .arg(Count(files, NoticeText::tr("file"), NoticeText::tr("files")));
+}
+
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
                       const QString &maskText)
 {

@@ -25,6 +25,13 @@ QString StoppingNotice();
 // While the run waits for a file that another program holds.
 QString WaitingNotice(const QString &file);
 
+// The preview's words: "4 occurrences in 2 files", a file's "3 occurrences" or "2 of 3 occurrences"
+// when some are unticked, what the preview found, and files found changed when its plan was written.
+QString OccurrencesInFiles(qsizetype occurrences, qsizetype files);
+QString TickedOccurrences(qsizetype ticked, qsizetype occurrences);
+QString PreviewFound(qsizetype files);
+QString ChangedSincePreview(qsizetype files);
+
 // What a run did, and what it could not do.
 struct RunNotice
 {

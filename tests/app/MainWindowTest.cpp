@@ -39,8 +39,8 @@ protected:
 TEST_F(MainWindowTest, WindowIsFixedSizeWithMinimiseButNoMaximiseAndCentred)
 {
     EXPECT_EQ(Form->windowTitle(), "Quorvel - Text Replacement Tool");
-    EXPECT_EQ(Form->size(), QSize(594, 421));
-    EXPECT_EQ(Form->minimumSize(), QSize(594, 421)) << "the stored size is the smallest";
+    EXPECT_EQ(Form->size(), QSize(594, 465));
+    EXPECT_EQ(Form->minimumSize(), QSize(594, 465)) << "the stored size is the smallest";
     const Qt::WindowFlags flags = Form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -93,6 +93,15 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.DeleteFilesButton(), {263, 281, 26, 26}, "", "", 0},
         {f.CaseSensitiveBox(), {359, 360, 122, 17}, "", "", 0},
         {f.RecursiveBox(), {32, 384, 122, 17}, "", "", 0},
+        {f.PreviewButton(), {488, 314, 98, 40}, "Preview", "", 0},
+        {f.KeepFormBox(), {32, 406, 122, 17}, "", "", 0},
+        {f.KeepFormCaption(), {56, 404, 180, 17}, "Keep encoding and line breaks", "Segoe UI", 13},
+        {f.Utf8FallbackBox(), {56, 428, 122, 17}, "", "", 0},
+        {f.Utf8FallbackCaption(),
+         {80, 426, 200, 17},
+         "UTF-8 where the code page falls short",
+         "Segoe UI",
+         13},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -123,10 +132,11 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
     const QList<QWidget *> expected = {
-        Form->FolderList(),   Form->AddFoldersButton(), Form->DeleteFoldersButton(),
-        Form->FileList(),     Form->AddFilesButton(),   Form->DeleteFilesButton(),
-        Form->RecursiveBox(), Form->MaskBox(),          Form->FindBox(),
-        Form->WithBox(),      Form->ReplaceButton(),    Form->CaseSensitiveBox(),
+        Form->FolderList(),    Form->AddFoldersButton(), Form->DeleteFoldersButton(),
+        Form->FileList(),      Form->AddFilesButton(),   Form->DeleteFilesButton(),
+        Form->RecursiveBox(),  Form->KeepFormBox(),      Form->Utf8FallbackBox(),
+        Form->MaskBox(),       Form->FindBox(),          Form->WithBox(),
+        Form->ReplaceButton(), Form->PreviewButton(),    Form->CaseSensitiveBox(),
         Form->NoticeLine()};
     QList<QWidget *> order;
     QWidget *w = Form.get();
@@ -608,7 +618,7 @@ TEST_F(MainWindowTest, TheNoticeShowsAnOutcomesNumbersWhole)
 TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
 {
     Form->show();
-    Form->resize(594 + 200, 421 + 101);
+    Form->resize(594 + 200, 465 + 101);
     const struct
     {
         const QWidget *control;
@@ -618,13 +628,14 @@ TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
         {Form->AddFoldersButton(), {463, 81, 26, 26}}, {Form->DeleteFilesButton(), {463, 331, 26, 26}},
         {Form->RecursiveBox(), {32, 485, 122, 17}},    {Form->MaskBox(), {560, 96, 121, 24}},
         {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {556, 478, 233, 42}},
+        {Form->PreviewButton(), {688, 415, 98, 40}},   {Form->Utf8FallbackBox(), {56, 529, 122, 17}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
     EXPECT_EQ(Form->FilesCaption()->pos(), QPoint(32, 274));
     EXPECT_EQ(Form->TitleBar()->width(), 794);
 
-    Form->resize(594, 421);
+    Form->resize(594, 465);
     EXPECT_EQ(Form->FileList()->geometry(), QRect(32, 249, 225, 129)) << "back to the stored layout";
 }
 

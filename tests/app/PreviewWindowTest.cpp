@@ -1,5 +1,5 @@
-#include "app/PreviewDetails.h"
 #include "app/PreviewWindow.h"
+#include "app/PreviewDetails.h"
 #include "button/Button.h"
 #include "support/Hex.h"
 #include "support/TempTree.h"
@@ -83,18 +83,20 @@ TEST_F(PreviewWindowTest, ReplaceWritesExactlyTheTickedOccurrences)
     EXPECT_EQ(second.data().toString(), "line 2");
     EXPECT_EQ(model.index(1, PreviewModel::Before, a).data().toString(), "foo 2");
     EXPECT_EQ(model.index(1, PreviewModel::After, a).data().toString(), "bar 2");
-    EXPECT_EQ(model.index(1, PreviewModel::After, a).data(PreviewModel::ChangedStretchRole).toPoint(), QPoint(0, 3));
+    EXPECT_EQ(model.index(1, PreviewModel::After, a).data(PreviewModel::ChangedStretchRole).toPoint(),
+              QPoint(0, 3));
     Untick(model, second);
     Untick(model, model.index(1, PreviewModel::Where));
     EXPECT_EQ(a.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::PartiallyChecked);
     EXPECT_EQ(model.index(0, PreviewModel::Before).data().toString(), "2 of 3 occurrences");
     EXPECT_EQ(preview->ReplaceButton()->Text(), "Replace 2 occurrences in 1 file");
 
-    // The selected file's diff follows its ticks.
+    // The selected file's diff follows its ticks: the one for the ticks as they are now comes last.
     preview->Changes()->setCurrentIndex(a);
-    while (!preview->Diff()->toPlainText().contains("+bar 3"))
+    while (!preview->Diff()->toPlainText().contains("\n foo 2\n"))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_TRUE(preview->Diff()->toPlainText().contains(" foo 2")) << preview->Diff()->toPlainText().toStdString();
+    const QString diff = preview->Diff()->toPlainText();
+    EXPECT_TRUE(diff.contains("\n+bar 3\n") && !diff.contains("+bar 2")) << diff.toStdString();
 
     QTest::mouseClick(preview->ReplaceButton(), Qt::LeftButton);
     AwaitPreview(preview);
@@ -122,10 +124,11 @@ TEST_F(PreviewWindowTest, AFileChangedSinceItsPreviewIsPreviewedAgainNotWritten)
     EXPECT_EQ(Root.read(File("a.txt")), bom + "bar\r\n");
     EXPECT_EQ(Root.read(File("b.txt")), "foo foo\n");
     ASSERT_TRUE(preview->isVisible());
-    EXPECT_TRUE(preview->Status()->text().startsWith("1 file changed since the preview and was not written"))
+    EXPECT_TRUE(preview->Status()->text().startsWith("Changed since the preview, so not written: 1 file."))
         << preview->Status()->text().toStdString();
     EXPECT_EQ(preview->Model().index(0, PreviewModel::Before).data().toString(), "2 occurrences");
-    EXPECT_TRUE(Form->NoticeLine()->Notice().contains("1 of 2 files changed")) << Form->NoticeLine()->Notice().toStdString();
+    EXPECT_TRUE(Form->NoticeLine()->Notice().contains("skipped \"b.txt\""))
+        << Form->NoticeLine()->Notice().toStdString();
     preview->close();
 }
 
@@ -168,7 +171,8 @@ TEST_F(PreviewWindowTest, KeepFormChoicesDecideHowChangedFilesAreWritten)
 // and a line break inside an occurrence shown as a sign.
 TEST(OccurrenceLines, NumberMarkAndCutEachLine)
 {
-    const QString text = QStringLiteral("a\r\nb x\rc\nx d\r\n") + QString(100, u'-') + "x" + QString(150, u'=');
+    const QString text =
+        QStringLiteral("a\r\nb x\rc\nx d\r\n") + QString(100, u'-') + "x" + QString(150, u'=');
     const QList<OccurrenceLine> lines = OccurrenceLines(text, {5, 9, 114}, 1, "YY");
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].line, 2);
