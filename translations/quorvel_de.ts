@@ -809,5 +809,9 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <source>Replace %1</source>
         <translation>%1 ersetzen</translation>
     </message>
+    <message>
+        <source>Nothing of this file would be written: all its occurrences are unticked, or it changed since the preview.</source>
+        <translation>Von dieser Datei würde nichts geschrieben: Keine ihrer Fundstellen hat einen Haken, oder sie hat sich seit der Vorschau geändert.</translation>
+    </message>
 </context>
 </TS>

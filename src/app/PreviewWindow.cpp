@@ -42,6 +42,8 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
     }());
     resize(900, 560);
     setMinimumSize(520, 320);
+    if (owner) // over the window whose boxes it previews
+        move(owner->window()->geometry().center() - rect().center());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, CustomTitleBar().Height() + 8, 16, 16);
@@ -67,7 +69,6 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
     FDiff = new QPlainTextEdit(split);
     FDiff->setReadOnly(true);
     FDiff->setLineWrapMode(QPlainTextEdit::NoWrap);
-    FDiff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FDiff->setAccessibleName(WindowText::tr("Change of the selected file"));
     FDiff->setPlaceholderText(WindowText::tr("Select a file to see its change."));
     new DiffHighlighter(FDiff->document());
@@ -108,8 +109,17 @@ PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::R
             });
     // Only the diff last asked for is shown: an earlier one may come with ticks since changed.
     connect(FModel.get(), &PreviewModel::DiffReady, this, [this](quint64 ticket, const QString &diff) {
-        if (ticket == FDiffTicket)
-            FDiff->setPlainText(diff);
+        if (ticket != FDiffTicket)
+            return;
+        // The fixed font takes about a tenth of a second to load the first time, which the first
+        // diff may cost but the opening of the window, while files come in, should not.
+        if (!diff.isEmpty() && !FDiff->font().fixedPitch())
+            FDiff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        FDiff->setPlaceholderText(diff.isEmpty() ? WindowText::tr("Nothing of this file would be written: "
+                                                                  "all its occurrences are unticked, or it "
+                                                                  "changed since the preview.")
+                                                 : QString());
+        FDiff->setPlainText(diff);
     });
     // A tick changes the selected file's diff.
     connect(FModel.get(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
