@@ -227,8 +227,8 @@ Rückgabewert:
         <translation>PLAN</translation>
     </message>
     <message>
-        <source>Writes what a preview (quorvel replace --preview PLAN) showed, as the plan says, and nothing else: a file that changed since it was previewed is left as it is and named.</source>
-        <translation>Schreibt, was eine Vorschau (quorvel replace --preview PLAN) gezeigt hat, so wie der Plan es sagt, und nichts sonst: Eine Datei, die sich seit ihrer Vorschau geändert hat, bleibt, wie sie ist, und wird genannt.</translation>
+        <source>Writes what the plan of a preview (made by quorvel replace) says, and nothing else: a file that changed since it was previewed is left as it is and named.</source>
+        <translation>Schreibt, was der Plan einer Vorschau (von quorvel replace erstellt) sagt, und nichts sonst: Eine Datei, die sich seit ihrer Vorschau geändert hat, bleibt, wie sie ist, und wird genannt.</translation>
     </message>
     <message>
         <source>The plan to apply (&quot;-&quot;: standard input).</source>

@@ -407,8 +407,8 @@ std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const
     QCommandLineParser parser;
     const ReplaceArguments options;
     parser.setApplicationDescription(CommandLineText::tr(
-        "Writes what a preview (quorvel replace --preview PLAN) showed, as the plan says, and nothing "
-        "else: a file that changed since it was previewed is left as it is and named."));
+        "Writes what the plan of a preview (made by quorvel replace) says, and nothing else: a file "
+        "that changed since it was previewed is left as it is and named."));
     parser.addOptions({options.help, options.version, options.wait, options.noSync});
     parser.addPositionalArgument(CommandLineText::tr("PLAN"),
                                  CommandLineText::tr("The plan to apply (\"-\": standard input)."));
