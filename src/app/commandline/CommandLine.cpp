@@ -547,12 +547,14 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
     return gaps.count() > 0 ? ExitSkipped : ExitSuccess;
 }
 
-// Where --preview would write the plan over one of the files to check, so that they could not be
-// checked again; no problem for "-" or a path that is no file yet.
+// Whether --preview would write the plan over one of the files to check, under any name; never
+// for "-" or a path where no file is yet.
 bool overListedFile(const QString &target, const QStringList &files)
 {
+    if (target == QLatin1String("-"))
+        return false;
     const PathStatus plan = pathStatus(target);
-    if (target == QLatin1String("-") || plan.kind != PathKind::File)
+    if (plan.kind != PathKind::File)
         return false;
     return std::any_of(files.begin(), files.end(),
                        [&](const QString &file) { return pathStatus(file).file == plan.file; });

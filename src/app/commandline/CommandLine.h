@@ -24,7 +24,7 @@ enum CommandLineExit : int
 {
     ExitSuccess = 0, // every listed path was searched and every change written
     ExitStopped = 1, // the run stopped on a file (the files before it written); the error was printed
-    ExitUsage = 2,   // the arguments were wrong
+    ExitUsage = 2,   // the arguments were wrong, or the plan to apply
     ExitSkipped = 3, // the run went through, but some paths were skipped; each was named
     // 128 + the signal's number: a signal (SIGINT 130, SIGTERM 143) ended the run between two files
 };

@@ -22,7 +22,7 @@ struct CommandLineText
 
 constexpr int version = 1;
 
-// The form's names are the option that asks for it.
+// Each form is named as the option that asks for it.
 const struct
 {
     FileForm form;
@@ -36,8 +36,10 @@ const struct
 // A whole number that JSON carries exactly, or nothing.
 std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
-    const double number = value.toDouble(0.5);
-    if (!value.isDouble() || std::floor(number) != number || std::abs(number) > 9007199254740992.0)
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || std::abs(number) > 9007199254740992.0) // 2^53
         return std::nullopt;
     return qint64(number);
 }
