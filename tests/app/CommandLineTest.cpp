@@ -824,6 +824,22 @@ TEST_F(CommandLineTest, AFileChangedSinceItsPreviewIsNamedAndNotWritten)
     EXPECT_EQ(read("b.txt"), "foo, edited\n");
 }
 
+// A name that is not UTF-8 goes through the plan byte for byte.
+TEST_F(CommandLineTest, NamesThatAreNotUtf8GoThroughThePlan)
+{
+    const QString script = R"sh(
+cd "$1" && printf foo > "$(printf 'caf\351.txt')"
+"$2" replace --file "$(printf 'caf\351.txt')" --find foo --with bar --preview plan.json >/dev/null &&
+  "$2" apply plan.json
+od -An -c "$(printf 'caf\351.txt')" | tr -s ' '
+rm "$(printf 'caf\351.txt')" # a name the temporary folder's clean-up cannot spell
+)sh";
+    const Outcome result = run("sh", {"-c", script, "sh", dir.path(), QUORVEL_BINARY});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements\n"
+                          " 357 273 277 b a r \\r \\n\n");
+}
+
 // A plan that cannot be read or is wrong anywhere is refused with what is wrong, before any file
 // is written: each mistake lies in the plan's last file, after one that could be written.
 TEST_F(CommandLineTest, AMalformedPlanIsRefusedAndWritesNothing)
