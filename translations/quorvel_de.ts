@@ -160,40 +160,8 @@
         <translation>kann nicht in die Standardausgabe schreiben</translation>
     </message>
     <message>
-        <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
-       quorvel replace [options]   replace without a window (see quorvel replace --help)
-       quorvel --version           show the version
-</source>
-        <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
-        quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
-        quorvel --version            die Version anzeigen
-</translation>
-    </message>
-    <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0    every listed path was searched and every change written
-  1    stopped by an error, which is shown (the files before it are written)
-  2    the arguments are wrong
-  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,
-       held by another program, reached through another user&apos;s link, binary); each is
-       named on standard error
-  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM
-</source>
-        <translation>
-Rückgabewert:
-  0    jeder aufgeführte Pfad wurde durchsucht und jede Änderung geschrieben
-  1    durch einen Fehler angehalten, der angezeigt wird (die Dateien davor sind geschrieben)
-  2    die Argumente sind falsch
-  3    fertig, aber einige Pfade wurden übersprungen (fehlend, nicht lesbar, nicht auflistbar,
-       zu tief, von einem anderen Programm gehalten, über den Link eines anderen Benutzers
-       erreicht, binär); jeder wird in der Standardfehlerausgabe genannt
-  130  mit Strg+C angehalten (SIGINT); 143 mit SIGTERM
-</translation>
     </message>
     <message>
         <source>Check the files named in FILE, one per line (&quot;-&quot;: standard input), whatever their extension, as another tool lists them (rg -l, find, git ls-files).</source>
@@ -222,6 +190,161 @@ Rückgabewert:
     <message>
         <source>-0 goes with --files-from</source>
         <translation>-0 gehört zu --files-from</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel apply [options] PLAN</source>
+        <translation>Aufruf: quorvel apply [Optionen] PLAN</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every listed path was searched and every change written
+  1    stopped by an error, which is shown (the files before it are written)
+  2    the arguments are wrong, or the plan to apply
+  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,
+       held by another program, reached through another user&apos;s link, binary, changed
+       since they were previewed); each is named on standard error
+  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM
+</source>
+        <translation>
+Rückgabewert:
+  0    jeder aufgeführte Pfad wurde durchsucht und jede Änderung geschrieben
+  1    durch einen Fehler angehalten, der angezeigt wird (die Dateien davor sind geschrieben)
+  2    die Argumente sind falsch, oder der anzuwendende Plan
+  3    fertig, aber einige Pfade wurden übersprungen (fehlend, nicht lesbar, nicht auflistbar,
+       zu tief, von einem anderen Programm gehalten, über den Link eines anderen Benutzers
+       erreicht, binär, seit der Vorschau geändert); jeder wird in der Standardfehlerausgabe
+       genannt
+  130  mit Strg+C angehalten (SIGINT); 143 mit SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Write nothing, show what --dry-run shows (with --diff, the diff), and write the plan of what would change to PLAN (&quot;-&quot;: standard output), for quorvel apply.</source>
+        <translation>Nichts schreiben, zeigen, was --dry-run zeigt (mit --diff den Diff), und den Plan dessen, was sich ändern würde, nach PLAN schreiben (&quot;-&quot;: Standardausgabe), für quorvel apply.</translation>
+    </message>
+    <message>
+        <source>PLAN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>Writes what the plan of a preview (made by quorvel replace) says, and nothing else: a file that changed since it was previewed is left as it is and named.</source>
+        <translation>Schreibt, was der Plan einer Vorschau (von quorvel replace erstellt) sagt, und nichts sonst: Eine Datei, die sich seit ihrer Vorschau geändert hat, bleibt, wie sie ist, und wird genannt.</translation>
+    </message>
+    <message>
+        <source>The plan to apply (&quot;-&quot;: standard input).</source>
+        <translation>Der anzuwendende Plan (&quot;-&quot;: Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>the plan to apply is missing</source>
+        <translation>der anzuwendende Plan fehlt</translation>
+    </message>
+    <message>
+        <source>cannot open the plan &quot;%1&quot;: %2</source>
+        <translation>der Plan &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the plan &quot;%1&quot;: %2</source>
+        <translation>der Plan &quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is not usable: %2</source>
+        <translation>der Plan &quot;%1&quot; ist nicht brauchbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the plan &quot;%1&quot;: %2</source>
+        <translation>der Plan &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>--preview &quot;%1&quot; is one of the files to check</source>
+        <translation>--preview &quot;%1&quot; ist eine der zu prüfenden Dateien</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
+       quorvel replace [options]   replace without a window (see quorvel replace --help)
+       quorvel apply PLAN          write what a preview&apos;s plan says (see quorvel apply --help)
+       quorvel --version           show the version
+</source>
+        <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
+        quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
+        quorvel apply PLAN           schreiben, was der Plan einer Vorschau sagt (siehe quorvel apply --help)
+        quorvel --version            die Version anzeigen
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not text</source>
+        <translation>&quot;%1&quot; fehlt oder ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;find&quot; is empty</source>
+        <translation>&quot;find&quot; ist leer</translation>
+    </message>
+    <message>
+        <source>&quot;case_sensitive&quot; is missing or not true or false</source>
+        <translation>&quot;case_sensitive&quot; fehlt oder ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;form&quot; is not one of &quot;rewritten&quot;, &quot;keep-format&quot; and &quot;keep-format=utf8-fallback&quot;</source>
+        <translation>&quot;form&quot; ist keines von &quot;rewritten&quot;, &quot;keep-format&quot; und &quot;keep-format=utf8-fallback&quot;</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;path&quot; is missing or not text</source>
+        <translation>&quot;path&quot; fehlt oder ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;path&quot; is not absolute</source>
+        <translation>&quot;path&quot; ist nicht absolut</translation>
+    </message>
+    <message>
+        <source>&quot;sha256&quot; is not 64 hexadecimal digits</source>
+        <translation>&quot;sha256&quot; besteht nicht aus 64 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>&quot;occurrences&quot; is not a whole number above 0</source>
+        <translation>&quot;occurrences&quot; ist keine ganze Zahl über 0</translation>
+    </message>
+    <message>
+        <source>&quot;left_out&quot; is missing or not a list</source>
+        <translation>&quot;left_out&quot; fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;left_out&quot; holds something other than an ordinal (a whole number from 0)</source>
+        <translation>&quot;left_out&quot; enthält etwas anderes als eine Ordnungszahl (eine ganze Zahl ab 0)</translation>
+    </message>
+    <message>
+        <source>&quot;left_out&quot; is not in ascending order</source>
+        <translation>&quot;left_out&quot; ist nicht aufsteigend geordnet</translation>
+    </message>
+    <message>
+        <source>&quot;left_out&quot; holds %1, but the occurrences are numbered 0 to %2</source>
+        <translation>&quot;left_out&quot; enthält %1, aber die Vorkommen sind von 0 bis %2 nummeriert</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1, at character %2)</source>
+        <translation>er ist kein JSON (%1, bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>it has no &quot;quorvel_plan&quot; version, so it is no plan</source>
+        <translation>er hat keine &quot;quorvel_plan&quot;-Version, ist also kein Plan</translation>
+    </message>
+    <message>
+        <source>it is of format version %1; this quorvel reads version %2</source>
+        <translation>er hat die Formatversion %1; dieses quorvel liest Version %2</translation>
+    </message>
+    <message>
+        <source>&quot;files&quot; is missing or not a list</source>
+        <translation>&quot;files&quot; fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;path&quot; is the path of files[%1] too</source>
+        <translation>&quot;path&quot; ist auch der Pfad von files[%1]</translation>
+    </message>
+    <message>
+        <source>files[%1]: %2</source>
+        <translation>files[%1]: %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,10 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -427,6 +431,11 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
          "quorvel replace: --keep-format takes no value or utf8-fallback"},
         {{"replace", "--find", "x", "--with", "y", "--files-from", "absent.list"},
          "quorvel replace: cannot open the file list \"absent.list\": No such file or directory"},
+        {{"apply"}, "quorvel apply: the plan to apply is missing"},
+        {{"apply", "plan.json", "stray"}, "quorvel apply: unexpected argument 'stray'"},
+        {{"apply", "plan.json", "--find", "x"}, "quorvel apply: Unknown option 'find'."},
+        {{"apply", "plan.json", "--wait", "-1"},
+         "quorvel apply: --wait takes a number of seconds (0 to 86400)"},
     };
     for (const auto &c : cases) {
         const Outcome result = quorvel(c.arguments);
@@ -442,13 +451,18 @@ TEST_F(CommandLineTest, HelpAndVersion)
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: quorvel replace [options]\n", 0), 0u) << help.out;
     for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
-                               "--recursive", "--dry-run", "--diff", "--no-sync", "--version"})
+                               "--recursive", "--dry-run", "--diff", "--preview", "--no-sync", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     for (const char *status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  130 "})
         EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
     const Outcome version = quorvel({"replace", "--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, "quorvel " QUORVEL_VERSION "\n");
+    const Outcome apply = quorvel({"apply", "--help"});
+    EXPECT_EQ(apply.code, 0);
+    EXPECT_EQ(apply.out.rfind("Usage: quorvel apply [options] PLAN\n", 0), 0u) << apply.out;
+    for (const char *part : {"--wait", "--no-sync", "PLAN ", "\n  3 "})
+        EXPECT_NE(apply.out.find(part), std::string::npos) << part;
 }
 
 // Paths longer than the system takes cannot be searched: the first such folder is named, and the run
@@ -693,6 +707,257 @@ TEST_F(CommandLineTest, DiffShowsTheDecodedTextAndWritesNothing)
         EXPECT_EQ(read("a.txt"), changes ? bom + "caf\xC3\xA9 b\xC3\xA4r\r\n\xE2\x82\xAC\r\n" : c.bytes)
             << c.encoding;
     }
+}
+
+// The plan a preview writes, as JSON (what quorvel apply reads).
+QJsonObject planIn(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument plan = QJsonDocument::fromJson(json, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << '\n'
+                                                     << json.toStdString();
+    return plan.object();
+}
+
+std::string jsonText(const QJsonObject &json)
+{
+    return QJsonDocument(json).toJson().toStdString();
+}
+
+// A preview writes nothing and shows what a dry run shows; applying its plan then writes exactly
+// what a plain run would have written.
+TEST_F(CommandLineTest, ApplyingAPreviewWritesWhatAPlainRunWould)
+{
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"a.txt", "foo Foo\nfoo\n"},
+        {"b.txt", "caf\xE9 FOO\r"},
+        {"c.txt", "nothing"},
+        {"d.txt", bom + "no final foo"},
+    };
+    for (const QStringList &options :
+         {QStringList{}, QStringList{"--case-sensitive"}, QStringList{"--keep-format"}}) {
+        const std::string label = options.join(' ').toStdString();
+        for (const auto &[name, bytes] : files) {
+            write("plain/" + name, bytes);
+            write("planned/" + name, bytes);
+        }
+        const QStringList replace = QStringList{"replace", "--find", "foo", "--with", "bär"} + options;
+        const Outcome plain = quorvel(replace + QStringList{"--folder", "plain"});
+        const Outcome dryRun = quorvel(replace + QStringList{"--folder", "planned", "--dry-run"});
+        const Outcome preview =
+            quorvel(replace + QStringList{"--folder", "planned", "--preview", "plan.json"});
+        EXPECT_EQ(preview.code, 0) << label << preview.err;
+        EXPECT_EQ(preview.out, dryRun.out) << label;
+        for (const auto &[name, bytes] : files)
+            EXPECT_EQ(read("planned/" + name), bytes) << label << " " << name.toStdString();
+
+        const Outcome apply = quorvel({"apply", "plan.json"});
+        EXPECT_EQ(apply.code, 0) << label << apply.err;
+        EXPECT_EQ(apply.err, "") << label;
+        // The same files changed and replacements made; only the files checked differ.
+        EXPECT_EQ(apply.out.substr(apply.out.find(',')), plain.out.substr(plain.out.find(','))) << label;
+        for (const auto &[name, bytes] : files)
+            EXPECT_EQ(read("planned/" + name), read("plain/" + name)) << label << " " << name.toStdString();
+    }
+}
+
+// The plan says the texts, letter case and form, and for each file that would change its path, the
+// SHA-256 of its bytes as previewed and its occurrences; what a reviewer leaves out of it stays.
+TEST_F(CommandLineTest, WhatAReviewerLeavesOutOfThePlanStays)
+{
+    const QByteArray threeLines = "foo 1\nfoo 2\nfoo 3\n";
+    const QString a = write("a.txt", threeLines), b = write("b.txt", "foo\n");
+    write("c.txt", "bar\n");
+    const Outcome preview =
+        quorvel({"replace", "--file", "a.txt", "--file", "b.txt", "--file", "c.txt", "--find", "FOO",
+                 "--with", "baz", "--keep-format", "--preview", "plan.json"});
+    ASSERT_EQ(preview.code, 0) << preview.err;
+    const auto sha256 = [](const QByteArray &bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    const auto planned = [&](const QString &file, const QByteArray &bytes, int occurrences) {
+        return QJsonObject{{"path", file},
+                           {"sha256", sha256(bytes)},
+                           {"occurrences", occurrences},
+                           {"left_out", QJsonArray{}}};
+    };
+    QJsonObject plan = planIn(read("plan.json"));
+    ASSERT_EQ(jsonText(plan),
+              jsonText({{"quorvel_plan", 1},
+                        {"find", "FOO"},
+                        {"with", "baz"},
+                        {"case_sensitive", false},
+                        {"form", "keep-format"},
+                        {"files", QJsonArray{planned(a, threeLines, 3), planned(b, "foo\n", 1)}}}));
+
+    QJsonObject first = plan["files"].toArray().first().toObject();
+    first["left_out"] = QJsonArray{1};
+    plan["files"] = QJsonArray{first}; // and b.txt left out whole
+    write("plan.json", QJsonDocument(plan).toJson());
+    const Outcome apply = quorvel({"apply", "plan.json"});
+    EXPECT_EQ(apply.code, 0) << apply.err;
+    EXPECT_EQ(apply.out, "1 files checked, 1 changed, 2 replacements\n");
+    EXPECT_EQ(read("a.txt"), "baz 1\nfoo 2\nbaz 3\n");
+    EXPECT_EQ(read("b.txt"), "foo\n");
+}
+
+// A file edited or removed between the preview and applying it is named and left as it is; the
+// others are written.
+TEST_F(CommandLineTest, AFileChangedSinceItsPreviewIsNamedAndNotWritten)
+{
+    write("a.txt", "foo\n");
+    write("b.txt", "foo\n");
+    write("c.txt", "foo\n");
+    ASSERT_EQ(
+        quorvel({"replace", "--folder", ".", "--find", "foo", "--with", "bar", "--preview", "plan.json"})
+            .code,
+        0);
+    write("b.txt", "foo, edited\n");
+    QFile::remove(path("c.txt"));
+    const Outcome apply = quorvel({"apply", "plan.json"});
+    EXPECT_EQ(apply.code, 3);
+    EXPECT_EQ(apply.err,
+              "warning: file \"<dir>/./b.txt\" changed since it was previewed, so it was not written\n"
+              "warning: file \"<dir>/./c.txt\" was gone when its turn came\n");
+    EXPECT_EQ(apply.out, "1 files checked, 1 changed, 1 replacements, 2 skipped\n");
+    EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
+    EXPECT_EQ(read("b.txt"), "foo, edited\n");
+}
+
+// A name that is not UTF-8 goes through the plan byte for byte.
+TEST_F(CommandLineTest, NamesThatAreNotUtf8GoThroughThePlan)
+{
+    const QString script = R"sh(
+cd "$1" && printf foo > "$(printf 'caf\351.txt')"
+"$2" replace --file "$(printf 'caf\351.txt')" --find foo --with bar --preview plan.json >/dev/null &&
+  "$2" apply plan.json
+od -An -c "$(printf 'caf\351.txt')" | tr -s ' '
+rm "$(printf 'caf\351.txt')" # a name the temporary folder's clean-up cannot spell
+)sh";
+    const Outcome result = run("sh", {"-c", script, "sh", dir.path(), QUORVEL_BINARY});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "1 files checked, 1 changed, 1 replacements\n"
+                          " 357 273 277 b a r \\r \\n\n");
+}
+
+// A plan that cannot be read or is wrong anywhere is refused with what is wrong, before any file
+// is written: each mistake lies in the plan's last file, after one that could be written.
+TEST_F(CommandLineTest, AMalformedPlanIsRefusedAndWritesNothing)
+{
+    write("a.txt", "foo foo\n");
+    write("b.txt", "foo foo\n");
+    ASSERT_EQ(quorvel({"replace", "--file", "a.txt", "--file", "b.txt", "--find", "foo", "--with", "bar",
+                       "--preview", "plan.json"})
+                  .code,
+              0);
+    const QJsonObject plan = planIn(read("plan.json"));
+    const auto edited = [&](const std::function<void(QJsonObject & plan, QJsonObject & last)> &edit) {
+        QJsonObject changed = plan;
+        QJsonArray files = changed["files"].toArray();
+        QJsonObject last = files.last().toObject();
+        edit(changed, last);
+        files.replace(files.size() - 1, last);
+        changed["files"] = files;
+        return QJsonDocument(changed).toJson();
+    };
+    const struct
+    {
+        QByteArray plan; // empty: there is none
+        std::string problem;
+    } cases[] = {
+        {{}, "cannot open the plan \"bad.json\": No such file or directory"},
+        {"{\"quorvel_plan\": 1,",
+         "the plan \"bad.json\" is not usable: it is not JSON (unterminated object, at character 19)"},
+        {"[]", "the plan \"bad.json\" is not usable: it has no \"quorvel_plan\" version, so it is no plan"},
+        {edited([](QJsonObject &p, QJsonObject &) { p["quorvel_plan"] = 2; }),
+         "the plan \"bad.json\" is not usable: it is of format version 2; this quorvel reads version 1"},
+        {edited([](QJsonObject &p, QJsonObject &) { p.remove("find"); }),
+         "the plan \"bad.json\" is not usable: \"find\" is missing or not text"},
+        {edited([](QJsonObject &p, QJsonObject &) { p["form"] = "utf16"; }),
+         "the plan \"bad.json\" is not usable: \"form\" is not one of \"rewritten\", \"keep-format\" and "
+         "\"keep-format=utf8-fallback\""},
+        {edited([](QJsonObject &, QJsonObject &f) { f.remove("path"); }),
+         "the plan \"bad.json\" is not usable: files[1]: \"path\" is missing or not text"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["path"] = "b.txt"; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"path\" is not absolute"},
+        {edited([&](QJsonObject &, QJsonObject &f) { f["path"] = path("a.txt"); }),
+         "the plan \"bad.json\" is not usable: files[1]: \"path\" is the path of files[0] too"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["sha256"] = f["sha256"].toString().chopped(1); }),
+         "the plan \"bad.json\" is not usable: files[1]: \"sha256\" is not 64 hexadecimal digits"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["sha256"] = f["sha256"].toString().chopped(1) + "g"; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"sha256\" is not 64 hexadecimal digits"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["occurrences"] = 0; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"occurrences\" is not a whole number above 0"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["left_out"] = QJsonArray{-1}; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"left_out\" holds something other than an ordinal "
+         "(a whole number from 0)"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["left_out"] = QJsonArray{0.5}; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"left_out\" holds something other than an ordinal "
+         "(a whole number from 0)"},
+        {edited([](QJsonObject &, QJsonObject &f) {
+             f["left_out"] = QJsonArray{1, 0};
+         }),
+         "the plan \"bad.json\" is not usable: files[1]: \"left_out\" is not in ascending order"},
+        {edited([](QJsonObject &, QJsonObject &f) {
+             f["left_out"] = QJsonArray{0, 0};
+         }),
+         "the plan \"bad.json\" is not usable: files[1]: \"left_out\" is not in ascending order"},
+        {edited([](QJsonObject &, QJsonObject &f) { f["left_out"] = QJsonArray{2}; }),
+         "the plan \"bad.json\" is not usable: files[1]: \"left_out\" holds 2, but the occurrences are "
+         "numbered 0 to 1"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path("bad.json"));
+        if (!c.plan.isEmpty())
+            write("bad.json", c.plan);
+        const Outcome result = quorvel({"apply", "bad.json"});
+        EXPECT_EQ(result.code, 2) << c.problem;
+        EXPECT_EQ(result.err,
+                  "quorvel apply: " + c.problem + "\nTry 'quorvel apply --help' for more information.\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(read("a.txt"), "foo foo\n") << c.problem;
+    }
+}
+
+// With "-" the plan is all that goes to standard output, and what a dry run shows goes to standard
+// error; the plan can go straight on to quorvel apply. It is never written over a file the preview
+// checks, and a failed write leaves no plan.
+TEST_F(CommandLineTest, WhereThePlanGoes)
+{
+    write("a.txt", "foo\n");
+    const QStringList replace{"replace", "--file", "a.txt", "--find", "foo", "--with", "bar"};
+    const Outcome listed = quorvel(replace + QStringList{"--preview", "-"});
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.err, "<dir>/a.txt\n1 files checked, 1 would change, 1 replacements\n");
+    const Outcome diffed = quorvel(replace + QStringList{"--preview", "-", "--diff"});
+    EXPECT_EQ(diffed.code, 0);
+    EXPECT_EQ(diffed.err, "# <dir>/a.txt: gains a UTF-8 byte-order mark; its LF line breaks become CR LF\n"
+                          "--- <dir>/a.txt\n+++ <dir>/a.txt\n@@ -1 +1 @@\n-foo\n+bar\n"
+                          "1 files checked, 1 would change, 1 replacements\n");
+    EXPECT_EQ(diffed.out, listed.out);
+    EXPECT_EQ(planIn(QByteArray::fromStdString(listed.out))["files"].toArray().size(), 1);
+    EXPECT_EQ(read("a.txt"), "foo\n");
+
+    write("plan.json", QString::fromStdString(listed.out).replace("<dir>", dir.path()).toUtf8());
+    const Outcome apply = run(QUORVEL_BINARY, {"apply", "-"},
+                              [&](QProcess &process) { process.setStandardInputFile(path("plan.json")); });
+    EXPECT_EQ(apply.code, 0) << apply.err;
+    EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
+
+    write("a.txt", "foo\n");
+    ASSERT_TRUE(QFile::link(path("a.txt"), path("link.json")));
+    for (const QString target : {"a.txt", "link.json"}) {
+        const Outcome over = quorvel(replace + QStringList{"--preview", target});
+        EXPECT_EQ(over.code, 2);
+        EXPECT_EQ(over.err.substr(0, over.err.find('\n')),
+                  "quorvel replace: --preview \"" + target.toStdString() + "\" is one of the files to check");
+        EXPECT_EQ(read("a.txt"), "foo\n");
+    }
+    const Outcome unwritable = quorvel(replace + QStringList{"--preview", "absent/plan.json"});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_EQ(unwritable.err,
+              "quorvel replace: cannot write the plan \"absent/plan.json\": No such file or directory\n");
+    EXPECT_FALSE(QFileInfo::exists(path("absent")));
 }
 
 TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)

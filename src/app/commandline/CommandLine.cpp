@@ -1,16 +1,19 @@
 #include "app/commandline/CommandLine.h"
 
+#include "app/commandline/PlanFile.h"
 #include "app/commandline/UnifiedDiff.h"
 #include "app/commandline/Version.h"
 #include "job/FrontEnd.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "platform/system/FileSystem.h"
 #include "platform/system/Paths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <variant>
@@ -30,17 +33,27 @@ QString usageLine()
     return CommandLineText::tr("Usage: quorvel replace [options]");
 }
 
+QString applyUsageLine()
+{
+    return CommandLineText::tr("Usage: quorvel apply [options] PLAN");
+}
+
 QString exitStatuses()
 {
     return CommandLineText::tr(
         "\nExit status:\n"
         "  0    every listed path was searched and every change written\n"
         "  1    stopped by an error, which is shown (the files before it are written)\n"
-        "  2    the arguments are wrong\n"
+        "  2    the arguments are wrong, or the plan to apply\n"
         "  3    finished, but some paths were skipped (missing, unreadable, not listable, too deep,\n"
-        "       held by another program, reached through another user's link, binary); each is\n"
-        "       named on standard error\n"
+        "       held by another program, reached through another user's link, binary, changed\n"
+        "       since they were previewed); each is named on standard error\n"
         "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
+}
+
+QString waitProblem()
+{
+    return CommandLineText::tr("--wait takes a number of seconds (0 to 86400)");
 }
 
 QString tryHelp(const char *command)
@@ -48,7 +61,7 @@ QString tryHelp(const char *command)
     return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
 }
 
-// What `quorvel replace` is asked to do, its arguments checked.
+// What `quorvel replace` or `quorvel apply` is asked to do, its arguments checked.
 struct ReplaceCommand
 {
     QStringList files = {};   // absolute, as given
@@ -63,11 +76,19 @@ struct ReplaceCommand
     bool sync = true;
     FileForm form = FileForm::Rewritten;
     qint64 waitMs = InUseWait().limitMs;
+    QString previewTo = {};               // where a preview's plan goes ("-": standard output), if anywhere
+    std::optional<ReplacePlan> plan = {}; // apply: the plan to apply, in place of the options above
 };
 
-// The options of `quorvel replace`, added to a parser.
+const char *commandName(const ReplaceCommand &command)
+{
+    return command.plan ? "quorvel apply" : "quorvel replace";
+}
+
+// The options of `quorvel replace`, added to a parser (`quorvel apply` takes some of them).
 struct ReplaceArguments
 {
+    ReplaceArguments() = default;
     explicit ReplaceArguments(QCommandLineParser &parser);
 
     const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -120,6 +141,12 @@ struct ReplaceArguments
             "a Windows-1252 file that cannot hold the replacement becomes UTF-8; without, it stops "
             "the run."),
         QStringLiteral("utf8-fallback")};
+    const QCommandLineOption preview{
+        QStringLiteral("preview"),
+        CommandLineText::tr("Write nothing, show what --dry-run shows (with --diff, the diff), and write "
+                            "the plan of what would change to PLAN (\"-\": standard output), for quorvel "
+                            "apply."),
+        CommandLineText::tr("PLAN")};
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
         CommandLineText::tr(
@@ -134,7 +161,7 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         "extension matches the mask; changed files are written as UTF-8 with a byte-order "
         "mark and CR LF line breaks."));
     parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
-                       recursive, dryRun, diff, keepFormat, wait, noSync});
+                       recursive, dryRun, diff, preview, keepFormat, wait, noSync});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -175,9 +202,9 @@ private:
     qsizetype width = 0;
 };
 
-int usageError(const CommandLineIo &io, const QString &problem)
+int usageError(const CommandLineIo &io, const QString &problem, const char *command = "quorvel replace")
 {
-    io.err << "quorvel replace: " << problem << '\n' << tryHelp("quorvel replace") << '\n' << Qt::flush;
+    io.err << command << ": " << problem << '\n' << tryHelp(command) << '\n' << Qt::flush;
     return ExitUsage;
 }
 
@@ -248,9 +275,9 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
 // empty one, where it stands as an option rather than as the value of the option before it.
 QStringList withKeepFormatValue(QStringList arguments, const ReplaceArguments &options)
 {
-    const QList<const QCommandLineOption *> valued = {&options.folder, &options.file, &options.filesFrom,
-                                                      &options.mask,   &options.find, &options.with,
-                                                      &options.wait};
+    const QList<const QCommandLineOption *> valued = {&options.folder, &options.file,   &options.filesFrom,
+                                                      &options.mask,   &options.find,   &options.with,
+                                                      &options.wait,   &options.preview};
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--keep-format"))
@@ -263,28 +290,67 @@ QStringList withKeepFormatValue(QStringList arguments, const ReplaceArguments &o
     return arguments;
 }
 
+// The bytes of the file name ("-": standard input), or the problem with opening or reading it,
+// worded by open or read with the name and the system's reason.
+std::variant<QByteArray, QString> readAllOf(const QString &name, const CommandLineIo &io, const char *open,
+                                            const char *read)
+{
+    QFile file(name);
+    QIODevice *device = &file;
+    if (name == QLatin1String("-"))
+        device = io.in;
+    else
+        file.open(QIODevice::ReadOnly);
+    if (!device || !device->isOpen())
+        return CommandLineText::tr(open).arg(name, file.errorString());
+    const QByteArray bytes = device->readAll();
+    if (const auto *readFrom = qobject_cast<QFileDevice *>(device);
+        readFrom && readFrom->error() != QFileDevice::NoError)
+        return CommandLineText::tr(read).arg(name, device->errorString());
+    return bytes;
+}
+
 // The files named in the --files-from lists, or the problem with reading one.
 std::variant<QStringList, QString> listedFiles(const QStringList &lists, char separator,
                                                const CommandLineIo &io)
 {
     QStringList files;
     for (const QString &list : lists) {
-        QFile file(list);
-        QIODevice *device = &file;
-        if (list == QLatin1String("-"))
-            device = io.in;
-        else
-            file.open(QIODevice::ReadOnly);
-        if (!device || !device->isOpen())
-            return CommandLineText::tr("cannot open the file list \"%1\": %2").arg(list, file.errorString());
-        const QByteArray names = device->readAll();
-        if (const auto *read = qobject_cast<QFileDevice *>(device);
-            read && read->error() != QFileDevice::NoError)
-            return CommandLineText::tr("cannot read the file list \"%1\": %2")
-                .arg(list, device->errorString());
-        files += fileNamesFromList(names, separator);
+        const std::variant<QByteArray, QString> names =
+            readAllOf(list, io, QT_TRANSLATE_NOOP("CommandLineText", "cannot open the file list \"%1\": %2"),
+                      QT_TRANSLATE_NOOP("CommandLineText", "cannot read the file list \"%1\": %2"));
+        if (const QString *problem = std::get_if<QString>(&names))
+            return *problem;
+        files += fileNamesFromList(std::get<QByteArray>(names), separator);
     }
     return files;
+}
+
+// Help or the version when asked for, with usage as the help's first line; the exit code then.
+std::optional<int> helpOrVersion(const QCommandLineParser &parser, const ReplaceArguments &options,
+                                 const QString &usage, const CommandLineIo &io)
+{
+    if (parser.isSet(options.help)) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), usage);
+        io.out << text << exitStatuses() << Qt::flush;
+        return ExitSuccess;
+    }
+    if (parser.isSet(options.version)) {
+        io.out << VersionText << '\n' << Qt::flush;
+        return ExitSuccess;
+    }
+    return std::nullopt;
+}
+
+// --wait in milliseconds, or nothing when it is no number of seconds in range.
+std::optional<qint64> waitMs(const QCommandLineParser &parser, const ReplaceArguments &options)
+{
+    bool seconds = false;
+    const double wait = parser.value(options.wait).toDouble(&seconds);
+    if (!seconds || wait < 0 || wait > 24 * 3600)
+        return std::nullopt;
+    return qRound64(wait * 1000);
 }
 
 // The command the arguments ask for, or the exit code when they were answered here (help, version)
@@ -295,25 +361,16 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     const ReplaceArguments options(parser);
     if (!parser.parse(withKeepFormatValue(arguments, options)))
         return usageError(io, parser.errorText());
-    if (parser.isSet(options.help)) {
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), usageLine());
-        io.out << text << exitStatuses() << Qt::flush;
-        return ExitSuccess;
-    }
-    if (parser.isSet(options.version)) {
-        io.out << VersionText << '\n' << Qt::flush;
-        return ExitSuccess;
-    }
+    if (const std::optional<int> exit = helpOrVersion(parser, options, usageLine(), io))
+        return *exit;
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             io, CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
         return usageError(io, problem);
-    bool seconds = false;
-    const double wait = parser.value(options.wait).toDouble(&seconds);
-    if (!seconds || wait < 0 || wait > 24 * 3600)
-        return usageError(io, CommandLineText::tr("--wait takes a number of seconds (0 to 86400)"));
+    const std::optional<qint64> wait = waitMs(parser, options);
+    if (!wait)
+        return usageError(io, waitProblem());
     const QString form = parser.value(options.keepFormat);
     if (!form.isEmpty() && form != QLatin1String("utf8-fallback"))
         return usageError(io, CommandLineText::tr("--keep-format takes no value or utf8-fallback"));
@@ -332,13 +389,55 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .with = parser.value(options.with),
         .caseSensitive = parser.isSet(options.caseSensitive),
         .recursive = parser.isSet(options.recursive),
-        .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff),
+        .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
         .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
                 : form.isEmpty()                  ? FileForm::Kept
                                                   : FileForm::KeptOrUtf8,
-        .waitMs = qRound64(wait * 1000),
+        .waitMs = *wait,
+        .previewTo = parser.value(options.preview),
+    };
+}
+
+// What `quorvel apply` is asked to do, the plan read and checked, or the exit code when the
+// arguments were answered here or are wrong.
+std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const CommandLineIo &io)
+{
+    QCommandLineParser parser;
+    const ReplaceArguments options;
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Writes what the plan of a preview (made by quorvel replace) says, and nothing else: a file "
+        "that changed since it was previewed is left as it is and named."));
+    parser.addOptions({options.help, options.version, options.wait, options.noSync});
+    parser.addPositionalArgument(CommandLineText::tr("PLAN"),
+                                 CommandLineText::tr("The plan to apply (\"-\": standard input)."));
+    const auto error = [&](const QString &problem) { return usageError(io, problem, "quorvel apply"); };
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
+    if (const std::optional<int> exit = helpOrVersion(parser, options, applyUsageLine(), io))
+        return *exit;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return error(CommandLineText::tr("the plan to apply is missing"));
+    if (positional.size() > 1)
+        return error(CommandLineText::tr("unexpected argument '%1'").arg(positional[1]));
+    const std::optional<qint64> wait = waitMs(parser, options);
+    if (!wait)
+        return error(waitProblem());
+    const QString &name = positional.first();
+    const std::variant<QByteArray, QString> json =
+        readAllOf(name, io, QT_TRANSLATE_NOOP("CommandLineText", "cannot open the plan \"%1\": %2"),
+                  QT_TRANSLATE_NOOP("CommandLineText", "cannot read the plan \"%1\": %2"));
+    if (const QString *problem = std::get_if<QString>(&json))
+        return error(*problem);
+    std::variant<ReplacePlan, QString> plan = PlanFromJson(std::get<QByteArray>(json));
+    if (const QString *problem = std::get_if<QString>(&plan))
+        return error(CommandLineText::tr("the plan \"%1\" is not usable: %2").arg(name, *problem));
+    return ReplaceCommand{
+        .sync = !parser.isSet(options.noSync),
+        .waitMs = *wait,
+        .plan = std::move(std::get<ReplacePlan>(plan)),
     };
 }
 
@@ -361,7 +460,9 @@ FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const Comma
     return gaps;
 }
 
-ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
+// A preview's plan is gathered into planned.
+ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io,
+                  ReplacePlan &planned)
 {
     ProgressLine progress(io);
     ReplaceOptions options{
@@ -386,14 +487,18 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
     };
     if (progress.active())
         options.progress = [&](const RunProgress &done) { progress.update(done); };
-    if (command.diff) {
+    if (command.diff || !command.previewTo.isEmpty()) {
         options.preview = [&](const FilePreview &file) {
+            planned.files.append({file.path, file.sha256, file.count});
+            if (!command.diff)
+                return;
             progress.clear(); // both may share one terminal
             WriteUnifiedDiff(io.out, file, io.colourOut);
             io.out.flush();
         };
     }
-    const ReplaceResult result = job.StartReplaceFiles(options);
+    const ReplaceResult result =
+        command.plan ? job.ApplyPlan(*command.plan, options) : job.StartReplaceFiles(options);
     progress.clear();
     return result;
 }
@@ -434,11 +539,70 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
     }
     io.out << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
     if (io.out.status() != QTextStream::Ok) {
-        io.err << "quorvel replace: " << CommandLineText::tr("cannot write to standard output") << '\n'
+        io.err << commandName(command) << ": " << CommandLineText::tr("cannot write to standard output")
+               << '\n'
                << Qt::flush;
         return ExitStopped;
     }
     return gaps.count() > 0 ? ExitSkipped : ExitSuccess;
+}
+
+// Whether --preview would write the plan over one of the files to check, under any name; never
+// for "-" or a path where no file is yet.
+bool overListedFile(const QString &target, const QStringList &files)
+{
+    if (target == QLatin1String("-"))
+        return false;
+    const PathStatus plan = pathStatus(target);
+    if (plan.kind != PathKind::File)
+        return false;
+    return std::any_of(files.begin(), files.end(),
+                       [&](const QString &file) { return pathStatus(file).file == plan.file; });
+}
+
+// Writes the plan to target ("-": standard output), whole or not at all; the problem, if any.
+QString writePlan(const QString &target, const ReplacePlan &plan, const CommandLineIo &io)
+{
+    const QByteArray json = PlanJson(plan);
+    if (target == QLatin1String("-")) {
+        io.out << QString::fromUtf8(json) << Qt::flush;
+        return io.out.status() == QTextStream::Ok ? QString()
+                                                  : CommandLineText::tr("cannot write to standard output");
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        return CommandLineText::tr("cannot write the plan \"%1\": %2").arg(target, file.errorString());
+    return {};
+}
+
+// Runs the command on the files in job, tells its outcome, and writes a preview's plan once the
+// preview went through.
+int execute(const ReplaceCommand &command, ReplaceJob &job, FileListGaps gaps, const CommandLineIo &io)
+{
+    // A plan on standard output is all that goes there; what a dry run shows goes to standard error.
+    const CommandLineIo onErr{.out = io.err,
+                              .err = io.err,
+                              .errIsTerminal = io.errIsTerminal,
+                              .clockMs = io.clockMs,
+                              .interruptSignal = io.interruptSignal,
+                              .in = io.in};
+    const CommandLineIo &shown = command.previewTo == QLatin1String("-") ? onErr : io;
+    ReplacePlan planned{.findText = command.find,
+                        .replaceText = command.with,
+                        .caseSensitive = command.caseSensitive,
+                        .form = command.form};
+    const ReplaceResult result = run(command, job, shown, planned);
+    // The files the run itself left out are told like those the listing left out.
+    warnAboutGaps(io, {.files = result.skipped});
+    gaps.files += result.skipped;
+    const int exit = print(command, result, gaps, shown);
+    if (command.previewTo.isEmpty() || (exit != ExitSuccess && exit != ExitSkipped))
+        return exit;
+    if (const QString problem = writePlan(command.previewTo, planned, io); !problem.isEmpty()) {
+        io.err << commandName(command) << ": " << problem << '\n' << Qt::flush;
+        return ExitStopped;
+    }
+    return exit;
 }
 
 int runReplace(const QStringList &arguments, const CommandLineIo &io)
@@ -448,34 +612,45 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
         return *exit;
     const ReplaceCommand &command = std::get<ReplaceCommand>(parsed);
     ReplaceJob job;
-    FileListGaps gaps = request(command, job, io);
-    const ReplaceResult result = run(command, job, io);
-    // The files the run itself left out are told like those the listing left out.
-    warnAboutGaps(io, {.files = result.skipped});
-    gaps.files += result.skipped;
-    return print(command, result, gaps, io);
+    const FileListGaps gaps = request(command, job, io);
+    if (overListedFile(command.previewTo, job.FilesList()))
+        return usageError(
+            io, CommandLineText::tr("--preview \"%1\" is one of the files to check").arg(command.previewTo));
+    return execute(command, job, gaps, io);
+}
+
+int runApply(const QStringList &arguments, const CommandLineIo &io)
+{
+    const std::variant<ReplaceCommand, int> parsed = parseApply(arguments, io);
+    if (const int *exit = std::get_if<int>(&parsed))
+        return *exit;
+    ReplaceJob job;
+    return execute(std::get<ReplaceCommand>(parsed), job, {}, io);
 }
 
 } // namespace
 
 bool IsCommand(const QString &firstArgument)
 {
-    return firstArgument == QLatin1String("replace") || firstArgument.startsWith(u'-');
+    return firstArgument == QLatin1String("replace") || firstArgument == QLatin1String("apply") ||
+           firstArgument.startsWith(u'-');
 }
 
 int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
 {
     const QString command = arguments.value(1);
-    if (command == QLatin1String("replace")) {
+    if (command == QLatin1String("replace") || command == QLatin1String("apply")) {
         QStringList rest = arguments;
         rest.removeAt(1);
-        return runReplace(rest, io);
+        return command == QLatin1String("apply") ? runApply(rest, io) : runReplace(rest, io);
     }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out
             << CommandLineText::tr(
                    "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
                    "       quorvel replace [options]   replace without a window (see quorvel replace "
+                   "--help)\n"
+                   "       quorvel apply PLAN          write what a preview's plan says (see quorvel apply "
                    "--help)\n"
                    "       quorvel --version           show the version\n")
             << Qt::flush;

@@ -1,0 +1,172 @@
+#include "app/commandline/PlanFile.h"
+
+#include "platform/system/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The command line's words (the same translators' context as the rest of it).
+struct CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
+
+constexpr int version = 1;
+
+// Each form is named as the option that asks for it.
+const struct
+{
+    FileForm form;
+    const char *name;
+} forms[] = {
+    {FileForm::Rewritten, "rewritten"},
+    {FileForm::Kept, "keep-format"},
+    {FileForm::KeptOrUtf8, "keep-format=utf8-fallback"},
+};
+
+// A whole number that JSON carries exactly, or nothing.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || std::abs(number) > 9007199254740992.0) // 2^53
+        return std::nullopt;
+    return qint64(number);
+}
+
+// What is wrong with the plan's texts, letter case and form, or nothing.
+QString settingsProblem(const QJsonObject &json, ReplacePlan &plan)
+{
+    for (const auto &[key, text] :
+         {std::pair{"find", &plan.findText}, std::pair{"with", &plan.replaceText}}) {
+        if (!json.value(QLatin1String(key)).isString())
+            return CommandLineText::tr("\"%1\" is missing or not text").arg(QLatin1String(key));
+        *text = json.value(QLatin1String(key)).toString();
+    }
+    if (plan.findText.isEmpty())
+        return CommandLineText::tr("\"find\" is empty");
+    if (!json.value(QLatin1String("case_sensitive")).isBool())
+        return CommandLineText::tr("\"case_sensitive\" is missing or not true or false");
+    plan.caseSensitive = json.value(QLatin1String("case_sensitive")).toBool();
+    const QString form = json.value(QLatin1String("form")).toString();
+    const auto known = std::find_if(std::begin(forms), std::end(forms),
+                                    [&](const auto &named) { return form == QLatin1String(named.name); });
+    if (known == std::end(forms))
+        return CommandLineText::tr("\"form\" is not one of \"rewritten\", \"keep-format\" and "
+                                   "\"keep-format=utf8-fallback\"");
+    plan.form = known->form;
+    return {};
+}
+
+// What is wrong with one entry of files, or nothing.
+QString fileProblem(const QJsonValue &value, PlannedFile &file)
+{
+    if (!value.isObject())
+        return CommandLineText::tr("is not an object");
+    const QJsonObject json = value.toObject();
+    if (!json.value(QLatin1String("path")).isString())
+        return CommandLineText::tr("\"path\" is missing or not text");
+    file.path = json.value(QLatin1String("path")).toString();
+    if (!QDir::isAbsolutePath(file.path))
+        return CommandLineText::tr("\"path\" is not absolute");
+    const QString hash = json.value(QLatin1String("sha256")).toString();
+    file.sha256 = QByteArray::fromHex(hash.toLatin1());
+    if (hash.size() != 64 || file.sha256.size() != 32 || file.sha256.toHex() != hash.toLower().toLatin1())
+        return CommandLineText::tr("\"sha256\" is not 64 hexadecimal digits");
+    const std::optional<qint64> occurrences = wholeNumber(json.value(QLatin1String("occurrences")));
+    if (!occurrences || *occurrences < 1)
+        return CommandLineText::tr("\"occurrences\" is not a whole number above 0");
+    file.occurrences = *occurrences;
+    const QJsonValue leftOut = json.value(QLatin1String("left_out"));
+    if (!leftOut.isArray())
+        return CommandLineText::tr("\"left_out\" is missing or not a list");
+    for (const QJsonValue &ordinal : leftOut.toArray()) {
+        const std::optional<qint64> number = wholeNumber(ordinal);
+        if (!number || *number < 0)
+            return CommandLineText::tr("\"left_out\" holds something other than an ordinal (a whole "
+                                       "number from 0)");
+        if (!file.leftOut.isEmpty() && *number <= file.leftOut.constLast())
+            return CommandLineText::tr("\"left_out\" is not in ascending order");
+        if (*number >= file.occurrences)
+            return CommandLineText::tr("\"left_out\" holds %1, but the occurrences are numbered 0 to %2")
+                .arg(*number)
+                .arg(file.occurrences - 1);
+        file.leftOut.append(*number);
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray PlanJson(const ReplacePlan &plan)
+{
+    QJsonArray files;
+    for (const PlannedFile &file : plan.files) {
+        QJsonArray leftOut;
+        for (const qsizetype ordinal : file.leftOut)
+            leftOut.append(qint64(ordinal));
+        files.append(QJsonObject{
+            {QStringLiteral("path"), file.path},
+            {QStringLiteral("sha256"), QString::fromLatin1(file.sha256.toHex())},
+            {QStringLiteral("occurrences"), qint64(file.occurrences)},
+            {QStringLiteral("left_out"), leftOut},
+        });
+    }
+    const auto form = std::find_if(std::begin(forms), std::end(forms),
+                                   [&](const auto &named) { return named.form == plan.form; });
+    return QJsonDocument(QJsonObject{
+                             {QStringLiteral("quorvel_plan"), version},
+                             {QStringLiteral("find"), plan.findText},
+                             {QStringLiteral("with"), plan.replaceText},
+                             {QStringLiteral("case_sensitive"), plan.caseSensitive},
+                             {QStringLiteral("form"), QLatin1String(form->name)},
+                             {QStringLiteral("files"), files},
+                         })
+        .toJson();
+}
+
+std::variant<ReplacePlan, QString> PlanFromJson(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return CommandLineText::tr("it is not JSON (%1, at character %2)")
+            .arg(error.errorString())
+            .arg(error.offset);
+    const QJsonObject object = document.object();
+    const QJsonValue given = object.value(QLatin1String("quorvel_plan"));
+    if (!document.isObject() || given.isUndefined())
+        return CommandLineText::tr("it has no \"quorvel_plan\" version, so it is no plan");
+    if (wholeNumber(given) != version)
+        return CommandLineText::tr("it is of format version %1; this quorvel reads version %2")
+            .arg(given.toVariant().toString(), QString::number(version));
+    ReplacePlan plan;
+    if (const QString problem = settingsProblem(object, plan); !problem.isEmpty())
+        return problem;
+    if (!object.value(QLatin1String("files")).isArray())
+        return CommandLineText::tr("\"files\" is missing or not a list");
+    QHash<QString, qsizetype> seen; // pathKey -> entry
+    for (const QJsonValue &entry : object.value(QLatin1String("files")).toArray()) {
+        PlannedFile file;
+        const qsizetype index = plan.files.size();
+        QString problem = fileProblem(entry, file);
+        if (problem.isEmpty() && seen.contains(pathKey(file.path)))
+            problem = CommandLineText::tr("\"path\" is the path of files[%1] too")
+                          .arg(seen.value(pathKey(file.path)));
+        if (!problem.isEmpty())
+            return CommandLineText::tr("files[%1]: %2").arg(index).arg(problem);
+        seen.insert(pathKey(file.path), index);
+        plan.files.append(file);
+    }
+    return plan;
+}
