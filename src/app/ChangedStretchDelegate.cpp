@@ -31,7 +31,13 @@ void ChangedStretchDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
     const QPoint marked = stretch.toPoint();
     const QFontMetrics metrics(item.font);
-    const QString head = text.left(marked.x()), mark = text.mid(marked.x(), marked.y());
+    QString head = text.left(marked.x());
+    const QString mark = text.mid(marked.x(), marked.y());
+    // The mark stays in sight: a line too long for the room loses the start of what comes before it.
+    const int headRoom = (area.width() - metrics.horizontalAdvance(mark)) * 2 / 3;
+    if (metrics.horizontalAdvance(text) > area.width() && metrics.horizontalAdvance(head) > headRoom)
+        head = metrics.elidedText(head, Qt::ElideLeft, std::max(headRoom, 0));
+    const QString shown = head + mark + text.mid(marked.x() + marked.y());
     const int markLeft = area.left() + metrics.horizontalAdvance(head);
     const int markWidth = std::max(metrics.horizontalAdvance(mark), 2); // an empty insertion still shows
     // Translucent, so that it reads on the light and the dark theme alike.
@@ -43,6 +49,6 @@ void ChangedStretchDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->setPen(item.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
     painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                      metrics.elidedText(text, Qt::ElideRight, area.width()));
+                      metrics.elidedText(shown, Qt::ElideRight, area.width()));
     painter->restore();
 }
