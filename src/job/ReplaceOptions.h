@@ -3,6 +3,7 @@
 #include "job/FileFailure.h"
 #include "job/FileReplacer.h"
 #include "job/InUseWait.h"
+#include "job/JournalSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,9 @@ struct ReplaceOptions
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;
+    // Where the run keeps what it replaces, so that it can be undone (see RunJournal); none when
+    // empty, and never for a dry run. Flushed with the files, unless sync is off.
+    std::optional<JournalSettings> journal = {};
     // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
     // run with it asks each file's size as it begins.
     std::function<void(const RunProgress &progress)> progress = {};
@@ -81,4 +85,6 @@ struct ReplaceResult
     // Files that were not replaced although the run went on: gone before their turn, held by
     // another program for longer than the wait, or reached through a link of another owner.
     QList<SkippedPath> skipped = {};
+    // The id of the run's journal (see UndoRun), or empty when it kept none.
+    QString journal = {};
 };
