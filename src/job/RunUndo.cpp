@@ -36,8 +36,17 @@ std::optional<JournalRun> describe(const StateFolder &run, const QString &name)
     const std::optional<RunFacts> facts = RunFacts::decode(run.read(JournalNames::facts).value);
     if (!facts)
         return {};
-    return JournalRun{JournalNames::idOf(name), *facts, RunOutcome::decode(run.read(JournalNames::outcome).value),
-                      entries(run).size(), run.contains(JournalNames::undone)};
+    JournalRun described{JournalNames::idOf(name), *facts, {}, false, run.contains(JournalNames::undone)};
+    if (const std::optional<RunOutcome> outcome = RunOutcome::decode(run.read(JournalNames::outcome).value)) {
+        described.outcome = *outcome;
+        return described;
+    }
+    described.cutOff = true;
+    for (const Entry &kept : entries(run)) {
+        ++described.outcome.changed;
+        described.outcome.replacements += kept.entry.replacements;
+    }
+    return described;
 }
 
 // The original content kept for entry, checked whole.

@@ -19,8 +19,10 @@ struct JournalRun
 {
     QString id;
     RunFacts facts;
-    std::optional<RunOutcome> outcome; // none when the run was cut off (a crash, a kill)
-    qsizetype files = 0;               // files kept for undo
+    // The files it changed and the occurrences replaced in them; for a run that was cut off (a
+    // crash, a kill) those kept for undo, some of which may not have been changed yet.
+    RunOutcome outcome;
+    bool cutOff = false;
     bool undone = false;
 };
 

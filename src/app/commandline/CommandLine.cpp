@@ -1,10 +1,13 @@
 #include "app/commandline/CommandLine.h"
 
+#include "app/commandline/CommandLineText.h"
+#include "app/commandline/JournalCommands.h"
 #include "app/commandline/UnifiedDiff.h"
 #include "app/commandline/Version.h"
 #include "job/FrontEnd.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "job/JournalSettings.h"
 #include "platform/system/Paths.h"
 
 #include <QCommandLineParser>
@@ -16,14 +19,6 @@
 #include <variant>
 
 namespace {
-
-// Words follow the user's language: help, errors, warnings, progress and the summary. What a script
-// takes as data stays as it is: paths, the diff, option names, exit statuses and the version line.
-// (LANGUAGE=en gives the English words whatever the locale.)
-struct CommandLineText
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
-};
 
 QString usageLine()
 {
@@ -43,11 +38,6 @@ QString exitStatuses()
         "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
 }
 
-QString tryHelp(const char *command)
-{
-    return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
-}
-
 // What `quorvel replace` is asked to do, its arguments checked.
 struct ReplaceCommand
 {
@@ -61,6 +51,7 @@ struct ReplaceCommand
     bool dryRun = false; // also with diff
     bool diff = false;
     bool sync = true;
+    bool journal = true;
     FileForm form = FileForm::Rewritten;
     qint64 waitMs = InUseWait().limitMs;
 };
@@ -123,8 +114,12 @@ struct ReplaceArguments
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
         CommandLineText::tr(
-            "Do not wait until written files are on disk (for scratch trees: faster, but a power "
-            "cut soon after may leave them old or empty).")};
+            "Do not wait until written files and the undo journal are on disk (for scratch trees: "
+            "faster, but a power cut soon after may leave them old or empty).")};
+    const QCommandLineOption noJournal{
+        QStringLiteral("no-journal"),
+        CommandLineText::tr("Keep no copy of the replaced files, so that the run cannot be undone "
+                            "(see quorvel undo).")};
 };
 
 ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
@@ -134,7 +129,7 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         "extension matches the mask; changed files are written as UTF-8 with a byte-order "
         "mark and CR LF line breaks."));
     parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
-                       recursive, dryRun, diff, keepFormat, wait, noSync});
+                       recursive, dryRun, diff, keepFormat, wait, noSync, noJournal});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -335,6 +330,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
+        .journal = !parser.isSet(options.noJournal),
         .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
                 : form.isEmpty()                  ? FileForm::Kept
                                                   : FileForm::KeptOrUtf8,
@@ -384,6 +380,8 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
                        << Qt::flush;
             },
     };
+    if (command.journal)
+        options.journal = UserJournal();
     if (progress.active())
         options.progress = [&](const RunProgress &done) { progress.update(done); };
     if (command.diff) {
@@ -460,7 +458,8 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
 
 bool IsCommand(const QString &firstArgument)
 {
-    return firstArgument == QLatin1String("replace") || firstArgument.startsWith(u'-');
+    return firstArgument == QLatin1String("replace") || firstArgument == QLatin1String("undo") ||
+           firstArgument == QLatin1String("history") || firstArgument.startsWith(u'-');
 }
 
 int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
@@ -471,12 +470,20 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         rest.removeAt(1);
         return runReplace(rest, io);
     }
+    if (command == QLatin1String("undo") || command == QLatin1String("history")) {
+        QStringList rest = arguments;
+        rest.removeAt(1);
+        return command == QLatin1String("undo") ? RunUndoCommand(rest, io) : RunHistoryCommand(rest, io);
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out
             << CommandLineText::tr(
                    "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
                    "       quorvel replace [options]   replace without a window (see quorvel replace "
                    "--help)\n"
+                   "       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo "
+                   "--help)\n"
+                   "       quorvel history             list the runs that can be undone\n"
                    "       quorvel --version           show the version\n")
             << Qt::flush;
         return ExitSuccess;
