@@ -5,8 +5,8 @@
 // Where the undo journal of replacing runs is kept, and how much of it.
 struct JournalSettings
 {
-    QString folder;       // one folder per run inside
-    int keepRuns = 20;    // the newest runs kept, the one being made included
+    QString folder;                     // one folder per run inside
+    int keepRuns = 20;                  // the newest runs kept, the one being made included
     qint64 keepBytes = qint64(1) << 30; // the older runs together; a run is kept whole, however large
 };
 

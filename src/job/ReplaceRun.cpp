@@ -87,9 +87,9 @@ ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
           size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
     if (options.journal && !options.dryRun)
-        journal.emplace(*options.journal, RunFacts{QDateTime::currentDateTimeUtc(), options.findText,
-                                                   options.replaceText, options.caseSensitive, options.form,
-                                                   files.size()});
+        journal.emplace(*options.journal,
+                        RunFacts{QDateTime::currentDateTimeUtc(), options.findText, options.replaceText,
+                                 options.caseSensitive, options.form, files.size()});
 }
 
 ReplaceResult ReplaceRun::run()

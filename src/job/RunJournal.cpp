@@ -14,7 +14,8 @@ constexpr qsizetype writePiece = 1 << 20;
 
 } // namespace
 
-RunJournal::RunJournal(const JournalSettings &settings, const RunFacts &facts) : settings(settings), facts(facts)
+RunJournal::RunJournal(const JournalSettings &settings, const RunFacts &facts)
+    : settings(settings), facts(facts)
 {
 }
 
@@ -49,8 +50,7 @@ FileResult<> RunJournal::keep(qsizetype index, const QString &path, const Replac
         appended = original.value.append(out);
     if (!appended.done())
         return failed(appended);
-    const JournalEntry entry{path, read.value,
-                             QCryptographicHash::hash(written, QCryptographicHash::Sha256),
+    const JournalEntry entry{path, read.value, QCryptographicHash::hash(written, QCryptographicHash::Sha256),
                              written.size(), replacements};
     FileResult<StateFolder::Writer> record = run->create(entryName);
     if (!record.done())
@@ -92,8 +92,9 @@ FileResult<> RunJournal::begin()
     runs = std::move(folder);
     PruneJournal(*runs, settings);
     for (;;) {
-        name = JournalNames::runFolder(facts.time, QString::number(QRandomGenerator::global()->bounded(0x10000), 16)
-                                                       .rightJustified(4, u'0'));
+        name = JournalNames::runFolder(
+            facts.time,
+            QString::number(QRandomGenerator::global()->bounded(0x10000), 16).rightJustified(4, u'0'));
         const QString id = JournalNames::idOf(name);
         const FileResult<QStringList> present = runs->names(true);
         if (!present.done())
@@ -122,8 +123,8 @@ FileResult<> RunJournal::failed(const FileResult<> &failure) const
     if (failure.done())
         return failure;
     FileResult<> named = failure;
-    named.error.reason = JobText::tr("%1 (undo journal in %2)")
-                             .arg(failure.error.reason, run ? run->path() : settings.folder);
+    named.error.reason =
+        JobText::tr("%1 (undo journal in %2)").arg(failure.error.reason, run ? run->path() : settings.folder);
     return named;
 }
 

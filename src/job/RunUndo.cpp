@@ -86,9 +86,9 @@ public:
         FileResult<FileContent> now = target.read();
         if (!now.done())
             return stop(Operation::Open, path, now.error.reason);
-        const bool asWritten = now.value.bytes.size() == kept.entry.writtenSize &&
-                               QCryptographicHash::hash(now.value.bytes, QCryptographicHash::Sha256) ==
-                                   kept.entry.writtenSha256;
+        const bool asWritten =
+            now.value.bytes.size() == kept.entry.writtenSize &&
+            QCryptographicHash::hash(now.value.bytes, QCryptographicHash::Sha256) == kept.entry.writtenSha256;
         std::optional<QByteArray> bytes;
         if (!asWritten) {
             bytes = original(run, kept);
@@ -198,12 +198,14 @@ UndoResult UndoRun(const JournalSettings &settings, const UndoRequest &request)
     if (!runs.done())
         return {.failure = FileFailure{Operation::OpenFolder, settings.folder, runs.error.reason}};
     const QList<JournalRun> &all = runs.value;
-    const auto chosen = request.run.isEmpty()
-                            ? std::find_if(all.rbegin(), all.rend(), [](const JournalRun &run) { return !run.undone; })
-                            : std::find_if(all.rbegin(), all.rend(),
-                                           [&](const JournalRun &run) { return run.id == request.run; });
+    const auto chosen =
+        request.run.isEmpty()
+            ? std::find_if(all.rbegin(), all.rend(), [](const JournalRun &run) { return !run.undone; })
+            : std::find_if(all.rbegin(), all.rend(),
+                           [&](const JournalRun &run) { return run.id == request.run; });
     if (chosen == all.rend())
-        return {.outcome = request.run.isEmpty() ? UndoResult::Outcome::NoRun : UndoResult::Outcome::UnknownRun};
+        return {.outcome =
+                    request.run.isEmpty() ? UndoResult::Outcome::NoRun : UndoResult::Outcome::UnknownRun};
     result.run = *chosen;
     if (chosen->undone) {
         result.outcome = UndoResult::Outcome::AlreadyUndone;

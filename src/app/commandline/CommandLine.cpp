@@ -5,9 +5,9 @@
 #include "app/commandline/UnifiedDiff.h"
 #include "app/commandline/Version.h"
 #include "job/FrontEnd.h"
+#include "job/JournalSettings.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
-#include "job/JournalSettings.h"
 #include "platform/system/Paths.h"
 
 #include <QCommandLineParser>

@@ -119,11 +119,12 @@ int RunHistoryCommand(const QStringList &arguments, const CommandLineIo &io)
         return ExitStopped;
     }
     for (const JournalRun &run : runs.value) {
-        QString line = CommandLineText::tr("%1  %2  %3 files  %4 occurrences  %5 -> %6")
-                           .arg(run.id, run.facts.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                           .arg(run.outcome.changed)
-                           .arg(run.outcome.replacements)
-                           .arg(shownText(run.facts.find), shownText(run.facts.with));
+        QString line =
+            CommandLineText::tr("%1  %2  %3 files  %4 occurrences  %5 -> %6")
+                .arg(run.id, run.facts.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                .arg(run.outcome.changed)
+                .arg(run.outcome.replacements)
+                .arg(shownText(run.facts.find), shownText(run.facts.with));
         if (run.undone)
             line += QStringLiteral("  ") + CommandLineText::tr("undone");
         else if (run.cutOff)

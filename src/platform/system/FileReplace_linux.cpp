@@ -463,7 +463,8 @@ FileResult<FileContent> ReplaceTarget::read() const
     return {FileStatus::Done, {std::move(bytes), identityOf(status)}};
 }
 
-FileResult<FileMetadata> ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+FileResult<FileMetadata>
+ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
 {
     const auto failed = [](int error) -> FileResult<FileMetadata> {
         return {FileStatus::Failed, {}, systemError(error)};
@@ -471,7 +472,8 @@ FileResult<FileMetadata> ReplaceTarget::readPieces(const std::function<bool(QByt
     struct stat status;
     if (::fstat(d->file.fd, &status) != 0)
         return failed(errno);
-    FileMetadata metadata{identityOf(status), status.st_mode, status.st_uid, status.st_gid, status.st_nlink, {}};
+    FileMetadata metadata{identityOf(status), status.st_mode,  status.st_uid,
+                          status.st_gid,      status.st_nlink, {}};
     QByteArray names;
     if (const ssize_t size = ::flistxattr(d->file.fd, nullptr, 0); size > 0) {
         names.resize(size);

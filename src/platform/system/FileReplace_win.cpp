@@ -56,7 +56,8 @@ FileResult<FileContent> ReplaceTarget::read() const
 }
 
 // Only the content and identity: the owner, access lists and links are the system's business here.
-FileResult<FileMetadata> ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+FileResult<FileMetadata>
+ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
 {
     const std::optional<FileIdentity> identity = fileIdentity(d->path);
     QFile file(d->path);
