@@ -61,13 +61,16 @@ FileResult<StateFolder> StateFolder::folder(const QString &name, bool create) co
     const QByteArray native = nativePath(name);
     FileResult<StateFolder> result;
     result.value.d->path = d->path + u'/' + name;
-    if (create && ::mkdirat(d->fd.fd, native.constData(), 0700) != 0 && errno != EEXIST) {
+    const bool made = create && ::mkdirat(d->fd.fd, native.constData(), 0700) == 0;
+    if (create && !made && errno != EEXIST) {
         const FileResult<> failed = failure(errno);
         return {failed.status, {}, failed.error};
     }
     result.value.d->fd.reset(openFolder(d->fd.fd, native));
     if (!result.value.d->fd.isOpen()) {
         const FileResult<> failed = failure(errno);
+        if (made) // nothing is left of a folder that could not be used
+            (void)::unlinkat(d->fd.fd, native.constData(), AT_REMOVEDIR);
         return {failed.status, {}, failed.error};
     }
     return result;
