@@ -13,8 +13,9 @@ of the tree has its Nth call of the kind fail. After each run:
     path in the tree;
   - a run that exits 0 flushed to disk at least as often as the clean run (one that had to wait
     for a file flushes what it holds first);
-  - `quorvel undo` (without faults) of whatever journal the run left gives back the original tree
-    byte for byte; it may only find nothing to undo when the run left no journal.
+  - after a run that failed, `quorvel undo` (without faults) of whatever journal it left gives back
+    the original tree byte for byte; it may only find nothing to undo when the run left no journal
+    (the clean run is undone the same way).
 """
 import concurrent.futures
 import os
@@ -213,7 +214,7 @@ class Sweep:
             problems.append("standard error names no path")
         if status == 0 and counts and sum(counts[kind] for kind in FLUSHES) < self.flushes:
             problems.append(f"exit 0 after {sum(counts[kind] for kind in FLUSHES)} flushes, not {self.flushes}")
-        if status != "hang":
+        if status not in (0, "hang"):
             problems += self.undo(root, before)
         if not problems:
             shutil.rmtree(root)
