@@ -2,7 +2,8 @@
 # Attacks `quorvel replace` the way a hostile environment would and counts what happens to the files:
 #   bench/reliability.sh [kills] [files]     (defaults: 20 kills, 1000 files of 256 KiB)
 # 1. SIGKILL at a random moment of a run, `kills` times: every file must be either its original or
-#    its replaced content (none damaged); temporary files may only be left by SIGKILL.
+#    its replaced content (none damaged); temporary files may only be left by SIGKILL. Then
+#    `quorvel undo` of the journal the killed run left must give back every original byte for byte.
 # 2. SIGINT and SIGTERM at a random moment, 5 times each: exit 130 / 143, nothing damaged, nothing
 #    left behind.
 # 3. Two runs over the same files at once (one replaces "aaa", the other "bbb"), 3 times: every file
@@ -22,6 +23,8 @@ quorvel="$build/src/app/quorvel"
 
 tree="$out/reliability"
 mkdir -p "$out"
+# The runs' undo journal, emptied before each run, so that undo takes back that run.
+export XDG_STATE_HOME="$out/reliability-state" XDG_CONFIG_HOME="$out/reliability-config"
 
 # Generates the tree; with "check", classifies every file of it instead and prints
 #   original replaced damaged leftovers
@@ -73,7 +76,7 @@ EOF
 # A fresh copy of the generated tree for every run.
 rm -rf "$tree.orig" && (tree="$tree.orig" files make)
 fresh() {
-  rm -rf "$tree" && cp -a "$tree.orig" "$tree" && sync
+  rm -rf "$tree" "$XDG_STATE_HOME" && cp -a "$tree.orig" "$tree" && sync
 }
 
 run=("$quorvel" replace --recursive --folder "$tree" --case-sensitive)
@@ -90,9 +93,11 @@ for _ in 1 2; do
 done
 echo "A whole run over $count files takes $whole ms." >&2
 
-printf '\n%-10s %5s %9s %9s %8s %10s %5s\n' signal run original replaced damaged leftovers exit
+printf '\n%-10s %5s %9s %9s %8s %10s %5s %5s %15s\n' signal run original replaced damaged leftovers exit undo \
+  "after undo"
 total_damaged=0
 total_left_soft=0
+total_not_undone=0
 for signal in $(printf 'KILL %.0s' $(seq "$kills")) INT INT INT INT INT TERM TERM TERM TERM TERM; do
   fresh
   delay=$(( RANDOM * whole / 32768 ))
@@ -102,7 +107,16 @@ for signal in $(printf 'KILL %.0s' $(seq "$kills")) INT INT INT INT INT TERM TER
   kill -s "$signal" "$pid" 2>/dev/null || true
   set +e; wait "$pid"; status=$?; set -e
   read -r original replaced damaged leftovers < <(files kill)
-  printf '%-10s %4sms %9s %9s %8s %10s %5s\n' "$signal" "$delay" "$original" "$replaced" "$damaged" "$leftovers" "$status"
+  undo=- restored=-
+  if [[ $signal == KILL ]]; then
+    # Exit 1 only when the run was killed before it kept anything: then there is nothing to undo.
+    set +e; "$quorvel" undo >/dev/null 2>&1; undo=$?; set -e
+    read -r restored _ < <(files kill)
+    total_not_undone=$((total_not_undone + count - restored))
+    restored="$restored original"
+  fi
+  printf '%-10s %4sms %9s %9s %8s %10s %5s %5s %15s\n' "$signal" "$delay" "$original" "$replaced" "$damaged" \
+    "$leftovers" "$status" "$undo" "$restored"
   total_damaged=$((total_damaged + damaged))
   [[ $signal == KILL ]] || total_left_soft=$((total_left_soft + leftovers))
 done
@@ -123,4 +137,5 @@ done
 
 echo
 echo "damaged after signals: $total_damaged; left behind after SIGINT/SIGTERM: $total_left_soft; changes lost by two runs at once: $lost"
-rm -rf "$tree" "$tree.orig"
+echo "files not their original after undo of a killed run: $total_not_undone"
+rm -rf "$tree" "$tree.orig" "$XDG_STATE_HOME"

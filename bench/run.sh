@@ -25,6 +25,8 @@ quorvel="$build/src/app/quorvel"
 
 mkdir -p "$out"
 work="$out/work"
+# Runs keep their undo journal here, emptied with every fresh copy of the corpus.
+export XDG_STATE_HOME="$out/state" XDG_CONFIG_HOME="$out/config"
 globs="-g '*.txt' -g '*.text'"
 every="find $work -type f \\( -name '*.txt' -o -name '*.text' \\) -print0"
 
@@ -58,7 +60,7 @@ for profile in "${profiles[@]}"; do
     mv "$corpus.partial" "$corpus"
   fi
   # The copy is flushed to disk, so that a run that flushes its own writes does not pay for the copy.
-  fresh="rm -rf $work && cp -a $corpus $work && sync"
+  fresh="rm -rf $work $XDG_STATE_HOME && cp -a $corpus $work && sync"
   case $profile in tree) runs=5 rewrites=3 ;; smoke) runs=1 rewrites=1 ;; *) runs=3 rewrites=3 ;; esac
   # bench SCENARIO REFERENCE hyperfine-arguments...: one hyperfine run, then its table of ratios.
   bench() {
@@ -92,6 +94,14 @@ for profile in "${profiles[@]}"; do
     -n "quorvel --no-sync" "$quorvel $replace --no-sync" \
     -n "quorvel" "$quorvel $replace" \
     -n "rg -il | xargs sed -i" "rg -il0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/gI"
+
+  # What the undo journal costs: the same run with it (the default) and without.
+  mapfile -d '' before < <(baseline "--case-sensitive" "$replace --case-sensitive")
+  bench journal "quorvel --no-journal" --runs "$rewrites" "${before[@]}" \
+    -n "quorvel --no-journal" "$quorvel $replace --case-sensitive --no-journal" \
+    -n "quorvel (journal)" "$quorvel $replace --case-sensitive" \
+    -n "quorvel --no-journal --no-sync" "$quorvel $replace --case-sensitive --no-journal --no-sync" \
+    -n "quorvel --no-sync (journal)" "$quorvel $replace --case-sensitive --no-sync"
 
   largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
   for mode in --case-sensitive ""; do

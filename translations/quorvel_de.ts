@@ -76,10 +76,6 @@
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <source>Do not wait until written files are on disk (for scratch trees: faster, but a power cut soon after may leave them old or empty).</source>
-        <translation>Nicht warten, bis geschriebene Dateien auf dem Datenträger sind (für Wegwerf-Ordnerbäume: schneller, aber ein Stromausfall kurz danach kann sie alt oder leer zurücklassen).</translation>
-    </message>
-    <message>
         <source>Replaces a text in the listed files and in the files of the listed folders whose extension matches the mask; changed files are written as UTF-8 with a byte-order mark and CR LF line breaks.</source>
         <translation>Ersetzt einen Text in den aufgeführten Dateien und in den Dateien der aufgeführten Ordner, deren Endung auf die Maske passt; geänderte Dateien werden als UTF-8 mit Byte-Order-Mark und CR-LF-Zeilenumbrüchen geschrieben.</translation>
     </message>
@@ -255,18 +251,26 @@ Rückgabewert:
         <translation>der Plan &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>--preview &quot;%1&quot; is one of the files to check</source>
-        <translation>--preview &quot;%1&quot; ist eine der zu prüfenden Dateien</translation>
+        <source>Do not wait until written files and the undo journal are on disk (for scratch trees: faster, but a power cut soon after may leave them old or empty).</source>
+        <translation>Nicht warten, bis geschriebene Dateien und das Rückgängig-Journal auf dem Datenträger sind (für Wegwerf-Ordnerbäume: schneller, aber ein Stromausfall kurz danach kann sie alt oder leer zurücklassen).</translation>
+    </message>
+    <message>
+        <source>Keep no copy of the replaced files, so that the run cannot be undone (see quorvel undo).</source>
+        <translation>Keine Kopie der ersetzten Dateien aufbewahren; der Lauf lässt sich dann nicht rückgängig machen (siehe quorvel undo).</translation>
     </message>
     <message>
         <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
        quorvel replace [options]   replace without a window (see quorvel replace --help)
        quorvel apply PLAN          write what a preview&apos;s plan says (see quorvel apply --help)
+       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo --help)
+       quorvel history             list the runs that can be undone
        quorvel --version           show the version
 </source>
         <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
         quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
         quorvel apply PLAN           schreiben, was der Plan einer Vorschau sagt (siehe quorvel apply --help)
+        quorvel undo [RUN]           den letzten Lauf oder RUN zurücknehmen (siehe quorvel undo --help)
+        quorvel history              die Läufe auflisten, die sich zurücknehmen lassen
         quorvel --version            die Version anzeigen
 </translation>
     </message>
@@ -341,6 +345,82 @@ Rückgabewert:
     <message>
         <source>&quot;path&quot; is the path of files[%1] too</source>
         <translation>&quot;path&quot; ist auch der Pfad von files[%1]</translation>
+    </message>
+    <message>
+        <source>Takes back a run of quorvel replace: each file it changed gets its content from before the run, if it still holds what the run wrote. RUN is an id that quorvel history shows; without it, the newest run not undone yet.</source>
+        <translation>Nimmt einen Lauf von quorvel replace zurück: Jede Datei, die er geändert hat, erhält ihren Inhalt von vor dem Lauf zurück, wenn sie noch enthält, was der Lauf geschrieben hat. RUN ist eine Kennung, die quorvel history zeigt; ohne sie der neueste noch nicht zurückgenommene Lauf.</translation>
+    </message>
+    <message>
+        <source>The run to undo.</source>
+        <translation>Der Lauf, der zurückgenommen wird.</translation>
+    </message>
+    <message>
+        <source>[RUN]</source>
+        <translation>[RUN]</translation>
+    </message>
+    <message>
+        <source>Restore the files changed since the run too (they are named first).</source>
+        <translation>Auch die seit dem Lauf geänderten Dateien wiederherstellen (sie werden zuerst genannt).</translation>
+    </message>
+    <message>
+        <source>no run to undo</source>
+        <translation>kein Lauf zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>no run &apos;%1&apos; in the journal (see quorvel history)</source>
+        <translation>kein Lauf &apos;%1&apos; im Journal (siehe quorvel history)</translation>
+    </message>
+    <message>
+        <source>run %1 was undone already</source>
+        <translation>Lauf %1 wurde bereits zurückgenommen</translation>
+    </message>
+    <message>
+        <source>file &quot;%1&quot; changed since the run; restored anyway</source>
+        <translation>Datei &quot;%1&quot; seit dem Lauf geändert; trotzdem wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>warning: file &quot;%1&quot; changed since the run; left as it is (--force restores it)</source>
+        <translation>Warnung: Datei &quot;%1&quot; seit dem Lauf geändert; bleibt, wie sie ist (--force stellt sie wieder her)</translation>
+    </message>
+    <message>
+        <source>warning: file &quot;%1&quot; is gone since the run; not made again</source>
+        <translation>Warnung: Datei &quot;%1&quot; ist seit dem Lauf verschwunden; wird nicht neu angelegt</translation>
+    </message>
+    <message>
+        <source>%1 files restored, %2 as before already</source>
+        <translation>%1 Dateien wiederhergestellt, %2 bereits wie zuvor</translation>
+    </message>
+    <message>
+        <source>, %1 left as they are</source>
+        <translation>, %1 unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>run %1 undone: %2</source>
+        <translation>Lauf %1 zurückgenommen: %2</translation>
+    </message>
+    <message>
+        <source>run %1 not undone: %2</source>
+        <translation>Lauf %1 nicht zurückgenommen: %2</translation>
+    </message>
+    <message>
+        <source>Lists the runs of quorvel replace kept in the undo journal, oldest first: id, time, files changed, occurrences replaced, the texts, and whether the run was undone or cut off.</source>
+        <translation>Listet die Läufe von quorvel replace im Rückgängig-Journal auf, die ältesten zuerst: Kennung, Zeit, geänderte Dateien, ersetzte Fundstellen, die Texte und ob der Lauf zurückgenommen oder abgebrochen wurde.</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3 files  %4 occurrences  %5 -&gt; %6</source>
+        <translation>%1  %2  %3 Dateien  %4 Fundstellen  %5 -&gt; %6</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>zurückgenommen</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>--preview &quot;%1&quot; is one of the files to check</source>
+        <translation>--preview "%1" ist eine der zu prüfenden Dateien</translation>
     </message>
     <message>
         <source>files[%1]: %2</source>
@@ -493,6 +573,30 @@ Grund: %2</translation>
     <message>
         <source>is not text (it holds NUL bytes and is neither UTF-8 nor UTF-16)</source>
         <translation>ist kein Text (sie enthält NUL-Bytes und ist weder UTF-8 noch UTF-16)</translation>
+    </message>
+    <message>
+        <source>Cannot keep the original of file &quot;%1&quot; for undo.</source>
+        <translation>Das Original der Datei &quot;%1&quot; kann nicht für das Zurücknehmen aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot restore file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (undo journal in %2)</source>
+        <translation>%1 (Rückgängig-Journal in %2)</translation>
+    </message>
+    <message>
+        <source>It changed while it was being restored</source>
+        <translation>Sie hat sich während der Wiederherstellung geändert</translation>
+    </message>
+    <message>
+        <source>Another program holds it (open for writing, or locked)</source>
+        <translation>Ein anderes Programm hält sie (zum Schreiben geöffnet oder gesperrt)</translation>
+    </message>
+    <message>
+        <source>Its copy in the undo journal is damaged</source>
+        <translation>Ihre Kopie im Rückgängig-Journal ist beschädigt</translation>
     </message>
     <message>
         <source>changed since it was previewed, so it was not written</source>

@@ -14,6 +14,8 @@ struct FileFailure
         Create,     // starting its replacement
         Replace,    // it kept changing while it was being replaced
         OpenFolder, // listing a folder
+        Journal,    // keeping its original for undo, before it is replaced
+        Restore,    // putting its original back (undo)
         Write,      // writing or flushing its new content
     };
     Operation operation;

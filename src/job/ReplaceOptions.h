@@ -3,6 +3,7 @@
 #include "job/FileFailure.h"
 #include "job/FileReplacer.h"
 #include "job/InUseWait.h"
+#include "job/JournalSettings.h"
 #include "job/ReplacePlan.h"
 
 #include <QString>
@@ -52,6 +53,9 @@ struct ReplaceOptions
     // written only while its bytes are still those previewed, and then without the occurrences the
     // plan leaves out; one changed since is left alone (result.stale).
     QList<PlannedFile> plan = {};
+    // Where the run keeps what it replaces, so that it can be undone (see RunJournal); none when
+    // empty, and never for a dry run. Flushed with the files, unless sync is off.
+    std::optional<JournalSettings> journal = {};
     // Called after each entry of FilesList, and while a large one is read; on the calling thread. A
     // run with it asks each file's size as it begins.
     std::function<void(const RunProgress &progress)> progress = {};
@@ -88,4 +92,6 @@ struct ReplaceResult
     QList<SkippedPath> skipped = {};
     // Files of a plan that changed since they were previewed, not written (also among skipped).
     QStringList stale = {};
+    // The id of the run's journal (see UndoRun), or empty when it kept none.
+    QString journal = {};
 };

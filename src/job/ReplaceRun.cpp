@@ -92,6 +92,10 @@ ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
       batchLimit(
           size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
+    if (options.journal && !options.dryRun)
+        journal.emplace(*options.journal,
+                        RunFacts{QDateTime::currentDateTimeUtc(), options.findText, options.replaceText,
+                                 options.caseSensitive, options.form, files.size()});
 }
 
 ReplaceResult ReplaceRun::run()
@@ -207,6 +211,8 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
         step = settle(index, target, file, attempts, true);
     if (step.kind == Step::Go)
         step = stage(path, target, file.change);
+    if (step.kind == Step::Go)
+        step = keep(index, target, file.change);
     if (step.kind != Step::Go)
         return step;
     staged.push_back({index, std::move(target), file.identity, file.change.count, attempts});
@@ -304,6 +310,16 @@ ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, c
     return stopOn(target.stage(change.bytes), Operation::Write, path);
 }
 
+ReplaceRun::Step ReplaceRun::keep(qsizetype index, const ReplaceTarget &target, const FileChange &change)
+{
+    if (!journal)
+        return {};
+    const FileResult<> kept = journal->keep(index, files[index], target, change.bytes, change.count);
+    if (kept.done())
+        return {};
+    return {Step::Stop, {{Operation::Journal, files[index], kept.error.reason}}};
+}
+
 ReplaceRun::Step ReplaceRun::commit(Staged &file)
 {
     const QString &path = files[file.index];
@@ -312,6 +328,8 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
             options.beforeSwap(path);
     };
     for (;;) {
+        if (journal)
+            journal->swapping();
         const FileResult<> committed = file.target.commit(beforeSwap);
         if (committed.status != FileStatus::Changed && committed.status != FileStatus::InUse)
             return stopOn(committed, Operation::Write, path);
@@ -326,9 +344,13 @@ ReplaceRun::Step ReplaceRun::commit(Staged &file)
             step = settle(file.index, file.target, again, file.attempts, false);
         if (step.kind == Step::Go)
             step = stage(path, file.target, again.change);
+        if (step.kind == Step::Go)
+            step = keep(file.index, file.target, again.change);
         if (step.kind == Step::Go && options.sync) {
             FileSystemSync disk;
             disk.add(file.target, path);
+            if (journal)
+                journal->addTo(disk);
             step = synced(disk);
         }
         if (step.kind != Step::Go)
@@ -402,6 +424,8 @@ ReplaceRun::Step ReplaceRun::flush()
         FileSystemSync disk;
         for (const Staged &file : batch)
             disk.add(file.target, files[file.index]);
+        if (journal)
+            journal->addTo(disk);
         stop = synced(disk);
     }
     for (size_t i = 0; i < batch.size() && stop.kind != Step::Stop; ++i) {
@@ -431,6 +455,12 @@ ReplaceRun::Step ReplaceRun::synced(FileSystemSync &disk)
 void ReplaceRun::end(const Step &stop)
 {
     Step last = flush();
+    if (journal) {
+        journal->finish({result.changed, result.replacements});
+        if (options.sync)
+            journal->addTo(written);
+        result.journal = journal->id();
+    }
     const Step flushed = synced(written);
     if (flushed.kind == Step::Stop)
         last = flushed;

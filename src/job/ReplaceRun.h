@@ -3,6 +3,7 @@
 #include "job/FileFailure.h"
 #include "job/FilePipeline.h"
 #include "job/ReplaceOptions.h"
+#include "job/RunJournal.h"
 #include "platform/system/FileReplace.h"
 
 #include <optional>
@@ -15,7 +16,8 @@
 // each checked once more right before its new content takes its place; what was committed is
 // flushed once more before the run returns. The run never holds one file while waiting for another,
 // so two runs over the same files wait for each other but never deadlock. A file that another
-// program holds is waited for a bounded time, and the wait ends when a stop is asked.
+// program holds is waited for a bounded time, and the wait ends when a stop is asked. With a journal,
+// each staged file's original is kept there before the flush that precedes its commit.
 class ReplaceRun
 {
 public:
@@ -68,6 +70,8 @@ private:
                 bool mayWaitForRun);
     Step reread(qsizetype index, ReplaceTarget &target, PreparedFile &file, bool mayWaitForRun);
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
+    // Keeps the original of the file at index in the journal, if there is one.
+    Step keep(qsizetype index, const ReplaceTarget &target, const FileChange &change);
     Step commit(Staged &file);
     Step waitFor(const QString &path, Wait &wait);
     Step leave(const QString &path, const QString &why, bool missing = false);
@@ -88,6 +92,7 @@ private:
     std::vector<Staged> staged;
     qint64 stagedBytes = 0;
     FileSystemSync written; // the file systems of the files committed
+    std::optional<RunJournal> journal;
     ReplaceResult result;
     // Of each of files as the run began, when it shows its progress; they pace it.
     QList<qint64> sizes;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // Reachable and writable for the unprivileged user too.
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        // The runs' undo journal, and no settings of the user's.
+        QFile::setPermissions(state.path(), QFileDevice::Permissions(0x7777));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(state.path() + "/config"));
     }
 
     QString path(const QString &relative) const { return dir.filePath(relative); }
@@ -97,6 +102,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir state;
 };
 
 TEST_F(CommandLineTest, ReplacesAndPrintsTheSummary)
@@ -973,6 +979,66 @@ TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)
                           "<dir>/a.txt\n@@ -1 +1 @@\n-foo\n+bar\n");
     EXPECT_EQ(result.err, "Cannot open file \"<dir>/b.txt\". Permission denied.\n");
     EXPECT_EQ(read("a.txt"), "foo\r\n");
+}
+
+// A run is listed by history and taken back by undo; a file changed since is named and left alone
+// unless --force; a run undone, a run unknown and no run at all are told apart by their exits.
+TEST_F(CommandLineTest, UndoAndHistory)
+{
+    write("a.txt", "foo\n");
+    write("b.txt", "foo foo\n");
+    ASSERT_EQ(quorvel({"replace", "--folder", dir.path(), "--find", "foo", "--with", "bar"}).code, 0);
+    ASSERT_EQ(
+        quorvel({"replace", "--folder", dir.path(), "--find", "bar", "--with", "baz", "--no-journal"}).code,
+        0);
+    const Outcome history = quorvel({"history"});
+    EXPECT_EQ(history.code, 0);
+    std::smatch match;
+    const std::regex line(
+        R"(([0-9a-f]{4})  \d{4}-\d\d-\d\d \d\d:\d\d:\d\d  2 files  3 occurrences  "foo" -> "bar"\n)");
+    ASSERT_TRUE(std::regex_match(history.out, match, line)) << history.out;
+    const std::string id = match[1];
+
+    write("a.txt", bom + "bar\r\n"); // as the journaled run wrote it
+    write("b.txt", "mine\n");
+    Outcome undo = quorvel({"undo"});
+    EXPECT_EQ(undo.code, 3);
+    EXPECT_EQ(undo.err,
+              "warning: file \"<dir>/b.txt\" changed since the run; left as it is (--force restores it)\n");
+    EXPECT_EQ(undo.out,
+              "run " + id + " not undone: 1 files restored, 0 as before already, 1 left as they are\n");
+    EXPECT_EQ(read("a.txt"), "foo\n");
+    EXPECT_EQ(read("b.txt"), "mine\n");
+
+    undo = quorvel({"undo", QString::fromStdString(id), "--force"});
+    EXPECT_EQ(undo.code, 0);
+    EXPECT_EQ(undo.err, "file \"<dir>/b.txt\" changed since the run; restored anyway\n");
+    EXPECT_EQ(undo.out, "run " + id + " undone: 1 files restored, 1 as before already\n");
+    EXPECT_EQ(read("b.txt"), "foo foo\n");
+    EXPECT_EQ(quorvel({"history"}).out, history.out.substr(0, history.out.size() - 1) + "  undone\n");
+
+    const struct
+    {
+        QStringList arguments;
+        int code;
+        std::string err;
+    } refused[] = {
+        {{"undo", QString::fromStdString(id)}, 1, "quorvel undo: run " + id + " was undone already\n"},
+        {{"undo"}, 1, "quorvel undo: no run to undo\n"},
+        {{"undo", "zzzz"},
+         2,
+         "quorvel undo: no run 'zzzz' in the journal (see quorvel history)\n"
+         "Try 'quorvel undo --help' for more information.\n"},
+        {{"undo", "a", "b"},
+         2,
+         "quorvel undo: unexpected argument 'b'\nTry 'quorvel undo --help' for more information.\n"},
+    };
+    for (const auto &c : refused) {
+        const Outcome result = quorvel(c.arguments);
+        EXPECT_EQ(result.code, c.code) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 } // namespace

@@ -12,7 +12,10 @@ of the tree has its Nth call of the kind fail. After each run:
   - when a file that should change did not, the exit status is not 0 and standard error names a
     path in the tree;
   - a run that exits 0 flushed to disk at least as often as the clean run (one that had to wait
-    for a file flushes what it holds first).
+    for a file flushes what it holds first);
+  - after a run that failed, `quorvel undo` (without faults) of whatever journal it left gives back
+    the original tree byte for byte; it may only find nothing to undo when the run left no journal
+    (the clean run is undone the same way).
 """
 import concurrent.futures
 import os
@@ -120,15 +123,20 @@ class Sweep:
         self.environment["LD_PRELOAD"] = library
         self.environment.pop("FAULT_KIND", None)
 
+    def journal(self, root):
+        """The environment that keeps the journal of a run over root beside it, outside the tree."""
+        return {"XDG_STATE_HOME": root + ".state", "XDG_CONFIG_HOME": root + ".config"}
+
     def run(self, name, fault=None):
         """Runs the program over a fresh tree; returns (root, before, exit, stderr, counts)."""
         root = os.path.join(self.scratch, name)
         shutil.rmtree(root, ignore_errors=True)
+        shutil.rmtree(root + ".state", ignore_errors=True)
         os.makedirs(root)
         arguments = make_tree(root)
         before = snapshot(root)
         counts_file = root + ".counts"
-        environment = dict(self.environment, FAULT_COUNTS=counts_file)
+        environment = dict(self.environment, FAULT_COUNTS=counts_file, **self.journal(root))
         if fault:
             environment.update(FAULT_KIND=fault[0], FAULT_AT=str(fault[1]), FAULT_ERROR=fault[2])
         try:
@@ -139,6 +147,30 @@ class Sweep:
             status, err = "hang", ""
         counts = read_counts(counts_file) if os.path.exists(counts_file) else None
         return root, before, status, err, counts
+
+    def undo(self, root, before):
+        """Undoes the run over root without faults; returns the problems found."""
+        environment = {key: value for key, value in self.environment.items() if key != "LD_PRELOAD"}
+        environment.update(self.journal(root))
+        journal = os.path.join(root + ".state", "quorvel")
+        runs = os.listdir(journal) if os.path.isdir(journal) else []
+        try:
+            done = subprocess.run([self.quorvel, "undo"], env=environment, capture_output=True, timeout=60)
+            status, err = done.returncode, done.stderr.decode(errors="replace")
+        except subprocess.TimeoutExpired:
+            status, err = "hang", ""
+        problems = []
+        if status != 0 and (runs or status != 1):
+            problems.append(f"undo ended with {status} ({len(runs)} runs in the journal): {err.strip()}")
+        after = snapshot(root)
+        if set(after) != set(before):
+            problems.append(f"after undo, names added or removed: {sorted(set(after) ^ set(before))}")
+        changed = sorted(entry for entry in set(after) & set(before) if after[entry][0] != before[entry][0])
+        if changed:
+            problems.append(f"after undo, {changed} are not their originals")
+        if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
+            problems.append("after undo, the hard link was broken")
+        return problems
 
     def clean(self):
         root, before, status, err, counts = self.run("clean")
@@ -153,7 +185,11 @@ class Sweep:
                 "sub/deep.txt", "listed.cfg", "alias.txt", "sub/target.dat"} <= self.to_change, self.to_change
         assert "plain.txt" not in self.to_change
         self.flushes = sum(counts[kind] for kind in FLUSHES)
+        problems = self.undo(root, before)
+        if problems:
+            sys.exit("undoing the clean run failed: " + "; ".join(problems))
         shutil.rmtree(root)
+        shutil.rmtree(root + ".state")
         return counts
 
     def check(self, fault):
@@ -178,8 +214,11 @@ class Sweep:
             problems.append("standard error names no path")
         if status == 0 and counts and sum(counts[kind] for kind in FLUSHES) < self.flushes:
             problems.append(f"exit 0 after {sum(counts[kind] for kind in FLUSHES)} flushes, not {self.flushes}")
+        if status not in (0, "hang"):
+            problems += self.undo(root, before)
         if not problems:
             shutil.rmtree(root)
+            shutil.rmtree(root + ".state", ignore_errors=True)
             os.remove(root + ".counts")
         return fault, status, problems, err
 

@@ -1,9 +1,12 @@
 #include "app/commandline/CommandLine.h"
 
+#include "app/commandline/CommandLineText.h"
+#include "app/commandline/JournalCommands.h"
 #include "app/commandline/PlanFile.h"
 #include "app/commandline/UnifiedDiff.h"
 #include "app/commandline/Version.h"
 #include "job/FrontEnd.h"
+#include "job/JournalSettings.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
 #include "platform/system/FileSystem.h"
@@ -19,14 +22,6 @@
 #include <variant>
 
 namespace {
-
-// Words follow the user's language: help, errors, warnings, progress and the summary. What a script
-// takes as data stays as it is: paths, the diff, option names, exit statuses and the version line.
-// (LANGUAGE=en gives the English words whatever the locale.)
-struct CommandLineText
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
-};
 
 QString usageLine()
 {
@@ -56,11 +51,6 @@ QString waitProblem()
     return CommandLineText::tr("--wait takes a number of seconds (0 to 86400)");
 }
 
-QString tryHelp(const char *command)
-{
-    return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
-}
-
 // What `quorvel replace` or `quorvel apply` is asked to do, its arguments checked.
 struct ReplaceCommand
 {
@@ -74,6 +64,7 @@ struct ReplaceCommand
     bool dryRun = false; // also with diff
     bool diff = false;
     bool sync = true;
+    bool journal = true;
     FileForm form = FileForm::Rewritten;
     qint64 waitMs = InUseWait().limitMs;
     QString previewTo = {};               // where a preview's plan goes ("-": standard output), if anywhere
@@ -150,8 +141,12 @@ struct ReplaceArguments
     const QCommandLineOption noSync{
         QStringLiteral("no-sync"),
         CommandLineText::tr(
-            "Do not wait until written files are on disk (for scratch trees: faster, but a power "
-            "cut soon after may leave them old or empty).")};
+            "Do not wait until written files and the undo journal are on disk (for scratch trees: "
+            "faster, but a power cut soon after may leave them old or empty).")};
+    const QCommandLineOption noJournal{
+        QStringLiteral("no-journal"),
+        CommandLineText::tr("Keep no copy of the replaced files, so that the run cannot be undone "
+                            "(see quorvel undo).")};
 };
 
 ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
@@ -161,7 +156,7 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         "extension matches the mask; changed files are written as UTF-8 with a byte-order "
         "mark and CR LF line breaks."));
     parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
-                       recursive, dryRun, diff, preview, keepFormat, wait, noSync});
+                       recursive, dryRun, diff, preview, keepFormat, wait, noSync, noJournal});
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -392,6 +387,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
+        .journal = !parser.isSet(options.noJournal),
         .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
                 : form.isEmpty()                  ? FileForm::Kept
                                                   : FileForm::KeptOrUtf8,
@@ -409,7 +405,7 @@ std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const
     parser.setApplicationDescription(CommandLineText::tr(
         "Writes what the plan of a preview (made by quorvel replace) says, and nothing else: a file "
         "that changed since it was previewed is left as it is and named."));
-    parser.addOptions({options.help, options.version, options.wait, options.noSync});
+    parser.addOptions({options.help, options.version, options.wait, options.noSync, options.noJournal});
     parser.addPositionalArgument(CommandLineText::tr("PLAN"),
                                  CommandLineText::tr("The plan to apply (\"-\": standard input)."));
     const auto error = [&](const QString &problem) { return usageError(io, problem, "quorvel apply"); };
@@ -436,6 +432,7 @@ std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const
         return error(CommandLineText::tr("the plan \"%1\" is not usable: %2").arg(name, *problem));
     return ReplaceCommand{
         .sync = !parser.isSet(options.noSync),
+        .journal = !parser.isSet(options.noJournal),
         .waitMs = *wait,
         .plan = std::move(std::get<ReplacePlan>(plan)),
     };
@@ -485,6 +482,8 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
                        << Qt::flush;
             },
     };
+    if (command.journal)
+        options.journal = UserJournal();
     if (progress.active())
         options.progress = [&](const RunProgress &done) { progress.update(done); };
     if (command.diff || !command.previewTo.isEmpty()) {
@@ -633,6 +632,7 @@ int runApply(const QStringList &arguments, const CommandLineIo &io)
 bool IsCommand(const QString &firstArgument)
 {
     return firstArgument == QLatin1String("replace") || firstArgument == QLatin1String("apply") ||
+           firstArgument == QLatin1String("undo") || firstArgument == QLatin1String("history") ||
            firstArgument.startsWith(u'-');
 }
 
@@ -644,6 +644,11 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         rest.removeAt(1);
         return command == QLatin1String("apply") ? runApply(rest, io) : runReplace(rest, io);
     }
+    if (command == QLatin1String("undo") || command == QLatin1String("history")) {
+        QStringList rest = arguments;
+        rest.removeAt(1);
+        return command == QLatin1String("undo") ? RunUndoCommand(rest, io) : RunHistoryCommand(rest, io);
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out
             << CommandLineText::tr(
@@ -652,6 +657,9 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
                    "--help)\n"
                    "       quorvel apply PLAN          write what a preview's plan says (see quorvel apply "
                    "--help)\n"
+                   "       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo "
+                   "--help)\n"
+                   "       quorvel history             list the runs that can be undone\n"
                    "       quorvel --version           show the version\n")
             << Qt::flush;
         return ExitSuccess;

@@ -1,5 +1,6 @@
 #include "app/commandline/PlanFile.h"
 
+#include "app/commandline/CommandLineText.h"
 #include "platform/system/Paths.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,6 @@
 #include <optional>
 
 namespace {
-
-// The command line's words (the same translators' context as the rest of it).
-struct CommandLineText
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
-};
 
 constexpr int version = 1;
 

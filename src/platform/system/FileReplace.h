@@ -2,8 +2,21 @@
 
 #include "platform/system/FileSystem.h"
 
+#include <QList>
 #include <functional>
 #include <memory>
+#include <utility>
+
+// What a file is besides its content, as a replacement keeps it.
+struct FileMetadata
+{
+    FileIdentity identity;
+    quint32 mode = 0; // permission bits and file type
+    quint32 owner = 0;
+    quint32 group = 0;
+    quint64 links = 0;
+    QList<std::pair<QByteArray, QByteArray>> attributes; // extended attributes: name, value
+};
 
 // Replaces the content of one file so that no reader ever sees it half-written and no other
 // program loses what it writes, in steps that let the job check the file between them and let
@@ -48,6 +61,10 @@ public:
     // The locked file's content and state (Done or Failed).
     FileResult<FileContent> read() const;
 
+    // The locked file's content a piece at a time (take says false to stop there), and what it is
+    // besides (Done or Failed).
+    FileResult<FileMetadata> readPieces(const std::function<bool(QByteArrayView piece)> &take) const;
+
     // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).
     FileResult<> stage(QByteArrayView bytes);
 
@@ -89,6 +106,8 @@ public:
     // Remembers the file system target, the file at path, is on; a folder whose file system cannot
     // be told is flushed on its own.
     void add(const ReplaceTarget &target, const QString &path);
+    // Remembers the file system of the folder at path.
+    void addFolder(const QString &path);
     // Flushes every file system remembered and forgets them: Done, or Failed with the folder of the
     // first file system that failed (of a file added with it).
     FileResult<QString> sync();

@@ -463,6 +463,47 @@ FileResult<FileContent> ReplaceTarget::read() const
     return {FileStatus::Done, {std::move(bytes), identityOf(status)}};
 }
 
+FileResult<FileMetadata>
+ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+{
+    const auto failed = [](int error) -> FileResult<FileMetadata> {
+        return {FileStatus::Failed, {}, systemError(error)};
+    };
+    struct stat status;
+    if (::fstat(d->file.fd, &status) != 0)
+        return failed(errno);
+    FileMetadata metadata{identityOf(status), status.st_mode,  status.st_uid,
+                          status.st_gid,      status.st_nlink, {}};
+    QByteArray names;
+    if (const ssize_t size = ::flistxattr(d->file.fd, nullptr, 0); size > 0) {
+        names.resize(size);
+        if (::flistxattr(d->file.fd, names.data(), size_t(size)) != size)
+            return failed(errno);
+    } else if (size < 0 && errno != ENOTSUP) {
+        return failed(errno);
+    }
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t size = ::fgetxattr(d->file.fd, name.constData(), nullptr, 0);
+        QByteArray value(qMax<ssize_t>(size, 0), Qt::Uninitialized);
+        if (size < 0 || ::fgetxattr(d->file.fd, name.constData(), value.data(), size_t(size)) != size)
+            return failed(errno);
+        metadata.attributes.append({name, value});
+    }
+    constexpr qint64 pieceSize = qint64(1) << 20;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    for (qint64 offset = 0;;) {
+        const qint64 got = readAt(d->file.fd, piece.data(), pieceSize, offset);
+        if (got < 0)
+            return failed(errno);
+        if (got == 0 || !take(QByteArrayView(piece.constData(), got)) || got < pieceSize)
+            break;
+        offset += got;
+    }
+    return {FileStatus::Done, metadata};
+}
+
 FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 {
     d->dropStaged();
@@ -530,6 +571,20 @@ void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
         return;
     State::FileSystem fileSystem{Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)),
                                  path.left(qMax(1, path.lastIndexOf(u'/')))};
+    if (known)
+        d->fileSystems[status.st_dev] = std::move(fileSystem);
+    else
+        d->unknown.push_back(std::move(fileSystem));
+}
+
+void FileSystemSync::addFolder(const QString &path)
+{
+    Descriptor folder(::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat status;
+    const bool known = folder.isOpen() && ::fstat(folder.fd, &status) == 0;
+    if (known && d->fileSystems.contains(status.st_dev))
+        return;
+    State::FileSystem fileSystem{std::move(folder), path};
     if (known)
         d->fileSystems[status.st_dev] = std::move(fileSystem);
     else

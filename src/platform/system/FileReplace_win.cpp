@@ -55,6 +55,25 @@ FileResult<FileContent> ReplaceTarget::read() const
     return readFile(d->path);
 }
 
+// Only the content and identity: the owner, access lists and links are the system's business here.
+FileResult<FileMetadata>
+ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+{
+    const std::optional<FileIdentity> identity = fileIdentity(d->path);
+    QFile file(d->path);
+    if (!identity || !file.open(QIODevice::ReadOnly))
+        return {FileStatus::Failed, {}, {file.errorString()}};
+    FileMetadata metadata{*identity, quint32(file.permissions()), 0, 0, 1, {}};
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+            return {FileStatus::Failed, {}, {file.errorString()}};
+        if (!take(piece))
+            break;
+    }
+    return {FileStatus::Done, metadata};
+}
+
 FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 {
     const std::optional<FileIdentity> identity = fileIdentity(d->path);
@@ -100,6 +119,8 @@ FileSystemSync::FileSystemSync() = default;
 FileSystemSync::~FileSystemSync() = default;
 
 void FileSystemSync::add(const ReplaceTarget &, const QString &) {}
+
+void FileSystemSync::addFolder(const QString &) {}
 
 FileResult<QString> FileSystemSync::sync()
 {

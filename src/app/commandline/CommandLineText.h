@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// Words follow the user's language: help, errors, warnings, progress and the summary. What a script
+// takes as data stays as it is: paths, the diff, option names, exit statuses and the version line.
+// (LANGUAGE=en gives the English words whatever the locale.)
+struct CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
+
+inline QString tryHelp(const char *command)
+{
+    return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
+}

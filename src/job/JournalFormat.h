@@ -1,0 +1,69 @@
+#pragma once
+
+#include "job/FileReplacer.h"
+#include "platform/system/FileReplace.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// How the undo journal lies on disk. Each run has a folder named <UTC time>-<id>, so that runs sort
+// by time and the short id names one; in it:
+//   run            the run's facts, written when it begins
+//   NNNNNNN.orig   the original content of the file at index NNNNNNN of the run, zlib-compressed
+//   NNNNNNN.entry  what that file was and what was written over it, written after its .orig
+//   done           the run's outcome, when it came to its end
+//   undone         written when the run was undone
+// Records are lines of a key and a percent-encoded value, and count only with their last line
+// ("end"): one cut short by a crash is no record at all.
+
+struct RunFacts
+{
+    QDateTime time; // UTC
+    QString find;
+    QString with;
+    bool caseSensitive = false;
+    FileForm form = FileForm::Rewritten;
+    qsizetype files = 0; // in the run's list
+
+    QByteArray encode() const;
+    static std::optional<RunFacts> decode(const QByteArray &record);
+};
+
+struct RunOutcome
+{
+    qsizetype changed = 0;
+    qsizetype replacements = 0;
+
+    QByteArray encode() const;
+    static std::optional<RunOutcome> decode(const QByteArray &record);
+};
+
+// One replaced file: what it was as the run read it, and what the run wrote in its place.
+struct JournalEntry
+{
+    QString path;
+    FileMetadata original;
+    QByteArray writtenSha256;
+    qint64 writtenSize = 0;
+    qsizetype replacements = 0;
+
+    QByteArray encode() const;
+    static std::optional<JournalEntry> decode(const QByteArray &record);
+};
+
+namespace JournalNames {
+inline const QString facts = QStringLiteral("run");
+inline const QString outcome = QStringLiteral("done");
+inline const QString undone = QStringLiteral("undone");
+inline const QString entrySuffix = QStringLiteral(".entry");
+
+QString entry(qsizetype index);
+QString original(qsizetype index);
+// The original that goes with the entry named entryName.
+QString originalOf(const QString &entryName);
+QString runFolder(const QDateTime &time, const QString &id);
+// The id of a run folder's name; empty when the name is no run folder's.
+QString idOf(const QString &folderName);
+} // namespace JournalNames

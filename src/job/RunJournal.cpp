@@ -1,0 +1,149 @@
+#include "job/RunJournal.h"
+
+#include "job/JobText.h"
+#include "platform/system/Compression.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace {
+
+// Compressed output is written in pieces of about this size.
+constexpr qsizetype writePiece = 1 << 20;
+
+} // namespace
+
+RunJournal::RunJournal(const JournalSettings &settings, const RunFacts &facts)
+    : settings(settings), facts(facts)
+{
+}
+
+FileResult<> RunJournal::keep(qsizetype index, const QString &path, const ReplaceTarget &target,
+                              QByteArrayView written, qsizetype replacements)
+{
+    if (!run) {
+        if (FileResult<> begun = begin(); !begun.done())
+            return failed(begun);
+    }
+    // An entry read again replaces the old one, which goes first: an original without its entry
+    // is no entry.
+    const QString entryName = JournalNames::entry(index);
+    if (FileResult<> removed = run->remove(entryName); !removed.done())
+        return failed(removed);
+    FileResult<StateFolder::Writer> original = run->create(JournalNames::original(index));
+    if (!original.done())
+        return failed({original.status, {}, original.error});
+    Deflater deflater;
+    QByteArray out;
+    FileResult<> appended;
+    const FileResult<FileMetadata> read = target.readPieces([&](QByteArrayView piece) {
+        deflater.push(piece, out);
+        if (out.size() >= writePiece)
+            appended = original.value.append(std::exchange(out, {}));
+        return appended.done();
+    });
+    if (!read.done())
+        return {read.status, {}, read.error};
+    deflater.finish(out);
+    if (appended.done())
+        appended = original.value.append(out);
+    if (!appended.done())
+        return failed(appended);
+    const JournalEntry entry{path, read.value, QCryptographicHash::hash(written, QCryptographicHash::Sha256),
+                             written.size(), replacements};
+    FileResult<StateFolder::Writer> record = run->create(entryName);
+    if (!record.done())
+        return failed({record.status, {}, record.error});
+    return failed(record.value.append(entry.encode()));
+}
+
+void RunJournal::addTo(FileSystemSync &disk) const
+{
+    if (run)
+        disk.addFolder(run->path());
+}
+
+QString RunJournal::id() const
+{
+    return run ? JournalNames::idOf(name) : QString();
+}
+
+void RunJournal::finish(const RunOutcome &outcome)
+{
+    if (!run)
+        return;
+    // Nothing to undo; whatever cannot be removed is harmless, as undo finds the files as they were.
+    if (!swapped) {
+        (void)runs->removeFolder(name);
+        run.reset();
+        return;
+    }
+    // Only for history: undo goes by the entries alone.
+    if (FileResult<StateFolder::Writer> record = run->create(JournalNames::outcome); record.done())
+        (void)record.value.append(outcome.encode());
+}
+
+FileResult<> RunJournal::begin()
+{
+    StateFolder folder;
+    if (FileResult<> opened = folder.open(settings.folder, true); !opened.done())
+        return opened;
+    runs = std::move(folder);
+    PruneJournal(*runs, settings);
+    for (;;) {
+        name = JournalNames::runFolder(
+            facts.time,
+            QString::number(QRandomGenerator::global()->bounded(0x10000), 16).rightJustified(4, u'0'));
+        const QString id = JournalNames::idOf(name);
+        const FileResult<QStringList> present = runs->names(true);
+        if (!present.done())
+            return {present.status, {}, present.error};
+        if (std::none_of(present.value.begin(), present.value.end(),
+                         [&](const QString &other) { return JournalNames::idOf(other) == id; }))
+            break;
+    }
+    FileResult<StateFolder> made = runs->folder(name, true);
+    if (!made.done())
+        return {made.status, {}, made.error};
+    FileResult<StateFolder::Writer> record = made.value.create(JournalNames::facts);
+    FileResult<> written = {record.status, {}, record.error};
+    if (record.done())
+        written = record.value.append(facts.encode());
+    if (!written.done()) {
+        (void)runs->removeFolder(name);
+        return written;
+    }
+    run = std::move(made.value);
+    return {};
+}
+
+FileResult<> RunJournal::failed(const FileResult<> &failure) const
+{
+    if (failure.done())
+        return failure;
+    FileResult<> named = failure;
+    named.error.reason =
+        JobText::tr("%1 (undo journal in %2)").arg(failure.error.reason, run ? run->path() : settings.folder);
+    return named;
+}
+
+void PruneJournal(const StateFolder &runs, const JournalSettings &settings)
+{
+    const FileResult<QStringList> names = runs.names(true);
+    int kept = 1; // the run about to begin
+    qint64 bytes = 0;
+    bool full = false;
+    for (auto it = names.value.rbegin(); it != names.value.rend(); ++it) {
+        if (JournalNames::idOf(*it).isEmpty())
+            continue;
+        if (!full) {
+            const FileResult<StateFolder> run = runs.folder(*it, false);
+            bytes += run.done() ? run.value.diskBytes() : 0;
+            full = ++kept > settings.keepRuns || bytes > settings.keepBytes;
+        }
+        // A run that cannot be removed now is tried again at the next.
+        if (full)
+            (void)runs.removeFolder(*it);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "job/JournalFormat.h"
+#include "job/JournalSettings.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/StateFolder.h"
+
+#include <optional>
+
+// The journal a replacing run keeps so that it can be undone (see JournalFormat.h). It begins with
+// the first file kept, pruning older runs first; a run that kept none leaves nothing. Each file's
+// original is read from the locked file itself, a piece at a time, and compressed as it is read.
+// What is kept must be on disk before the file's new content takes its place: the run flushes the
+// journal's folder in the same pass as its staged files (addTo).
+class RunJournal
+{
+public:
+    RunJournal(const JournalSettings &settings, const RunFacts &facts);
+
+    // Keeps what the file at index of the run's list (at path, locked in target) holds now, before
+    // written (with its number of replacements) takes its place; again for a file read again. A
+    // failure names the journal's folder.
+    FileResult<> keep(qsizetype index, const QString &path, const ReplaceTarget &target,
+                      QByteArrayView written, qsizetype replacements);
+    // Adds the journal's folder to disk, once it is begun.
+    void addTo(FileSystemSync &disk) const;
+    // Called before a kept file's new content is put in its place.
+    void swapping() { swapped = true; }
+    // The run's id, once the journal is begun.
+    QString id() const;
+    // At the run's end: its outcome recorded, or the journal removed when no file reached its swap.
+    void finish(const RunOutcome &outcome);
+
+private:
+    FileResult<> begin();
+    FileResult<> failed(const FileResult<> &failure) const;
+
+    const JournalSettings settings;
+    const RunFacts facts;
+    std::optional<StateFolder> runs; // the folder of every run
+    std::optional<StateFolder> run;  // this run's, once begun
+    QString name;
+    bool swapped = false;
+};
+
+// Removes the oldest runs in runs until, with one run more, at most keepRuns are kept and the kept
+// ones take at most keepBytes.
+void PruneJournal(const StateFolder &runs, const JournalSettings &settings);

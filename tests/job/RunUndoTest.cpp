@@ -1,0 +1,231 @@
+#include "JournalFixture.h"
+
+#include <QRandomGenerator>
+#include <unistd.h>
+
+// Undo gives back what a run replaced, exactly, and nothing that changed since unless asked.
+
+namespace {
+
+using Outcome = UndoResult::Outcome;
+
+TEST_F(JournalTest, UndoGivesBackContentAndMetadata)
+{
+    const QString plain = write("plain.txt", "foo\n");
+    const QString limited = write("limited.txt", "a foo b\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(limited).constData(), 0640), 0);
+    const QString marked = write("marked.txt", bom + "foo");
+    ASSERT_EQ(::setxattr(QFile::encodeName(marked).constData(), "user.origin", "test", 4, 0), 0);
+    const QString linked = write("linked.txt", "foo linked\n");
+    ASSERT_EQ(::link(QFile::encodeName(linked).constData(), QFile::encodeName(path("other.dat")).constData()),
+              0);
+    const QString owned = write("owned.txt", "foo owned");
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chown(QFile::encodeName(owned).constData(), 65534, 65534), 0);
+    const QString large = write("large.txt", QByteArray(5 << 20, 'x') + "foo"); // read in its turn
+    const QStringList files = {plain, limited, marked, linked, owned, large, path("other.dat")};
+    std::map<QString, FileState> before;
+    for (const QString &file : files)
+        before[file] = FileState::of(file);
+
+    for (const bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "sync" : "no sync");
+        const ReplaceResult result = run("", files.mid(0, 6), {}, journaled("foo", "bar", sync));
+        ASSERT_EQ(ErrorText(result), QString());
+        ASSERT_EQ(result.changed, 6);
+        ASSERT_FALSE(result.journal.isEmpty());
+        EXPECT_NE(read("linked.txt"), before[linked].bytes);
+
+        const UndoResult undone = UndoRun(settings, {});
+        EXPECT_EQ(undone.outcome, Outcome::Done);
+        EXPECT_FALSE(undone.failure) << undone.failure->message().toStdString();
+        EXPECT_EQ(undone.run.id, result.journal);
+        EXPECT_TRUE(undone.run.undone);
+        EXPECT_EQ(undone.restored.size(), 6);
+        for (const QString &file : files)
+            EXPECT_EQ(FileState::of(file), before[file]) << file.toStdString();
+        struct stat one = {}, other = {};
+        ::stat(QFile::encodeName(linked).constData(), &one);
+        ::stat(QFile::encodeName(path("other.dat")).constData(), &other);
+        EXPECT_EQ(one.st_ino, other.st_ino) << "the hard link was broken";
+        EXPECT_EQ(entries().size(), 7) << "leftovers";
+    }
+    EXPECT_EQ(runs().size(), 2);
+    const FileResult<QList<JournalRun>> history = JournalRuns(settings);
+    ASSERT_EQ(history.value.size(), 2);
+    EXPECT_EQ(history.value[0].outcome.changed, 6);
+    EXPECT_EQ(history.value[0].outcome.replacements, 6);
+    EXPECT_EQ(history.value[0].facts.find, "foo");
+    EXPECT_TRUE(history.value[0].undone && history.value[1].undone);
+    EXPECT_FALSE(history.value[0].cutOff);
+}
+
+// After the run each file is edited, removed or left; undo restores only what still holds the
+// run's content, and force restores the edited ones too.
+TEST_F(JournalTest, UndoLeavesFilesChangedSinceUnlessForced)
+{
+    const QString kept = write("kept.txt", "foo kept\n");
+    const QString edited = write("edited.txt", "foo edited\n");
+    const QString gone = write("gone.txt", "foo gone\n");
+    const QString back = write("back.txt", "foo back\n");
+    const ReplaceResult result = run("", {kept, edited, gone, back}, {}, journaled("foo", "bar"));
+    ASSERT_EQ(result.changed, 4);
+    write("edited.txt", "mine now\n");
+    ASSERT_TRUE(QFile::remove(gone));
+    write("back.txt", "foo back\n"); // already as it was, by someone else
+
+    const UndoResult first = UndoRun(settings, {});
+    EXPECT_EQ(first.outcome, Outcome::Done);
+    EXPECT_FALSE(first.failure);
+    EXPECT_EQ(first.restored, QStringList{kept});
+    EXPECT_EQ(first.changed, QStringList{edited});
+    EXPECT_EQ(first.gone, QStringList{gone});
+    EXPECT_EQ(first.original, QStringList{back});
+    EXPECT_FALSE(first.run.undone);
+    EXPECT_EQ(read("kept.txt"), "foo kept\n");
+    EXPECT_EQ(read("edited.txt"), "mine now\n");
+    EXPECT_FALSE(QFile::exists(gone));
+
+    const UndoResult forced = UndoRun(settings, {.run = result.journal, .force = true});
+    EXPECT_EQ(forced.changed, QStringList{edited});
+    EXPECT_EQ(forced.restored, QStringList{edited});
+    EXPECT_EQ(forced.original, QStringList({kept, back}));
+    EXPECT_TRUE(forced.run.undone);
+    EXPECT_EQ(read("edited.txt"), "foo edited\n");
+    EXPECT_FALSE(QFile::exists(gone));
+
+    EXPECT_EQ(UndoRun(settings, {.run = result.journal}).outcome, Outcome::AlreadyUndone);
+    EXPECT_EQ(UndoRun(settings, {}).outcome, Outcome::NoRun);
+    EXPECT_EQ(UndoRun(settings, {.run = "zzzz"}).outcome, Outcome::UnknownRun);
+}
+
+// Undo without a run named takes the newest not undone, so that undoing again goes back in time;
+// a later run's changes to a file make it changed since for the earlier one.
+TEST_F(JournalTest, UndoTakesRunsBackNewestFirst)
+{
+    const QString file = write("a.txt", "one\n");
+    const QString other = write("b.txt", "one\n");
+    run("", {file, other}, {}, journaled("one", "two"));
+    run("", {file}, {}, journaled("two", "three"));
+    EXPECT_EQ(read("a.txt"), bom + "three\r\n");
+    EXPECT_EQ(UndoRun(settings, {}).restored, QStringList{file});
+    EXPECT_EQ(read("a.txt"), bom + "two\r\n");
+    EXPECT_EQ(UndoRun(settings, {}).restored, QStringList({file, other}));
+    EXPECT_EQ(read("a.txt"), "one\n");
+    EXPECT_EQ(read("b.txt"), "one\n");
+}
+
+// Where a run keeps nothing, nothing is left; where keeping fails, the file is not touched.
+TEST_F(JournalTest, NoJournalWithoutAChangeAndNoChangeWithoutAJournal)
+{
+    const QString file = write("a.txt", "foo\n");
+    const struct
+    {
+        const char *what;
+        ReplaceOptions options;
+    } nothingKept[] = {
+        {"no match", journaled("absent", "x")},
+        {"dry run",
+         [this] {
+             ReplaceOptions options = journaled("foo", "bar");
+             options.dryRun = true;
+             return options;
+         }()},
+    };
+    for (const auto &c : nothingKept) {
+        SCOPED_TRACE(c.what);
+        run("", {file}, {}, c.options);
+        EXPECT_EQ(runs(), QStringList());
+        EXPECT_EQ(read("a.txt"), "foo\n");
+    }
+
+    // The journal's place is taken by a file.
+    QFile blocker(settings.folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const ReplaceResult result = run("", {file}, {}, journaled("foo", "bar"));
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->operation, FileFailure::Operation::Journal);
+    EXPECT_EQ(result.failure->path, file);
+    EXPECT_TRUE(result.failure->reason.contains(settings.folder)) << result.failure->reason.toStdString();
+    EXPECT_EQ(result.changed, 0);
+    EXPECT_EQ(read("a.txt"), "foo\n");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+// A file changed before its swap is read again; the journal keeps what was really replaced.
+TEST_F(JournalTest, AFileReadAgainIsKeptAsItWasReplaced)
+{
+    for (const bool atSwap : {false, true}) {
+        SCOPED_TRACE(atSwap ? "changed while its batch waited" : "changed before its check");
+        const QString a = write("a.txt", "foo\n");
+        const QString b = write("b.txt", "foo\n");
+        ReplaceOptions options = journaled("foo", "bar");
+        int calls = 0;
+        // Before b's check, a waits staged in the batch; before a's first check, nothing is staged.
+        options.beforeReplace = [&](const QString &file) {
+            if (file == (atSwap ? b : a) && calls++ == 0) {
+                QFile edit(a);
+                ASSERT_TRUE(edit.open(QIODevice::Append));
+                edit.write("late foo\n");
+            }
+        };
+        const ReplaceResult result = run("", {a, b}, {}, options);
+        ASSERT_EQ(ErrorText(result), QString());
+        EXPECT_EQ(read("a.txt"), bom + "bar\r\nlate bar\r\n");
+        const UndoResult undone = UndoRun(settings, {});
+        EXPECT_EQ(undone.restored, QStringList({a, b}));
+        EXPECT_EQ(read("a.txt"), "foo\nlate foo\n");
+    }
+}
+
+// Pruning comes when a run begins: the runs before it are kept newest first while, with the new
+// one, they are at most keepRuns and take at most keepBytes; a larger run is kept whole until the
+// next one begins.
+TEST_F(JournalTest, OlderRunsGiveWayToTheLimits)
+{
+    QRandomGenerator random(7);
+    QByteArray noise; // hardly compressible, so that the journal of a run over it is large
+    for (int i = 0; i < 300000; ++i)
+        noise += char('a' + random.bounded(26));
+    const struct
+    {
+        const char *what;
+        int keepRuns;
+        qint64 keepBytes;
+        QList<bool> largeRuns; // the runs made, in order: over the large file or the small one
+        QList<int> kept;       // which of them are kept afterwards, by their place
+    } cases[] = {
+        {"by count", 3, qint64(1) << 30, {false, false, false, false, false}, {2, 3, 4}},
+        {"by size", 20, 100 << 10, {false, true, false, false}, {2, 3}},
+        {"a large run kept whole", 20, 100 << 10, {false, false, true}, {0, 1, 2}},
+        {"until the next begins", 20, 100 << 10, {false, false, true, false}, {3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(settings.folder).removeRecursively();
+        settings.keepRuns = c.keepRuns;
+        settings.keepBytes = c.keepBytes;
+        const QString small = write("small.txt", "r0");
+        const QString large = write("large.txt", noise + "r0");
+        QStringList ids;
+        for (qsizetype i = 0; i < c.largeRuns.size(); ++i) {
+            // Each run changes r<i> into r<i+1> in both files, through the one it is given.
+            write(c.largeRuns[i] ? "large.txt" : "small.txt",
+                  (c.largeRuns[i] ? noise : QByteArray()) + "r" + QByteArray::number(i));
+            const ReplaceResult result = run("", {c.largeRuns[i] ? large : small}, {},
+                                             journaled(QString("r%1").arg(i), QString("r%1").arg(i + 1)));
+            ASSERT_EQ(result.changed, 1);
+            ids.append(result.journal);
+        }
+        QStringList expected;
+        for (const int place : c.kept)
+            expected.append(ids[place]);
+        QStringList found;
+        for (const JournalRun &kept : JournalRuns(settings).value)
+            found.append(kept.id);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+} // namespace
