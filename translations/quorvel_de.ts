@@ -420,7 +420,7 @@ Rückgabewert:
     </message>
     <message>
         <source>--preview &quot;%1&quot; is one of the files to check</source>
-        <translation>--preview "%1" ist eine der zu prüfenden Dateien</translation>
+        <translation>--preview &quot;%1&quot; ist eine der zu prüfenden Dateien</translation>
     </message>
     <message>
         <source>files[%1]: %2</source>
@@ -815,6 +815,34 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <source>Changed since the preview, so not written: %1. Previewed again below.</source>
         <translation>Seit der Vorschau geändert und daher nicht geschrieben: %1. Unten erneut in der Vorschau.</translation>
     </message>
+    <message>
+        <source>Undoing the run…</source>
+        <translation>Der Durchlauf wird rückgängig gemacht…</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: the run is no longer in the journal</source>
+        <translation>Nichts rückgängig zu machen: Der Durchlauf ist nicht mehr im Journal</translation>
+    </message>
+    <message>
+        <source>That run was undone already</source>
+        <translation>Dieser Durchlauf wurde schon rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undone: %1 restored</source>
+        <translation>Rückgängig gemacht: %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Changed since the run, left as it is: %1</source>
+        <translation>Seit dem Durchlauf geändert, unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>Gone since the run: %1</source>
+        <translation>Seit dem Durchlauf verschwunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 left as they are</source>
+        <translation>%1 unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -1039,6 +1067,14 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Nothing of this file would be written: all its occurrences are unticked, or it changed since the preview.</source>
         <translation>Von dieser Datei würde nichts geschrieben: Keine ihrer Fundstellen hat einen Haken, oder sie hat sich seit der Vorschau geändert.</translation>
+    </message>
+    <message>
+        <source>Restore them anyway</source>
+        <translation>Trotzdem wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo this run</source>
+        <translation>Diesen Durchlauf rückgängig machen</translation>
     </message>
 </context>
 </TS>

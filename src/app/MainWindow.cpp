@@ -49,6 +49,17 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
             NoticeLine()->SetNotice(WaitingNotice(file), file, false);
     });
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
+    connect(&FRun, &WindowRun::Undone, this, [this](const UndoResult &result) {
+        SetBusy(Busy::No);
+        FLastRun = DescribeUndo(result);
+        ShowLastRun();
+        if (FCloseAfterRun) {
+            close();
+            return;
+        }
+        if (result.failure)
+            ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
+    });
     connect(&FRun, &WindowRun::Gathered, this,
             [this](const QStringList &folders, const QList<SkippedPath> &unlisted) {
                 FolderList()->addItems(folders.mid(FolderList()->count()));
@@ -61,6 +72,11 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
             });
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TForm1::Preview);
+    // A text box takes Ctrl+Z for its own typing first.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
+        if (!FLastRun.ForceOffered)
+            UndoLastRun();
+    });
     connect(KeepFormBox(), &QCheckBox::toggled, this, [this](bool keep) {
         Utf8FallbackBox()->setEnabled(keep);
         Utf8FallbackCaption()->setEnabled(keep);
@@ -231,6 +247,15 @@ void TForm1::Preview()
     preview->show();
 }
 
+void TForm1::UndoLastRun(bool force)
+{
+    if (FRun.Running() || FLastRun.UndoableRun.isEmpty())
+        return;
+    SetBusy(Busy::Undoing);
+    NoticeLine()->SetNotice(UndoingNotice(), {}, false);
+    FRun.Undo(UserJournal(), {.run = FLastRun.UndoableRun, .force = force});
+}
+
 WindowRun::Request TForm1::RunRequest()
 {
     FRunFindText = FindBox()->text();
@@ -244,6 +269,7 @@ WindowRun::Request TForm1::RunRequest()
     request.options.replaceText = WithBox()->text();
     request.options.caseSensitive = CaseSensitiveBox()->isChecked();
     request.options.form = ChosenForm();
+    request.options.journal = UserJournal();
     request.options.beforeReplace = FBeforeReplace;
     return request;
 }
@@ -279,7 +305,7 @@ void TForm1::SetBusy(Busy busy)
          {static_cast<QWidget *>(Utf8FallbackBox()), static_cast<QWidget *>(Utf8FallbackCaption())})
         control->setEnabled(!running && KeepFormBox()->isChecked());
     const bool stoppable = busy == Busy::Replacing;
-    ReplaceButton()->setEnabled(busy != Busy::Gathering);
+    ReplaceButton()->setEnabled(busy == Busy::No || stoppable);
     PreviewButton()->setEnabled(!running);
     ReplaceButton()->SetText(stoppable ? WindowText::tr("Stop") : WindowText::tr("Replace"));
     ReplaceButton()->SetIcon(stoppable ? CButtonIcon::cicNone : CButtonIcon::cicStart);
@@ -330,5 +356,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 QDialog *TForm1::ShowRunDetails()
 {
-    return NoticeLine()->HasDetails() ? OpenRunDetails(this, FLastRun) : nullptr;
+    return NoticeLine()->HasDetails()
+               ? OpenRunDetails(this, FLastRun, [this](bool force) { UndoLastRun(force); })
+               : nullptr;
 }

@@ -133,6 +133,10 @@ public:
     void CButton1Click(QObject *Sender);
     // Opens a preview of what Replace would do (also Ctrl+P and F5); nothing while a run goes on.
     void Preview();
+    // Takes the run the notice tells of back from the journal (also Ctrl+Z where no text box takes
+    // it, and the notice's details), restoring files changed since with force; nothing while a run
+    // goes on or when there is no such run.
+    void UndoLastRun(bool force = false);
     // Folders and files named on the command line or dropped on a list: the folders go to the folder
     // list as AddFolders adds them (sub-folders too when the recursive box is ticked), the files to the
     // file list as AddFiles does. Paths that are neither are passed over.
@@ -186,6 +190,7 @@ private:
         No,
         Replacing, // Replace stops it
         Gathering, // the sub-folders of added folders; nothing stops it
+        Undoing,   // nothing stops it
     };
     // The controls that would change the work: disabled while it goes on, so their input is dropped.
     void SetBusy(Busy busy);

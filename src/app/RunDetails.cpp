@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ QListWidget *MakeList(QWidget *parent, const QStringList &lines, const QIcon &ic
 
 } // namespace
 
-QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice)
+QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice, std::function<void(bool force)> undo)
 {
     auto *dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +50,16 @@ QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    if (undo && !notice.UndoableRun.isEmpty()) {
+        const bool force = notice.ForceOffered;
+        QPushButton *button = buttons->addButton(force ? WindowText::tr("Restore them anyway")
+                                                       : WindowText::tr("Undo this run"),
+                                                 QDialogButtonBox::ActionRole);
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, undo = std::move(undo), force] {
+            dialog->accept();
+            undo(force);
+        });
+    }
     layout->addWidget(buttons);
     dialog->open();
     return dialog;

@@ -179,6 +179,11 @@ QString SubFolderNotice()
     return NoticeText::tr("Gathering the sub-folders…");
 }
 
+QString UndoingNotice()
+{
+    return NoticeText::tr("Undoing the run…");
+}
+
 QString StoppingNotice()
 {
     return NoticeText::tr("Stopping after this file…");
@@ -229,6 +234,8 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
     RunNotice notice{
         Outcome(result, findText), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
     notice.Summary = notice.Outcome;
+    if (!result.changedFiles.isEmpty())
+        notice.UndoableRun = result.journal;
     // The outcome already says that an error stopped the run, and the brief warning counts the
     // folders left unsearched; every other line is a warning of its own.
     const qsizetype warnings = skipped.size() - gaps.unscannedFolders.size() + masks.size();
@@ -240,6 +247,52 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
         notice.Summary = QStringLiteral("\u26A0 %1 \u00B7 %2").arg(BriefOutcome(result), brief);
         if (warnings > 1)
             notice.Summary += QStringLiteral(" (+%1)").arg(Number(warnings - 1));
+    }
+    return notice;
+}
+
+RunNotice DescribeUndo(const UndoResult &result)
+{
+    RunNotice notice;
+    switch (result.outcome) {
+    case UndoResult::Outcome::NoRun:
+    case UndoResult::Outcome::UnknownRun:
+        notice.Outcome = NoticeText::tr("Nothing to undo: the run is no longer in the journal");
+        break;
+    case UndoResult::Outcome::AlreadyUndone:
+        notice.Outcome = NoticeText::tr("That run was undone already");
+        break;
+    case UndoResult::Outcome::Done:
+        notice.Outcome =
+            NoticeText::tr("Undone: %1 restored")
+                .arg(Count(result.restored.size(), NoticeText::tr("file"), NoticeText::tr("files")));
+        break;
+    }
+    // Files changed since the run that were restored all the same (by force) are among both.
+    QStringList left;
+    for (const QString &file : result.changed) {
+        if (!result.restored.contains(file))
+            left << file;
+    }
+    notice.Warnings = FailureLines(result.failure);
+    for (const QString &file : left)
+        notice.Warnings << NoticeText::tr("Changed since the run, left as it is: %1").arg(file);
+    for (const QString &file : result.gone)
+        notice.Warnings << NoticeText::tr("Gone since the run: %1").arg(file);
+    notice.ChangedFiles = result.restored;
+    notice.Summary = notice.Outcome;
+    if (!left.isEmpty() || !result.gone.isEmpty()) {
+        notice.Summary =
+            QStringLiteral("\u26A0 %1 \u00B7 %2")
+                .arg(notice.Outcome,
+                     NoticeText::tr("%1 left as they are").arg(Number(left.size() + result.gone.size())));
+    }
+    if (result.failure)
+        notice.Summary = QStringLiteral("\u26A0 ") + result.failure->message();
+    // Files changed since are only restored when asked again, by force.
+    if (!result.failure && !left.isEmpty()) {
+        notice.UndoableRun = result.run.id;
+        notice.ForceOffered = true;
     }
     return notice;
 }

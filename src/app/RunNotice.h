@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/ReplaceJob.h"
+#include "job/RunUndo.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ QString ProgressNotice(const RunProgress &progress);
 QString GatheringNotice();
 // While the sub-folders of added folders are gathered.
 QString SubFolderNotice();
+// While a run is taken back.
+QString UndoingNotice();
 // Between a request to stop and the run's end at the next file.
 QString StoppingNotice();
 // While the run waits for a file that another program holds.
@@ -46,10 +49,18 @@ struct RunNotice
     // What the label's one short line holds: the outcome, or with warnings a mark, the outcome in
     // brief and the first warning in brief: "⚠ 2 of 3 changed · no folder "old" (+1)".
     QString Summary;
+    // The journal's id of the run it tells of while that run can be undone; empty otherwise.
+    QString UndoableRun = {};
+    // The run was undone but for files changed since, which undoing it by force would restore too.
+    bool ForceOffered = false;
 
     // The outcome and every warning, one a line.
     QString FullText() const;
 };
+
+// The notice for an undo of a run: the files restored, and those left as they were (changed or
+// gone since the run).
+RunNotice DescribeUndo(const UndoResult &result);
 
 // The notice for folders and files named at the start that were not there.
 RunNotice DescribeMissingPaths(const QStringList &paths);

@@ -29,6 +29,14 @@ void WindowRun::Gather(QStringList folders, QStringList picked)
         });
 }
 
+void WindowRun::Undo(JournalSettings journal, UndoRequest request)
+{
+    Launch([this, journal = std::move(journal), request = std::move(request)]() -> std::function<void()> {
+        UndoResult result = UndoRun(journal, request);
+        return [this, result = std::move(result)] { emit Undone(result); };
+    });
+}
+
 void WindowRun::Launch(std::function<std::function<void()>()> work)
 {
     Q_ASSERT(!FThread);

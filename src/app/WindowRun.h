@@ -2,6 +2,7 @@
 
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "job/RunUndo.h"
 
 #include <QObject>
 #include <QThread>
@@ -11,9 +12,9 @@
 #include <optional>
 
 // The window's long work, off the window's thread, so that the window keeps painting and answering:
-// a replacement run (the job gathers the files and replaces in them), or gathering the sub-folders
-// of added folders. One at a time. The job is the window's and is used by nothing else while the
-// run lasts.
+// a replacement run (the job gathers the files and replaces in them), gathering the sub-folders
+// of added folders, or taking a run back. One at a time. The job is the window's and is used by nothing else
+// while the run lasts.
 //
 //   run.Start(job, {.maskText = mask, .files = files, .folders = folders, .options = options});
 //   connect(&run, &WindowRun::Progress, ...);   // the window's thread, paced
@@ -55,6 +56,8 @@ public:
     // large tree: Gathered brings folders with the picked ones and their sub-folders appended, and
     // the folders whose sub-folders could not be listed.
     void Gather(QStringList folders, QStringList picked);
+    // Takes a run back from the journal (UndoRun); Undone brings the result. Nothing stops it.
+    void Undo(JournalSettings journal, UndoRequest request);
     // Ends the run between files: the files done stay done, the others are not touched.
     void Stop() { FStopRequested = true; }
     bool Running() const { return FThread != nullptr; }
@@ -68,6 +71,7 @@ signals:
     void Waiting(const QString &file);
     void Finished(const WindowRun::Outcome &outcome);
     void Gathered(const QStringList &folders, const QList<SkippedPath> &unlisted);
+    void Undone(const UndoResult &result);
 
 private:
     // Runs work on a thread of its own; once that has ended, the window's thread calls what work

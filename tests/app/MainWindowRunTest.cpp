@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
@@ -441,6 +442,48 @@ TEST_F(HeldRunTest, ClosingTheWindowStopsTheRunThenCloses)
     AwaitRun();
     ExpectStoppedAfterTheFirstFile();
     EXPECT_FALSE(Form->isVisible());
+}
+
+// Ctrl+Z takes the last run back where no text box takes it for its own typing. A file changed
+// since the run is left as it is and named, until the details' "Restore them anyway".
+TEST_F(MainWindowRunTest, UndoTakesTheLastRunBack)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    Root.write(File("a.txt"), "foo\n");
+    Root.write(File("b.txt"), "foo foo\n");
+    Form->FileList()->addItems({File("a.txt"), File("b.txt")});
+    Type("foo", "bar");
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    ASSERT_EQ(Root.read(File("a.txt")), mark + "bar\r\n");
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+
+    Form->FindBox()->setFocus();
+    QTest::keyClick(Form->FindBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Form->Run().Running()) << "the search box undoes its typing, not the run";
+
+    Root.write(File("b.txt"), "mine\n");
+    Form->FileList()->setFocus();
+    QTest::keyClick(Form->FileList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Form->Run().Running());
+    EXPECT_FALSE(Form->FileList()->isEnabled()) << "nothing changes the lists while the run is taken back";
+    AwaitRun();
+    EXPECT_EQ(Root.read(File("a.txt")), "foo\n");
+    EXPECT_EQ(Root.read(File("b.txt")), "mine\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 Undone: 1 file restored \u00B7 1 left as they are");
+
+    QPointer<QDialog> details = Form->ShowRunDetails();
+    ASSERT_TRUE(details);
+    const QList<QPushButton *> buttons = details->findChildren<QPushButton *>();
+    const auto restore = std::find_if(buttons.begin(), buttons.end(),
+                                      [](QPushButton *b) { return b->text() == "Restore them anyway"; });
+    ASSERT_NE(restore, buttons.end());
+    (*restore)->click();
+    AwaitRun();
+    EXPECT_EQ(Root.read(File("b.txt")), "foo foo\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice().toStdString(), "Undone: 1 file restored");
+    EXPECT_EQ(Errors->Messages, QStringList());
 }
 
 } // namespace

@@ -14,6 +14,8 @@ unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QUORVEL_REGISTRY=$work/theme.ini
+# The runs' undo journal stays in the test's folder.
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 declare -A background=([1]="#F3F3F3" [0]="#202020") name=([1]=light [0]=dark)
 
 set_theme() { # 1 light, 0 dark

@@ -6,9 +6,11 @@
 #include "theme/ThemeManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QListWidget>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -51,6 +53,9 @@ class WindowTest : public ::testing::Test
 protected:
     WindowTest()
     {
+        // The runs' undo journal goes to a folder of the test's, not the user's.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(State.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(State.path() + "/config"));
         auto dialogs = std::make_unique<FakeDialogs>();
         Dialogs = dialogs.get();
         auto errors = std::make_unique<CapturedErrors>();
@@ -74,6 +79,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
+    QTemporaryDir State;
     MemoryRegistry Settings;
     FXThemeManager Theme{Settings};
     FakeDialogs *Dialogs;
