@@ -116,8 +116,6 @@ void PreviewModel::fetchMore(const QModelIndex &parent)
         if (details.stale || !details.error.isEmpty()) {
             file.problem = details.stale ? WindowText::tr("changed since its preview") : details.error;
             emit dataChanged(index(row, After), index(row, After));
-            if (details.stale)
-                emit StaleFound(file.planned.path);
             return;
         }
         if (details.lines.isEmpty())
@@ -131,11 +129,7 @@ void PreviewModel::fetchMore(const QModelIndex &parent)
 quint64 PreviewModel::RequestDiff(int row)
 {
     const quint64 ticket = ++FDiffTickets;
-    Load(row, [this, ticket](int row, const FileDetails &details) {
-        if (details.stale)
-            emit StaleFound(FFiles[size_t(row)].planned.path);
-        emit DiffReady(ticket, details.diff);
-    });
+    Load(row, [this, ticket](int, const FileDetails &details) { emit DiffReady(ticket, details.diff); });
     return ticket;
 }
 

@@ -61,8 +61,6 @@ signals:
     // The diff RequestDiff gave ticket for; empty when the file cannot be read or is no longer as
     // previewed.
     void DiffReady(quint64 ticket, const QString &diff);
-    // A file opened or diffed is no longer as previewed.
-    void StaleFound(const QString &path);
 
 private:
     struct FileEntry
