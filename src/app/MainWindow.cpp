@@ -49,17 +49,8 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
             NoticeLine()->SetNotice(WaitingNotice(file), file, false);
     });
     connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
-    connect(&FRun, &WindowRun::Undone, this, [this](const UndoResult &result) {
-        SetBusy(Busy::No);
-        FLastRun = DescribeUndo(result);
-        ShowLastRun();
-        if (FCloseAfterRun) {
-            close();
-            return;
-        }
-        if (result.failure)
-            ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
-    });
+    connect(&FRun, &WindowRun::Undone, this,
+            [this](const UndoResult &result) { ShowEnd(DescribeUndo(result), result.failure); });
     connect(&FRun, &WindowRun::Gathered, this,
             [this](const QStringList &folders, const QList<SkippedPath> &unlisted) {
                 FolderList()->addItems(folders.mid(FolderList()->count()));
@@ -322,16 +313,21 @@ void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
 
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
 {
-    SetBusy(Busy::No);
     const ReplaceResult &result = outcome.result;
-    FLastRun = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
+    ShowEnd(DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText), result.failure);
+}
+
+void TForm1::ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure)
+{
+    SetBusy(Busy::No);
+    FLastRun = std::move(notice);
     ShowLastRun();
     if (FCloseAfterRun) {
         close();
         return;
     }
-    if (result.failure)
-        ShowErrorBox(*FErrors, result.failure->message(), result.failure->details());
+    if (failure)
+        ShowErrorBox(*FErrors, failure->message(), failure->details());
 }
 
 void TForm1::ShowLastRun()

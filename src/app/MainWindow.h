@@ -200,6 +200,9 @@ private:
     FileForm ChosenForm() const;
     void ShowProgress(const RunProgress &progress, const QString &file);
     void ShowOutcome(const WindowRun::Outcome &outcome);
+    // A run or an undo ended: its notice shown, its failure in the error box, or the window closed
+    // when that was asked meanwhile.
+    void ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure);
     // The notice of the last run, or the hint at rest before the first.
     void ShowLastRun();
 
