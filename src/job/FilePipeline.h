@@ -1,12 +1,14 @@
 #pragma once
 
 #include "job/FileReplacer.h"
+#include "job/JournalFormat.h"
 #include "platform/system/FileSystem.h"
 
 #include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct PreparedFile
     FileIdentity identity;                   // the state it was read in (Done)
     FileChange change;                       // what it becomes (Done)
     QByteArray original;                     // the bytes read, kept only when the run previews its changes
+    std::optional<JournalCopy> copy;         // of a small changed file, when the run keeps a journal
 };
 
 // Prepares the files of a list on worker threads, a bounded number ahead of their turn, and hands

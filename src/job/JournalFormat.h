@@ -53,6 +53,13 @@ struct JournalEntry
     static std::optional<JournalEntry> decode(const QByteArray &record);
 };
 
+// What the journal keeps of a file's content, made where the bytes are at hand (see RunJournal::copy).
+struct JournalCopy
+{
+    QByteArray compressed;    // the content before the run
+    QByteArray writtenSha256; // of what the run writes in its place
+};
+
 namespace JournalNames {
 inline const QString facts = QStringLiteral("run");
 inline const QString outcome = QStringLiteral("done");

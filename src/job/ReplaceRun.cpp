@@ -11,6 +11,10 @@ namespace {
 // Files above this size are read only in their turn, so that no more than one is held at a time.
 constexpr qint64 largeFile = 4 << 20;
 
+// A changed file up to this size has its journal copy made by the worker that read it; a larger one
+// is read again in its turn, so that the copies waiting for their turn stay small.
+constexpr qint64 copiedAhead = 1 << 20;
+
 // Each thread keeps its read buffer from file to file up to this size, as fresh memory for every
 // file costs more in page faults than reading the file. A larger one goes with its file, so that the
 // buffers of two threads and a file's new content stay within twice the largest file and this much.
@@ -158,13 +162,15 @@ PreparedFile ReplaceRun::prepare(qsizetype index, ReadRequest request) const
             readWithIdentity();
         if (!unchanged && file.status == FileStatus::Done)
             file.change = changeOf(index, bytes);
+        if (file.change.changed && journal && bytes.size() <= copiedAhead)
+            file.copy = RunJournal::copy(bytes, file.change.bytes);
         // A copy: the thread's buffer is never shared with the thread that takes the file.
         if (file.change.changed && options.preview)
             file.original = QByteArray(bytes.constData(), bytes.size());
         if (bytes.capacity() > keptBuffer)
             bytes = QByteArray();
     } catch (const std::bad_alloc &) {
-        file = {FileStatus::Failed, {outOfMemory()}, {}, {}, {}};
+        file = {FileStatus::Failed, {outOfMemory()}, {}, {}, {}, {}};
     }
     return file;
 }
@@ -212,7 +218,7 @@ ReplaceRun::Step ReplaceRun::handle(qsizetype index, PreparedFile file)
     if (step.kind == Step::Go)
         step = stage(path, target, file.change);
     if (step.kind == Step::Go)
-        step = keep(index, target, file.change);
+        step = keep(index, target, file.change, file.copy);
     if (step.kind != Step::Go)
         return step;
     staged.push_back({index, std::move(target), file.identity, file.change.count, attempts});
@@ -298,6 +304,7 @@ ReplaceRun::Step ReplaceRun::reread(qsizetype index, ReplaceTarget &target, Prep
         return stopOn(read, Operation::Open, path);
     file.identity = read.value.identity;
     file.change = changeOf(index, read.value.bytes);
+    file.copy.reset(); // made of what was read before
     if (const Step step = refuse(path, file.change); step.kind != Step::Go)
         return step;
     if (!file.change.changed)
@@ -310,11 +317,12 @@ ReplaceRun::Step ReplaceRun::stage(const QString &path, ReplaceTarget &target, c
     return stopOn(target.stage(change.bytes), Operation::Write, path);
 }
 
-ReplaceRun::Step ReplaceRun::keep(qsizetype index, const ReplaceTarget &target, const FileChange &change)
+ReplaceRun::Step ReplaceRun::keep(qsizetype index, const ReplaceTarget &target, const FileChange &change,
+                                  const std::optional<JournalCopy> &made)
 {
     if (!journal)
         return {};
-    const FileResult<> kept = journal->keep(index, files[index], target, change.bytes, change.count);
+    const FileResult<> kept = journal->keep(index, files[index], target, change.bytes, change.count, made);
     if (kept.done())
         return {};
     return {Step::Stop, {{Operation::Journal, files[index], kept.error.reason}}};

@@ -71,7 +71,8 @@ private:
     Step reread(qsizetype index, ReplaceTarget &target, PreparedFile &file, bool mayWaitForRun);
     Step stage(const QString &path, ReplaceTarget &target, const FileChange &change);
     // Keeps the original of the file at index in the journal, if there is one.
-    Step keep(qsizetype index, const ReplaceTarget &target, const FileChange &change);
+    Step keep(qsizetype index, const ReplaceTarget &target, const FileChange &change,
+              const std::optional<JournalCopy> &made = {});
     Step commit(Staged &file);
     Step waitFor(const QString &path, Wait &wait);
     Step leave(const QString &path, const QString &why, bool missing = false);

@@ -1,7 +1,6 @@
 #include "job/RunJournal.h"
 
 #include "job/JobText.h"
-#include "platform/system/Compression.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -19,8 +18,19 @@ RunJournal::RunJournal(const JournalSettings &settings, const RunFacts &facts)
 {
 }
 
+JournalCopy RunJournal::copy(QByteArrayView original, QByteArrayView written)
+{
+    thread_local Deflater deflater;
+    JournalCopy made;
+    deflater.push(original, made.compressed);
+    deflater.finish(made.compressed);
+    made.writtenSha256 = QCryptographicHash::hash(written, QCryptographicHash::Sha256);
+    return made;
+}
+
 FileResult<> RunJournal::keep(qsizetype index, const QString &path, const ReplaceTarget &target,
-                              QByteArrayView written, qsizetype replacements)
+                              QByteArrayView written, qsizetype replacements,
+                              const std::optional<JournalCopy> &made)
 {
     if (!run) {
         if (FileResult<> begun = begin(); !begun.done())
@@ -34,23 +44,35 @@ FileResult<> RunJournal::keep(qsizetype index, const QString &path, const Replac
     FileResult<StateFolder::Writer> original = run->create(JournalNames::original(index));
     if (!original.done())
         return failed({original.status, {}, original.error});
-    Deflater deflater;
-    QByteArray out;
     FileResult<> appended;
-    const FileResult<FileMetadata> read = target.readPieces([&](QByteArrayView piece) {
-        deflater.push(piece, out);
-        if (out.size() >= writePiece)
-            appended = original.value.append(std::exchange(out, {}));
-        return appended.done();
-    });
+    const auto writeOut = [&] {
+        if (appended.done())
+            appended = original.value.append(compressed);
+        compressed.resize(0);
+    };
+    compressed.resize(0);
+    FileResult<FileMetadata> read;
+    if (made) {
+        read = target.metadata();
+        if (read.done())
+            appended = original.value.append(made->compressed);
+    } else {
+        read = target.readPieces([&](QByteArrayView piece) {
+            deflater.push(piece, compressed);
+            if (compressed.size() >= writePiece)
+                writeOut();
+            return appended.done();
+        });
+        deflater.finish(compressed); // also after a failure, so that the next file starts a stream of its own
+        writeOut();
+    }
     if (!read.done())
         return {read.status, {}, read.error};
-    deflater.finish(out);
-    if (appended.done())
-        appended = original.value.append(out);
     if (!appended.done())
         return failed(appended);
-    const JournalEntry entry{path, read.value, QCryptographicHash::hash(written, QCryptographicHash::Sha256),
+    const JournalEntry entry{path, read.value,
+                             made ? made->writtenSha256
+                                  : QCryptographicHash::hash(written, QCryptographicHash::Sha256),
                              written.size(), replacements};
     FileResult<StateFolder::Writer> record = run->create(entryName);
     if (!record.done())

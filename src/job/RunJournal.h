@@ -2,6 +2,7 @@
 
 #include "job/JournalFormat.h"
 #include "job/JournalSettings.h"
+#include "platform/system/Compression.h"
 #include "platform/system/FileReplace.h"
 #include "platform/system/StateFolder.h"
 
@@ -17,11 +18,16 @@ class RunJournal
 public:
     RunJournal(const JournalSettings &settings, const RunFacts &facts);
 
+    // What keep needs of a file's bytes before (original) and after (written): made on the thread
+    // that holds them, so that a run's workers share the cost; for small files only, as the copy
+    // is held until the file's turn.
+    static JournalCopy copy(QByteArrayView original, QByteArrayView written);
     // Keeps what the file at index of the run's list (at path, locked in target) holds now, before
-    // written (with its number of replacements) takes its place; again for a file read again. A
+    // written (with its number of replacements) takes its place; again for a file read again. made:
+    // copy() of exactly what the file holds, if at hand; otherwise it is read from the file. A
     // failure names the journal's folder.
     FileResult<> keep(qsizetype index, const QString &path, const ReplaceTarget &target,
-                      QByteArrayView written, qsizetype replacements);
+                      QByteArrayView written, qsizetype replacements, const std::optional<JournalCopy> &made);
     // Adds the journal's folder to disk, once it is begun.
     void addTo(FileSystemSync &disk) const;
     // Called before a kept file's new content is put in its place.
@@ -41,6 +47,10 @@ private:
     std::optional<StateFolder> run;  // this run's, once begun
     QString name;
     bool swapped = false;
+    // Kept from file to file, as most files are small and making these anew would cost more than
+    // compressing them.
+    Deflater deflater;
+    QByteArray compressed;
 };
 
 // Removes the oldest runs in runs until, with one run more, at most keepRuns are kept and the kept

@@ -31,7 +31,7 @@ TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)
     {
         FilePipeline pipeline(100000, [&](qsizetype) {
             ++calls;
-            return PreparedFile{FileStatus::Done, {}, {}, {}, {}};
+            return PreparedFile{FileStatus::Done, {}, {}, {}, {}, {}};
         });
         pipeline.take(0);
         pipeline.take(1);

@@ -21,8 +21,9 @@ TEST_F(JournalTest, UndoGivesBackContentAndMetadata)
               0);
     const QString owned = write("owned.txt", "foo owned");
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(owned).constData(), 65534, 65534), 0);
+    }
     const QString large = write("large.txt", QByteArray(5 << 20, 'x') + "foo"); // read in its turn
     const QStringList files = {plain, limited, marked, linked, owned, large, path("other.dat")};
     std::map<QString, FileState> before;

@@ -35,7 +35,7 @@ struct Deflater::State
 
 Deflater::Deflater() : d(std::make_unique<State>())
 {
-    if (deflateInit(&d->stream, Z_BEST_SPEED) != Z_OK)
+    if (deflateInit2(&d->stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_HUFFMAN_ONLY) != Z_OK)
         throw std::bad_alloc();
 }
 
@@ -56,6 +56,8 @@ void Deflater::push(QByteArrayView piece, QByteArray &out)
 void Deflater::finish(QByteArray &out)
 {
     drain(d->stream, {}, out, [this] { return deflate(&d->stream, Z_FINISH); });
+    // Cheaper than a new stream, whose memory would be taken and cleared again.
+    deflateReset(&d->stream);
 }
 
 struct Inflater::State

@@ -7,8 +7,9 @@
 // zlib streams taken a piece at a time, so that a large file never sits in memory whole in both
 // forms at once.
 
-// Compresses for speed rather than size: what it keeps is read back rarely, and compressing must
-// cost a run little.
+// Compresses for speed rather than size (Huffman coding alone, about twice as fast as zlib's fastest
+// level, for about half the size of text rather than a third): what it keeps is read back rarely,
+// and compressing must cost a run little.
 class Deflater
 {
 public:
@@ -19,7 +20,7 @@ public:
 
     // Appends to out what piece makes ready of the stream.
     void push(QByteArrayView piece, QByteArray &out);
-    // Appends the rest of the stream to out; the stream is then complete.
+    // Appends the rest of the stream to out; the stream is then complete, and push begins the next.
     void finish(QByteArray &out);
 
 private:

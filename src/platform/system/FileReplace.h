@@ -61,8 +61,9 @@ public:
     // The locked file's content and state (Done or Failed).
     FileResult<FileContent> read() const;
 
-    // The locked file's content a piece at a time (take says false to stop there), and what it is
-    // besides (Done or Failed).
+    // What the locked file is besides its content (Done or Failed).
+    FileResult<FileMetadata> metadata() const;
+    // The locked file's content a piece at a time (take says false to stop there), and metadata().
     FileResult<FileMetadata> readPieces(const std::function<bool(QByteArrayView piece)> &take) const;
 
     // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).

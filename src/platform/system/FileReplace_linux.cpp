@@ -463,8 +463,7 @@ FileResult<FileContent> ReplaceTarget::read() const
     return {FileStatus::Done, {std::move(bytes), identityOf(status)}};
 }
 
-FileResult<FileMetadata>
-ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+FileResult<FileMetadata> ReplaceTarget::metadata() const
 {
     const auto failed = [](int error) -> FileResult<FileMetadata> {
         return {FileStatus::Failed, {}, systemError(error)};
@@ -491,17 +490,27 @@ ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take)
             return failed(errno);
         metadata.attributes.append({name, value});
     }
-    constexpr qint64 pieceSize = qint64(1) << 20;
+    return {FileStatus::Done, metadata};
+}
+
+FileResult<FileMetadata>
+ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
+{
+    FileResult<FileMetadata> read = metadata();
+    if (!read.done())
+        return read;
+    // No larger than the file (and one byte, to see its end in one read), as most are small.
+    const qint64 pieceSize = qMin(read.value.identity.size + 1, qint64(1) << 20);
     QByteArray piece(pieceSize, Qt::Uninitialized);
     for (qint64 offset = 0;;) {
         const qint64 got = readAt(d->file.fd, piece.data(), pieceSize, offset);
         if (got < 0)
-            return failed(errno);
+            return {FileStatus::Failed, {}, systemError(errno)};
         if (got == 0 || !take(QByteArrayView(piece.constData(), got)) || got < pieceSize)
             break;
         offset += got;
     }
-    return {FileStatus::Done, metadata};
+    return read;
 }
 
 FileResult<> ReplaceTarget::stage(QByteArrayView bytes)

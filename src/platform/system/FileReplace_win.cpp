@@ -55,15 +55,22 @@ FileResult<FileContent> ReplaceTarget::read() const
     return readFile(d->path);
 }
 
-// Only the content and identity: the owner, access lists and links are the system's business here.
+// Only the identity and permissions: the owner, access lists and links are the system's business here.
+FileResult<FileMetadata> ReplaceTarget::metadata() const
+{
+    const std::optional<FileIdentity> identity = fileIdentity(d->path);
+    if (!identity)
+        return {FileStatus::Failed};
+    return {FileStatus::Done, {*identity, quint32(QFile::permissions(d->path)), 0, 0, 1, {}}};
+}
+
 FileResult<FileMetadata>
 ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take) const
 {
-    const std::optional<FileIdentity> identity = fileIdentity(d->path);
+    const FileResult<FileMetadata> read = metadata();
     QFile file(d->path);
-    if (!identity || !file.open(QIODevice::ReadOnly))
+    if (!read.done() || !file.open(QIODevice::ReadOnly))
         return {FileStatus::Failed, {}, {file.errorString()}};
-    FileMetadata metadata{*identity, quint32(file.permissions()), 0, 0, 1, {}};
     while (!file.atEnd()) {
         const QByteArray piece = file.read(1 << 20);
         if (piece.isEmpty() && file.error() != QFileDevice::NoError)
@@ -71,7 +78,7 @@ ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take)
         if (!take(piece))
             break;
     }
-    return {FileStatus::Done, metadata};
+    return read;
 }
 
 FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
