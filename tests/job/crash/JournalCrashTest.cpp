@@ -92,8 +92,9 @@ TEST_F(JournalCrashTest, ARunCutOffAtAnyStepIsUndoneToTheOriginalTree)
                 const UndoResult undone = UndoRun(settings, {});
                 EXPECT_FALSE(undone.failure) << undone.failure->message().toStdString();
                 EXPECT_TRUE(undone.changed.isEmpty() && undone.gone.isEmpty());
-                if (k > 1 || hook == Hook::BeforeSwap)
+                if (k > 1 || hook == Hook::BeforeSwap) {
                     EXPECT_EQ(undone.outcome, UndoResult::Outcome::Done);
+                }
                 expectOriginalTree();
             }
         }
