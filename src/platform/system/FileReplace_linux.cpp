@@ -68,33 +68,59 @@ int linkUnnamed(int fd, int folder, QByteArray &name)
     return -1;
 }
 
+// Calls get(buffer, size) into a buffer of a guessed size, so that the usual short answer takes one
+// call; when that is too small (ERANGE), asks the size with an empty buffer and tries again. The
+// answer's bytes in into; false with errno set on failure.
+template <typename Get> bool readSized(QByteArray &into, Get get)
+{
+    into.resize(256);
+    for (;;) {
+        const ssize_t size = get(into.data(), size_t(into.size()));
+        if (size >= 0) {
+            into.resize(size);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+        const ssize_t needed = get(nullptr, 0); // it may grow again before the next try
+        if (needed < 0)
+            return false;
+        into.resize(needed + 1);
+    }
+}
+
+// The names of fd's extended attributes, each ended by NUL; none where the file system has none.
+bool extendedAttributeNames(int fd, QByteArray &names)
+{
+    if (readSized(names, [fd](char *buffer, size_t size) { return ::flistxattr(fd, buffer, size); }))
+        return true;
+    names.clear();
+    return errno == ENOTSUP;
+}
+
+bool extendedAttribute(int fd, const QByteArray &name, QByteArray &value)
+{
+    return readSized(
+        value, [&](char *buffer, size_t size) { return ::fgetxattr(fd, name.constData(), buffer, size); });
+}
+
 // The extended attributes of "from" (access lists among them), set on "to" and no others.
 bool copyExtendedAttributes(int from, int to)
 {
-    const auto names = [](int fd, QByteArray &list) {
-        const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP;
-        list.resize(size);
-        return ::flistxattr(fd, list.data(), size_t(size)) == size;
-    };
     QByteArray wanted, present;
-    if (!names(from, wanted) || !names(to, present))
+    if (!extendedAttributeNames(from, wanted) || !extendedAttributeNames(to, present))
         return false;
     const QList<QByteArray> wantedNames = wanted.split('\0');
     for (const QByteArray &name : present.split('\0')) {
         if (!name.isEmpty() && !wantedNames.contains(name) && ::fremovexattr(to, name.constData()) != 0)
             return false;
     }
+    QByteArray value;
     for (const QByteArray &name : wantedNames) {
         if (name.isEmpty())
             continue;
-        const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
-        if (size < 0)
-            return false;
-        QByteArray value(size, Qt::Uninitialized);
-        if (::fgetxattr(from, name.constData(), value.data(), size_t(size)) != size ||
-            ::fsetxattr(to, name.constData(), value.constData(), size_t(size), 0) != 0)
+        if (!extendedAttribute(from, name, value) ||
+            ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
             return false;
     }
     return true;
@@ -474,19 +500,13 @@ FileResult<FileMetadata> ReplaceTarget::metadata() const
     FileMetadata metadata{identityOf(status), status.st_mode,  status.st_uid,
                           status.st_gid,      status.st_nlink, {}};
     QByteArray names;
-    if (const ssize_t size = ::flistxattr(d->file.fd, nullptr, 0); size > 0) {
-        names.resize(size);
-        if (::flistxattr(d->file.fd, names.data(), size_t(size)) != size)
-            return failed(errno);
-    } else if (size < 0 && errno != ENOTSUP) {
+    if (!extendedAttributeNames(d->file.fd, names))
         return failed(errno);
-    }
     for (const QByteArray &name : names.split('\0')) {
         if (name.isEmpty())
             continue;
-        const ssize_t size = ::fgetxattr(d->file.fd, name.constData(), nullptr, 0);
-        QByteArray value(qMax<ssize_t>(size, 0), Qt::Uninitialized);
-        if (size < 0 || ::fgetxattr(d->file.fd, name.constData(), value.data(), size_t(size)) != size)
+        QByteArray value;
+        if (!extendedAttribute(d->file.fd, name, value))
             return failed(errno);
         metadata.attributes.append({name, value});
     }

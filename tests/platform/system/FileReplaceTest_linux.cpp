@@ -80,6 +80,14 @@ TEST_F(FileReplaceTest, RenamesANewFileWithTheOldOnesAttributesOverIt)
     const QString file = make("f.txt", "old content");
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 02640), 0);
     ASSERT_EQ(::setxattr(QFile::encodeName(file).constData(), "user.note", "kept", 4, 0), 0);
+    // Names and a value longer than the first guess at their size, which is asked for again.
+    const QByteArray longValue(300, 'v');
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "user.a-rather-long-attribute-name-" + QByteArray::number(i);
+        ASSERT_EQ(::setxattr(QFile::encodeName(file).constData(), name.constData(), longValue.constData(),
+                             size_t(longValue.size()), 0),
+                  0);
+    }
     if (::geteuid() == 0) { // another owner, which root can give the new file
         ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
     }
@@ -96,6 +104,11 @@ TEST_F(FileReplaceTest, RenamesANewFileWithTheOldOnesAttributesOverIt)
     char value[16] = {};
     EXPECT_EQ(::getxattr(QFile::encodeName(file).constData(), "user.note", value, sizeof value), 4);
     EXPECT_STREQ(value, "kept");
+    QByteArray kept(2000, '\0');
+    EXPECT_EQ(::getxattr(QFile::encodeName(file).constData(), "user.a-rather-long-attribute-name-7",
+                         kept.data(), size_t(kept.size())),
+              longValue.size());
+    EXPECT_EQ(kept.left(longValue.size()), longValue);
     EXPECT_EQ(entries(), QStringList{"f.txt"});
 }
 
