@@ -58,7 +58,7 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
                 if (!unlisted.isEmpty())
                     FLastRun = DescribeUnlistedFolders(unlisted);
                 ShowLastRun();
-                if (FCloseAfterRun)
+                if (FRun.CloseAsked())
                     close();
             });
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)})
@@ -322,7 +322,7 @@ void TForm1::ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure
     SetBusy(Busy::No);
     FLastRun = std::move(notice);
     ShowLastRun();
-    if (FCloseAfterRun) {
+    if (FRun.CloseAsked()) {
         close();
         return;
     }
@@ -341,13 +341,11 @@ void TForm1::ShowLastRun()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!FRun.Running()) {
+    // Closing stops the run between files; the window closes once it has.
+    if (FRun.StopToClose())
+        event->ignore();
+    else
         FXForm::closeEvent(event);
-        return;
-    }
-    FCloseAfterRun = true;
-    FRun.Stop();
-    event->ignore();
 }
 
 QDialog *TForm1::ShowRunDetails()

@@ -217,7 +217,6 @@ private:
     QString FRunFindText, FRunMaskText; // the search text and masks of the run going on
     std::function<qint64()> FClock;
     std::function<void(const QString &path)> FBeforeReplace;
-    bool FCloseAfterRun = false;
     // Where the stored layout put each control that moves or grows with the window.
     QHash<const QWidget *, QRect> FStoredGeometry;
     // Declared after the job it runs, so that it ends first.

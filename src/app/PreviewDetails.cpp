@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -57,23 +58,48 @@ QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype
     return lines;
 }
 
-FileDetails LoadDetails(const ReplacePlan &plan, const PlannedFile &file)
+namespace {
+
+// The file's bytes when they are still those previewed; otherwise the details say why not.
+std::optional<QByteArray> ReadAsPreviewed(const PlannedFile &file, FileDetails &details)
 {
-    const FileResult<QByteArray> read = readFileContent(file.path);
+    FileResult<QByteArray> read = readFileContent(file.path);
     if (read.status == FileStatus::Missing)
-        return {.stale = true};
-    if (!read.done())
-        return {.error = read.error.reason};
-    if (QCryptographicHash::hash(read.value, QCryptographicHash::Sha256) != file.sha256)
-        return {.stale = true};
-    const FileReplacer replacer(plan.findText, plan.replaceText, !plan.caseSensitive, plan.form);
-    const FileOccurrences found = replacer.occurrences(read.value);
+        details.stale = true;
+    else if (!read.done())
+        details.error = read.error.reason;
+    else if (QCryptographicHash::hash(read.value, QCryptographicHash::Sha256) != file.sha256)
+        details.stale = true;
+    else
+        return std::move(read.value);
+    return std::nullopt;
+}
+
+FileReplacer ReplacerOf(const ReplacePlan &plan)
+{
+    return FileReplacer(plan.findText, plan.replaceText, !plan.caseSensitive, plan.form);
+}
+
+} // namespace
+
+FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file)
+{
     FileDetails details;
-    details.lines = OccurrenceLines(found.text, found.at, found.length, plan.replaceText);
-    const FileChange change = replacer.apply(read.value, file.leftOut);
-    if (change.changed) {
-        QTextStream out(&details.diff);
-        WriteUnifiedDiff(out, FileReplacer::preview(file.path, read.value, change.bytes), false);
+    if (const std::optional<QByteArray> bytes = ReadAsPreviewed(file, details)) {
+        const FileOccurrences found = ReplacerOf(plan).occurrences(*bytes);
+        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.replaceText);
+    }
+    return details;
+}
+
+FileDetails LoadDiff(const ReplacePlan &plan, const PlannedFile &file)
+{
+    FileDetails details;
+    if (const std::optional<QByteArray> bytes = ReadAsPreviewed(file, details)) {
+        if (const FileChange change = ReplacerOf(plan).apply(*bytes, file.leftOut); change.changed) {
+            QTextStream out(&details.diff);
+            WriteUnifiedDiff(out, FileReplacer::preview(file.path, *bytes, change.bytes), false);
+        }
     }
     return details;
 }

@@ -24,12 +24,14 @@ struct FileDetails
 {
     bool stale = false;               // the file is no longer as previewed: nothing else is given
     QString error = {};               // it could not be read (the system's reason)
-    QList<OccurrenceLine> lines = {}; // every occurrence, ticked or not
-    QString diff = {};                // the change with the occurrences left out kept as they are
+    QList<OccurrenceLine> lines = {}; // every occurrence, ticked or not (LoadOccurrenceLines)
+    QString diff = {};                // the change, occurrences left out kept as they are (LoadDiff)
 };
 
-// The details of file as plan replaces in it.
-FileDetails LoadDetails(const ReplacePlan &plan, const PlannedFile &file);
+// The occurrences of file as plan finds them, or its diff as plan replaces in it: each reads the
+// file again and makes only its own part.
+FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file);
+FileDetails LoadDiff(const ReplacePlan &plan, const PlannedFile &file);
 
 // The occurrence lines of text whose occurrences lie at at, each length units long.
 QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,

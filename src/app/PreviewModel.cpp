@@ -14,7 +14,8 @@ constexpr int readerThreads = 1;
 
 } // namespace
 
-PreviewModel::PreviewModel(const ReplacePlan &plan, QObject *parent) : QAbstractItemModel(parent), FPlan(plan)
+PreviewModel::PreviewModel(ReplacePlan plan, QObject *parent)
+    : QAbstractItemModel(parent), FPlan(std::move(plan))
 {
     FPlan.files.clear();
     FReaders.setMaxThreadCount(readerThreads);
@@ -33,8 +34,10 @@ void PreviewModel::AddFiles(const QList<FilePreview> &files)
         return;
     const int first = int(FFiles.size());
     beginInsertRows({}, first, first + int(files.size()) - 1);
-    for (const FilePreview &file : files)
-        FFiles.push_back({{file.path, file.sha256, file.count}, file.formChanges.join(QStringLiteral("; "))});
+    for (const FilePreview &file : files) {
+        FPlan.files.append({file.path, file.sha256, file.count});
+        FFiles.push_back({file.formChanges.join(QStringLiteral("; "))});
+    }
     endInsertRows();
     emit PlanChanged();
 }
@@ -42,19 +45,11 @@ void PreviewModel::AddFiles(const QList<FilePreview> &files)
 void PreviewModel::Clear()
 {
     beginResetModel();
+    FPlan.files.clear();
     FFiles.clear();
     ++FGeneration;
     endResetModel();
     emit PlanChanged();
-}
-
-ReplacePlan PreviewModel::Plan() const
-{
-    ReplacePlan plan = FPlan;
-    plan.files.reserve(qsizetype(FFiles.size()));
-    for (const FileEntry &file : FFiles)
-        plan.files.append(file.planned);
-    return plan;
 }
 
 int PreviewModel::FileRow(const QModelIndex &index)
@@ -110,7 +105,7 @@ void PreviewModel::fetchMore(const QModelIndex &parent)
     if (!canFetchMore(parent))
         return;
     FFiles[size_t(parent.row())].lines = FileEntry::Lines::Reading;
-    Load(parent.row(), [this](int row, const FileDetails &details) {
+    Load(parent.row(), LoadOccurrenceLines, [this](int row, const FileDetails &details) {
         FileEntry &file = FFiles[size_t(row)];
         file.lines = FileEntry::Lines::Read;
         if (details.stale || !details.error.isEmpty()) {
@@ -129,15 +124,18 @@ void PreviewModel::fetchMore(const QModelIndex &parent)
 quint64 PreviewModel::RequestDiff(int row)
 {
     const quint64 ticket = ++FDiffTickets;
-    Load(row, [this, ticket](int, const FileDetails &details) { emit DiffReady(ticket, details.diff); });
+    Load(row, LoadDiff,
+         [this, ticket](int, const FileDetails &details) { emit DiffReady(ticket, details.diff); });
     return ticket;
 }
 
-void PreviewModel::Load(int row, std::function<void(int row, const FileDetails &details)> done)
+void PreviewModel::Load(int row, Loader load, std::function<void(int row, const FileDetails &details)> done)
 {
-    FReaders.start([this, row, plan = FPlan, file = FFiles[size_t(row)].planned, generation = FGeneration,
-                    done = std::move(done)] {
-        const FileDetails details = LoadDetails(plan, file);
+    ReplacePlan texts = FPlan;
+    texts.files.clear(); // the loader needs only the texts, letter case and form
+    FReaders.start([this, row, load, texts = std::move(texts), file = FPlan.files[row],
+                    generation = FGeneration, done = std::move(done)] {
+        const FileDetails details = load(texts, file);
         QMetaObject::invokeMethod(
             this,
             [this, row, generation, details, done] {
@@ -148,11 +146,11 @@ void PreviewModel::Load(int row, std::function<void(int row, const FileDetails &
     });
 }
 
-Qt::CheckState PreviewModel::Ticks(const FileEntry &file) const
+Qt::CheckState PreviewModel::Ticks(const PlannedFile &file) const
 {
-    if (file.planned.leftOut.isEmpty())
+    if (file.leftOut.isEmpty())
         return Qt::Checked;
-    return file.planned.leftOut.size() >= file.planned.occurrences ? Qt::Unchecked : Qt::PartiallyChecked;
+    return file.leftOut.size() >= file.occurrences ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
 QVariant PreviewModel::data(const QModelIndex &index, int role) const
@@ -161,32 +159,32 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return {};
     if (index.internalId() == 0) {
         const FileEntry &file = FFiles[size_t(index.row())];
-        const qsizetype ticked = file.planned.occurrences - file.planned.leftOut.size();
+        const PlannedFile &planned = FPlan.files[index.row()];
         switch (index.column()) {
         case Where:
             if (role == Qt::CheckStateRole)
-                return Ticks(file);
+                return Ticks(planned);
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-                return file.planned.path;
+                return planned.path;
             return {};
         case Before:
             if (role != Qt::DisplayRole)
                 return {};
-            return TickedOccurrences(ticked, file.planned.occurrences);
+            return TickedOccurrences(planned.occurrences - planned.leftOut.size(), planned.occurrences);
         default:
             if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                 return file.problem.isEmpty() ? file.formChanges : file.problem;
             return {};
         }
     }
-    const FileEntry &file = FFiles[size_t(index.internalId() - 1)];
-    const OccurrenceLine &line = file.occurrences[index.row()];
+    const qsizetype row = qsizetype(index.internalId() - 1);
+    const OccurrenceLine &line = FFiles[size_t(row)].occurrences[index.row()];
+    const QList<qsizetype> &leftOut = FPlan.files[row].leftOut;
     switch (index.column()) {
     case Where:
         if (role == Qt::CheckStateRole)
-            return std::binary_search(file.planned.leftOut.begin(), file.planned.leftOut.end(), index.row())
-                       ? Qt::Unchecked
-                       : Qt::Checked;
+            return std::binary_search(leftOut.begin(), leftOut.end(), index.row()) ? Qt::Unchecked
+                                                                                   : Qt::Checked;
         if (role == Qt::DisplayRole)
             return WindowText::tr("line %1").arg(line.line);
         return {};
@@ -219,7 +217,7 @@ bool PreviewModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 void PreviewModel::Tick(int row, bool all)
 {
-    PlannedFile &planned = FFiles[size_t(row)].planned;
+    PlannedFile &planned = FPlan.files[row];
     planned.leftOut.clear();
     if (!all) {
         planned.leftOut.resize(planned.occurrences);
@@ -230,7 +228,7 @@ void PreviewModel::Tick(int row, bool all)
 
 void PreviewModel::TickOccurrence(int row, qsizetype ordinal, bool ticked)
 {
-    QList<qsizetype> &leftOut = FFiles[size_t(row)].planned.leftOut;
+    QList<qsizetype> &leftOut = FPlan.files[row].leftOut;
     const auto at = std::lower_bound(leftOut.begin(), leftOut.end(), ordinal);
     const bool isLeftOut = at != leftOut.end() && *at == ordinal;
     if (ticked == !isLeftOut)

@@ -29,14 +29,14 @@ public:
     static constexpr int ChangedStretchRole = Qt::UserRole + 1;
 
     // Files are planned as plan says (its texts, letter case and form); plan's own files are ignored.
-    explicit PreviewModel(const ReplacePlan &plan, QObject *parent = nullptr);
+    explicit PreviewModel(ReplacePlan plan, QObject *parent = nullptr);
     ~PreviewModel() override;
 
     // Appends files that would change, as a preview found them.
     void AddFiles(const QList<FilePreview> &files);
     void Clear();
     // What is ticked, as a plan: files with no ticked occurrence are in it too, with all left out.
-    ReplacePlan Plan() const;
+    const ReplacePlan &Plan() const { return FPlan; }
     // Asks for the diff of the file at row with its ticks as they are; DiffReady brings it with the
     // ticket this gives.
     quint64 RequestDiff(int row);
@@ -63,9 +63,9 @@ signals:
     void DiffReady(quint64 ticket, const QString &diff);
 
 private:
+    // What a file row shows besides its planned file (FPlan.files at the same row).
     struct FileEntry
     {
-        PlannedFile planned;
         QString formChanges;
         enum class Lines
         {
@@ -77,15 +77,17 @@ private:
         QString problem = {}; // why its occurrences cannot be shown
     };
 
-    Qt::CheckState Ticks(const FileEntry &file) const;
+    Qt::CheckState Ticks(const PlannedFile &file) const;
     void Tick(int row, bool all);
     void TickOccurrence(int row, qsizetype ordinal, bool ticked);
     void ChangedTicks(int row);
-    // Runs load on the model's thread and hands its result to done on the model's.
-    void Load(int row, std::function<void(int row, const FileDetails &details)> done);
+    // Reads the file at row as load says on the model's thread, and hands the result to done on the
+    // model's.
+    using Loader = FileDetails (*)(const ReplacePlan &plan, const PlannedFile &file);
+    void Load(int row, Loader load, std::function<void(int row, const FileDetails &details)> done);
 
-    ReplacePlan FPlan; // the texts, letter case and form; files are in FFiles
-    std::vector<FileEntry> FFiles;
+    ReplacePlan FPlan;
+    std::vector<FileEntry> FFiles; // a row each, as FPlan.files
     // Generation of the rows: a load started before Clear brings nothing.
     quint64 FGeneration = 0;
     quint64 FDiffTickets = 0;

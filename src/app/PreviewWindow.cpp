@@ -178,7 +178,7 @@ void PreviewWindow::Previewed(const WindowRun::Outcome &outcome)
 {
     TakeFound();
     SetBusy(Busy::No);
-    if (FCloseAfterRun) {
+    if (FRun.CloseAsked()) {
         close();
         return;
     }
@@ -209,7 +209,7 @@ void PreviewWindow::Replaced(const WindowRun::Outcome &outcome)
 {
     SetBusy(Busy::No);
     const QStringList stale = outcome.result.stale;
-    if (FCloseAfterRun || stale.isEmpty() || outcome.result.failure || outcome.result.interrupted)
+    if (FRun.CloseAsked() || stale.isEmpty() || outcome.result.failure || outcome.result.interrupted)
         close(); // deleted later, after the main window has told the outcome
     emit Applied(outcome);
     if (!isVisible())
@@ -235,7 +235,7 @@ void PreviewWindow::SetBusy(Busy busy)
 
 void PreviewWindow::ShowPlan()
 {
-    const ReplacePlan plan = FModel->Plan();
+    const ReplacePlan &plan = FModel->Plan();
     const qsizetype occurrences = plan.occurrences(), files = plan.filesWritten();
     FReplace->SetText(WindowText::tr("Replace %1").arg(OccurrencesInFiles(occurrences, files)));
     FReplace->setEnabled(FBusy == Busy::No && occurrences > 0);
@@ -247,12 +247,9 @@ void PreviewWindow::ShowPlan()
 
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
-    if (!FRun.Running()) {
-        FXForm::closeEvent(event);
-        return;
-    }
     // Closing stops the run between files; the window closes once it has.
-    FCloseAfterRun = true;
-    FRun.Stop();
-    event->ignore();
+    if (FRun.StopToClose())
+        event->ignore();
+    else
+        FXForm::closeEvent(event);
 }

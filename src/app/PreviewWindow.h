@@ -70,7 +70,6 @@ private:
     Busy FBusy = Busy::No;
     quint64 FDiffTicket = 0; // of the diff the selected file shows, or will
     QString FTold;           // what the status says before the plan, after files were found changed
-    bool FCloseAfterRun = false;
     // Files the run found, handed from its thread.
     QMutex FFoundLock;
     QList<FilePreview> FFound;

@@ -37,6 +37,15 @@ void WindowRun::Undo(JournalSettings journal, UndoRequest request)
     });
 }
 
+bool WindowRun::StopToClose()
+{
+    if (!Running())
+        return false;
+    FCloseAsked = true;
+    Stop();
+    return true;
+}
+
 void WindowRun::Launch(std::function<std::function<void()>()> work)
 {
     Q_ASSERT(!FThread);

@@ -61,6 +61,10 @@ public:
     // Ends the run between files: the files done stay done, the others are not touched.
     void Stop() { FStopRequested = true; }
     bool Running() const { return FThread != nullptr; }
+    // The window that started the work is asked to close: true while work goes on, which is then
+    // stopped, and the window is to close once it has ended (CloseAsked); false when nothing runs.
+    bool StopToClose();
+    bool CloseAsked() const { return FCloseAsked; }
     bool StopRequested() const { return FStopRequested; }
 
 signals:
@@ -84,4 +88,5 @@ private:
 
     std::unique_ptr<QThread> FThread;
     std::atomic_bool FStopRequested = false;
+    bool FCloseAsked = false;
 };
