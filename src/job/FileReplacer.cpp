@@ -2,6 +2,7 @@
 
 #include "job/JobText.h"
 #include "job/TextReplace.h"
+#include "platform/system/LargeMemory.h"
 #include "platform/system/TextCodec.h"
 
 #include <QtAlgorithms>
@@ -240,12 +241,13 @@ FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignore
     }
 }
 
-FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
+FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut,
+                               qint64 clearBefore) const
 {
     if (form != FileForm::Rewritten)
         return applyKeepingForm(bytes, leftOut);
     if (onBytes && leftOut.isEmpty()) {
-        if (auto change = applyToBytes(bytes))
+        if (auto change = applyToBytes(bytes, clearBefore))
             return unlessBinary(bytes, std::move(*change));
     }
     return applyByDecoding(bytes, leftOut);
@@ -386,7 +388,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     return change;
 }
 
-std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) const
+std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes, qint64 clearBefore) const
 {
     if (const std::optional<Utf16Order> order = utf16Mark(bytes)) {
         // Well-formed UTF-16 is handled as the same text in UTF-8, half its size, valid by making.
@@ -398,15 +400,16 @@ std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes) co
     const QByteArrayView body = withoutMark(bytes);
     const Utf8Check check = checkUtf8(body);
     if (check != Utf8Check::Invalid)
-        return applyToText(body, check);
+        return applyToText(body, check, qMax(qint64(0), clearBefore - (bytes.size() - body.size())));
     // Without a mark, bytes that are not UTF-8 are in the ANSI code page, in which an ASCII find
     // text without line breaks is found exactly where its bytes are.
     if (bytes.startsWith(utf8Mark) || !onRawBytes)
         return std::nullopt;
-    return applyToText(bytes, Utf8Check::Invalid);
+    return applyToText(bytes, Utf8Check::Invalid, clearBefore);
 }
 
-std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check) const
+std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check,
+                                                    qsizetype clearBefore) const
 {
     const bool fromAnsi = check == Utf8Check::Invalid;
     if (check == Utf8Check::Valid && holdsCaseTrap(text))
@@ -414,7 +417,8 @@ std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Che
     // Without a line break in find, an occurrence lies within one line, whose bytes rebuilding the
     // line breaks does not change: most files end here, and the others are rebuilt piece by piece
     // around the occurrences, without a whole copy of the text in between.
-    if (!findHasBreak && search(text, 0) < 0)
+    qsizetype found = search(text, clearBefore);
+    if (!findHasBreak && found < 0)
         return FileChange{};
     const bool endsWithBreak = text.isEmpty() || text.endsWith('\r') || text.endsWith('\n');
     bool asIs = !fromAnsi && linesEndWithCrLf(text);
@@ -425,6 +429,7 @@ std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Che
             rebuilt += "\r\n";
         text = rebuilt;
         asIs = true;
+        found = search(text, 0);
     }
     const auto append = [&](QByteArray &out, QByteArrayView piece) {
         if (asIs)
@@ -434,9 +439,10 @@ std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Che
     };
     FileChange change;
     change.bytes.reserve(utf8Mark.size() + text.size() + text.size() / 8);
+    preferLargePages(change.bytes.data(), change.bytes.capacity());
     change.bytes += utf8Mark;
     qsizetype from = 0;
-    for (qsizetype found; (found = search(text, from)) >= 0; from = found + findBytes.size()) {
+    for (; found >= 0; from = found + findBytes.size(), found = search(text, from)) {
         append(change.bytes, text.sliced(from, found - from));
         change.bytes += withBytes;
         change.changed = change.changed || text.sliced(found, findBytes.size()) != withBytes;
@@ -453,14 +459,52 @@ std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Che
 
 bool FileReplacer::mayChange(QByteArrayView bytes) const
 {
-    if (!onRawBytes || utf16Mark(bytes))
+    return Scan(*this).mayChange(bytes, 0, true);
+}
+
+FileReplacer::Scan::Scan(const FileReplacer &replacer) : replacer(replacer) {}
+
+qsizetype FileReplacer::Scan::overlap() const
+{
+    // Case traps are at most three bytes long; an unfinished UTF-8 sequence is at most four.
+    return qMax(replacer.findBytes.size() - 1, qsizetype(4));
+}
+
+bool FileReplacer::Scan::mayChange(QByteArrayView window, qint64 offset, bool last)
+{
+    if (!replacer.onRawBytes)
         return true;
-    if (search(bytes, 0) >= 0)
+    if (offset == 0) {
+        if (utf16Mark(window))
+            return true;
+        if (window.startsWith(utf8Mark))
+            utf8From = utf8Mark.size();
+    }
+    const qsizetype found = replacer.search(window, 0);
+    if (found >= 0) {
+        clear = offset + found;
         return true;
-    if (holdsCaseTrap(bytes))
+    }
+    clear = qMax(clear, offset + window.size() - (last ? 0 : replacer.findBytes.size() - 1));
+    if (replacer.holdsCaseTrap(window))
         return true;
-    // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not.
-    return bytes.startsWith(utf8Mark) && checkUtf8(bytes.sliced(utf8Mark.size())) == Utf8Check::Invalid;
+    // A UTF-8 mark promises UTF-8: bytes that break it stop the run, found or not. A sequence that
+    // the window may cut is checked with the next one.
+    if (utf8From < 0)
+        return false;
+    const qsizetype from = qsizetype(utf8From - offset);
+    qsizetype to = window.size();
+    if (!last) {
+        to = qMax(from, to - 4);
+        for (qsizetype i = window.size() - 1; i > to; --i) {
+            if ((quint8(window[i]) & 0xC0) != 0x80) {
+                to = i;
+                break;
+            }
+        }
+    }
+    utf8From = offset + to;
+    return checkUtf8(window.sliced(from, to - from)) == Utf8Check::Invalid;
 }
 
 bool FileReplacer::holdsCaseTrap(QByteArrayView text) const

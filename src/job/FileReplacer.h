@@ -70,7 +70,10 @@ public:
     // ANSI code page but an image, an archive or a program, which rewriting as text would break: it
     // comes back unchanged, as binary.
     // The occurrences whose ordinals are in leftOut (ascending; see ReplaceAll) stay as they are.
-    FileChange apply(const QByteArray &bytes, const QList<qsizetype> &leftOut = {}) const;
+    // clearBefore: no occurrence starts in the bytes before it, as a Scan found, so the search
+    // starts there.
+    FileChange apply(const QByteArray &bytes, const QList<qsizetype> &leftOut = {},
+                     qint64 clearBefore = 0) const;
 
     // The straightforward way: decode (strict UTF-8 after an optional mark, else by byte-order mark,
     // else the ANSI code page), end every line with CR LF, replace in UTF-16, encode; binary as apply. Bytes
@@ -89,6 +92,31 @@ public:
     // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
     bool mayChange(QByteArrayView bytes) const;
 
+    // mayChange over a file taken a piece at a time, so that a file of any size that cannot change
+    // costs one pass through memory that stays in the processor's cache. Each window repeats the
+    // last overlap() bytes of the one before, so that no occurrence, case trap or UTF-8 sequence
+    // hides across a boundary.
+    class Scan
+    {
+    public:
+        explicit Scan(const FileReplacer &replacer);
+
+        // False when the bytes cannot settle it: any file may change.
+        bool judgesBytes() const { return replacer.onRawBytes; }
+        qsizetype overlap() const;
+        // Looks at the bytes of the file from offset on: the first window starts the file and
+        // holds at least its first three bytes (fewer only when the file has fewer); last: the file
+        // ends with it. True as soon as the file may change.
+        bool mayChange(QByteArrayView window, qint64 offset, bool last);
+        // No occurrence starts before this offset, of what was looked at (see apply).
+        qint64 clearBefore() const { return clear; }
+
+    private:
+        const FileReplacer &replacer;
+        qint64 utf8From = -1; // a file with a UTF-8 mark: the offset its bytes are checked from
+        qint64 clear = 0;
+    };
+
     // What writing after in place of before shows of the file at path: both decoded as applyByDecoding
     // decodes files, and what else of the file's form changes.
     static FilePreview preview(const QString &path, const QByteArray &before, const QByteArray &after);
@@ -97,10 +125,11 @@ private:
     // apply for a form that is kept: decoded, replaced, encoded as it was.
     FileChange applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const;
     // The byte path, or nothing where only decoding gives the right bytes.
-    std::optional<FileChange> applyToBytes(const QByteArray &bytes) const;
+    std::optional<FileChange> applyToBytes(const QByteArray &bytes, qint64 clearBefore) const;
     // text: UTF-8 (check Ascii or Valid; Valid may be said of ASCII too, at the cost of looking for
     // caseTraps), or the ANSI code page (check Invalid).
-    std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check) const;
+    std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check,
+                                          qsizetype clearBefore = 0) const;
     // text holds one of caseTraps.
     bool holdsCaseTrap(QByteArrayView text) const;
     // Position of the first occurrence of findBytes at or after from, or -1.

@@ -1,5 +1,6 @@
 #include "job/ReplaceRun.h"
 
+#include "job/FileScan.h"
 #include "job/JobText.h"
 
 #include <QCryptographicHash>
@@ -8,7 +9,7 @@
 
 namespace {
 
-// Files above this size are read only in their turn, so that no more than one is held at a time.
+// Changed files above this size are read only in their turn, so that no more than one is held at a time.
 constexpr qint64 largeFile = 4 << 20;
 
 // A changed file up to this size has its journal copy made by the worker that read it; a larger one
@@ -134,34 +135,17 @@ ReplaceResult ReplaceRun::run()
     return result;
 }
 
-PreparedFile ReplaceRun::prepare(qsizetype index, ReadRequest request) const
+PreparedFile ReplaceRun::prepare(qsizetype index, const ReadRequest &request) const
 {
-    const QString &path = files[index];
     PreparedFile file;
     try {
         thread_local QByteArray bytes; // see keptBuffer
-        const auto read = [&](auto result) {
-            file.status = result.status;
-            file.error = result.error;
-            return std::move(result.value);
-        };
-        const auto readWithIdentity = [&] {
-            FileContent content = read(readFile(path, request, std::move(bytes)));
-            bytes = std::move(content.bytes);
-            file.identity = content.identity;
-        };
-        // Most files cannot change, and their bytes alone tell so; the others are read again with
-        // the state they are read in, which replacing them is checked against. A planned file is
-        // expected to change.
-        bytes = read(readFileContent(path, request, std::move(bytes)));
-        const bool unchanged =
-            options.plan.isEmpty() && file.status == FileStatus::Done && !replacer.mayChange(bytes);
-        if (!unchanged && (file.status == FileStatus::Done || file.status == FileStatus::Failed))
-            readWithIdentity();
-        if (file.status == FileStatus::Failed) // another attempt
-            readWithIdentity();
-        if (!unchanged && file.status == FileStatus::Done)
-            file.change = changeOf(index, bytes);
+        // A file that could not be read gets another attempt.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            file = read(index, request, bytes);
+            if (file.status != FileStatus::Failed)
+                break;
+        }
         if (file.change.changed && journal && bytes.size() <= copiedAhead)
             file.copy = RunJournal::copy(bytes, file.change.bytes);
         // A copy: the thread's buffer is never shared with the thread that takes the file.
@@ -172,6 +156,35 @@ PreparedFile ReplaceRun::prepare(qsizetype index, ReadRequest request) const
     } catch (const std::bad_alloc &) {
         file = {FileStatus::Failed, {outOfMemory()}, {}, {}, {}, {}};
     }
+    return file;
+}
+
+PreparedFile ReplaceRun::read(qsizetype index, const ReadRequest &request, QByteArray &bytes) const
+{
+    PreparedFile file;
+    FileReader reader;
+    if (const FileResult<> opened = reader.open(files[index]); !opened.done()) {
+        file.status = opened.status;
+        file.error = opened.error;
+        return file;
+    }
+    // Most files cannot change, and their bytes alone tell so, a piece at a time. A planned file is
+    // expected to change.
+    thread_local QByteArray piece;
+    const FileScan scanned = options.plan.isEmpty() ? scanFile(reader, replacer, piece, request.progress)
+                                                    : FileScan{.mayChange = true};
+    file.status = scanned.status;
+    file.error = scanned.error;
+    if (!scanned.mayChange)
+        return file;
+    // The others are read whole, once, with the state that replacing them is checked against.
+    FileResult<FileContent> content = reader.readAll(std::move(bytes), request);
+    bytes = std::move(content.value.bytes);
+    file.status = content.status;
+    file.error = content.error;
+    file.identity = content.value.identity;
+    if (file.status == FileStatus::Done)
+        file.change = changeOf(index, bytes, scanned.clearBefore);
     return file;
 }
 
@@ -232,8 +245,8 @@ PreparedFile ReplaceRun::prepareInTurn(qsizetype index)
 {
     if (!options.progress)
         return prepare(index, {});
-    // A file read twice (its bytes, then its state) tells the same bytes twice; a file that grew
-    // since the run began counts as the size it had then.
+    // A file scanned and then read whole tells its bytes twice; a file that grew since the run began
+    // counts as the size it had then.
     return prepare(index, {.progress = [this, index](qint64 read) {
                        const qint64 done = bytesBefore + qMin(read, sizes[index]);
                        if (done > bytesShown)
@@ -412,10 +425,10 @@ ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &chang
     return {};
 }
 
-FileChange ReplaceRun::changeOf(qsizetype index, const QByteArray &bytes) const
+FileChange ReplaceRun::changeOf(qsizetype index, const QByteArray &bytes, qint64 clearBefore) const
 {
     if (options.plan.isEmpty())
-        return replacer.apply(bytes);
+        return replacer.apply(bytes, {}, clearBefore);
     const PlannedFile &planned = options.plan[index];
     if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != planned.sha256)
         return {.stale = true};

@@ -57,9 +57,11 @@ private:
         bool announced = false;
     };
 
-    PreparedFile prepare(qsizetype index, ReadRequest request) const;
+    PreparedFile prepare(qsizetype index, const ReadRequest &request) const;
+    // One attempt of prepare, reading into bytes.
+    PreparedFile read(qsizetype index, const ReadRequest &request, QByteArray &bytes) const;
     // What the file at index becomes from bytes: as the plan says, when the run applies one.
-    FileChange changeOf(qsizetype index, const QByteArray &bytes) const;
+    FileChange changeOf(qsizetype index, const QByteArray &bytes, qint64 clearBefore = 0) const;
     Step handle(qsizetype index, PreparedFile file);
     // Reads the file at index in its turn, on the run's thread, telling how far the reading got.
     PreparedFile prepareInTurn(qsizetype index);

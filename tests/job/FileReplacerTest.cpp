@@ -1,4 +1,5 @@
 #include "job/FileReplacer.h"
+#include "RandomFile.h"
 #include "support/Hex.h"
 
 #include <QRandomGenerator>
@@ -6,52 +7,7 @@
 
 namespace {
 
-// The byte path must give exactly what decoding gives. Files are drawn from pieces that stress
-// every step: marks, line breaks of all kinds, ill-formed bytes, UTF-16, letters whose upper case
-// is ASCII (dotless i, long s), characters that upper-case to themselves, and surrogate pairs.
-QByteArray randomFile(QRandomGenerator &random)
-{
-    static const QByteArray pieces[] = {
-        "foo",
-        "FOO",
-        "Foo",
-        "o",
-        "f",
-        " ",
-        "\r",
-        "\n",
-        "\r\n",
-        "\n\r",
-        "i",
-        "I",
-        "s",
-        "S",
-        "\xC4\xB1", // dotless i
-        "\xC5\xBF", // long s
-        "\xC3\xA9",
-        "\xC3\x89",
-        "\xC3\x9F",         // é É ß
-        "\xF0\x9F\x98\x80", // a surrogate pair in UTF-16
-        "\xEF\xBB\xBF",     // a mark inside or at the start
-        "\xFF",
-        "\xE9",
-        "\x81",
-        QByteArray("\0", 1),
-    };
-    QByteArray file;
-    const int start = random.bounded(8);
-    if (start == 0)
-        file = "\xEF\xBB\xBF";
-    else if (start == 1)
-        file = "\xFF\xFE";
-    else if (start == 2)
-        file = "\xFE\xFF";
-    // Now and then a long one, which the search goes through many places at a time.
-    for (int n = random.bounded(random.bounded(8) == 0 ? 150 : 14); n > 0; --n)
-        file += pieces[random.bounded(int(std::size(pieces)))];
-    return file;
-}
-
+// The byte path must give exactly what decoding gives.
 TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
 {
     const QString finds[] = {
@@ -64,6 +20,7 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
         "I",
         "is",
         "S",
+        "k",
         QString::fromUtf8("é"),
         QString::fromUtf8("É"),
         QString::fromUtf8("ß"),

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 
 // The file-system services of the replacement job. Paths are text; on Linux the services turn them
@@ -78,11 +79,41 @@ struct ReadRequest
     std::function<void(qint64 read)> progress = {};
 };
 
-// Reads a whole regular file (links followed) while holding a shared lock on it, which a run that
-// replaces the file holds exclusively. Done; Missing: no regular file is there (any more); Failed:
-// it is there but cannot be read; TooLarge; Busy: another program (a run replacing it) holds an
-// exclusive lock on it, which is never waited for. buffer is memory to read into, kept by the
-// caller from file to file; it comes back in the result's bytes whatever the status.
+// A regular file (links followed) open for reading under a shared lock, which a run that replaces
+// the file holds exclusively: for reading a file a piece at a time, and whole only when it is worth it.
+class FileReader
+{
+public:
+    FileReader();
+    ~FileReader();
+    FileReader(FileReader &&) noexcept;
+    FileReader &operator=(FileReader &&) noexcept;
+
+    // Done; Missing: no regular file is there (any more); Failed: it is there but cannot be opened;
+    // Busy: another program (a run replacing it) holds an exclusive lock on it, which is never
+    // waited for.
+    FileResult<> open(const QString &path);
+
+    // Reads up to size bytes from offset into data, fewer only at the end of the file: how many.
+    // Failed when reading failed or what was opened gives no bytes the way a file does (check
+    // state() then: a folder or device may have been put in a listed file's place).
+    FileResult<qint64> read(char *data, qint64 size, qint64 offset) const;
+
+    // The file's state now: Done; Missing: what was opened is no regular file; Failed.
+    FileResult<FileIdentity> state() const;
+
+    // The whole file, read after asking for its state (the size it had then; bytes written meanwhile
+    // are not waited for, they change its identity): Done, Missing, Failed, or TooLarge (see
+    // ReadRequest). buffer is memory to read into, kept by the caller from file to file; it comes
+    // back in the result's bytes whatever the status.
+    FileResult<FileContent> readAll(QByteArray buffer, const ReadRequest &request = {}) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Opens the file and reads it whole (see FileReader).
 FileResult<FileContent> readFile(const QString &path, ReadRequest request = {}, QByteArray buffer = {});
 
 // readFile without the identity, in fewer system calls: for telling from a file's bytes alone

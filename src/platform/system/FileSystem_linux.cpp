@@ -107,18 +107,29 @@ template <typename Value> FileResult<Value> failed(int code, Value value)
     return {FileStatus::Failed, std::move(value), systemError(code)};
 }
 
-// The file path leads to, opened into file for reading under a shared lock (Done), or why not.
-FileResult<> openLocked(const QString &path, Descriptor &file)
+} // namespace
+
+struct FileReader::Private
+{
+    Descriptor file;
+};
+
+FileReader::FileReader() : d(std::make_unique<Private>()) {}
+FileReader::~FileReader() = default;
+FileReader::FileReader(FileReader &&) noexcept = default;
+FileReader &FileReader::operator=(FileReader &&) noexcept = default;
+
+FileResult<> FileReader::open(const QString &path)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
-    file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.isOpen()) {
+    d->file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!d->file.isOpen()) {
         const int code = errno;
         if (pathStatus(path).kind != PathKind::File)
             return {FileStatus::Missing};
         return failed(code, std::monostate());
     }
-    if (!lockNow(file.fd, LOCK_SH)) {
+    if (!lockNow(d->file.fd, LOCK_SH)) {
         if (errno == EWOULDBLOCK)
             return {FileStatus::Busy};
         return failed(errno, std::monostate());
@@ -126,38 +137,49 @@ FileResult<> openLocked(const QString &path, Descriptor &file)
     return {};
 }
 
-// Reads the whole open file into buffer after asking for its state.
-FileResult<FileContent> readWithState(int fd, QByteArray buffer, const ReadRequest &request)
+FileResult<qint64> FileReader::read(char *data, qint64 size, qint64 offset) const
 {
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
-        return failed(errno, FileContent{std::move(buffer), {}});
-    if (!S_ISREG(status.st_mode))
-        return {FileStatus::Missing, {std::move(buffer), {}}};
-    if (request.sizeLimit >= 0 && status.st_size > request.sizeLimit)
-        return {FileStatus::TooLarge, {std::move(buffer), {}}};
-    // The size the file had; bytes written to it meanwhile are not waited for (they change its
-    // identity, which is checked before anything is written).
-    if (!readWhole(fd, buffer, status.st_size, request.progress))
-        return failed(errno, FileContent{std::move(buffer), {}});
-    return {FileStatus::Done, {std::move(buffer), identityOf(status)}};
+    const qint64 got = readAt(d->file.fd, data, size, offset);
+    if (got < 0)
+        return failed(errno, qint64(0));
+    return {FileStatus::Done, got};
 }
 
-} // namespace
+FileResult<FileIdentity> FileReader::state() const
+{
+    struct stat status;
+    if (::fstat(d->file.fd, &status) != 0)
+        return failed(errno, FileIdentity());
+    if (!S_ISREG(status.st_mode))
+        return {FileStatus::Missing};
+    return {FileStatus::Done, identityOf(status)};
+}
+
+FileResult<FileContent> FileReader::readAll(QByteArray buffer, const ReadRequest &request) const
+{
+    const FileResult<FileIdentity> now = state();
+    if (!now.done())
+        return {now.status, {std::move(buffer), {}}, now.error};
+    if (request.sizeLimit >= 0 && now.value.size > request.sizeLimit)
+        return {FileStatus::TooLarge, {std::move(buffer), {}}};
+    if (!readWhole(d->file.fd, buffer, now.value.size, request.progress))
+        return failed(errno, FileContent{std::move(buffer), {}});
+    return {FileStatus::Done, {std::move(buffer), now.value}};
+}
 
 FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
 {
-    Descriptor file;
+    FileReader file;
     // The state under the lock: a run that replaced the file meanwhile is done with it.
-    if (FileResult<> opened = openLocked(path, file); !opened.done())
+    if (FileResult<> opened = file.open(path); !opened.done())
         return {opened.status, {std::move(buffer), {}}, opened.error};
-    return readWithState(file.fd, std::move(buffer), request);
+    return file.readAll(std::move(buffer), request);
 }
 
 FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
 {
-    Descriptor file;
-    if (FileResult<> opened = openLocked(path, file); !opened.done())
+    FileReader file;
+    if (FileResult<> opened = file.open(path); !opened.done())
         return {opened.status, std::move(buffer), opened.error};
     // Most files fit the buffer kept from the file before and take a single read (and one more that
     // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its
@@ -165,12 +187,12 @@ FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request,
     // file's place). A reader that follows the progress has a large file, read in pieces.
     if (!request.progress) {
         buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
-        const qint64 got = readAt(file.fd, buffer.data(), buffer.size(), 0);
-        if (got > 0 && got < buffer.size()) {
-            buffer.truncate(qsizetype(got));
+        const FileResult<qint64> got = file.read(buffer.data(), buffer.size(), 0);
+        if (got.value > 0 && got.value < buffer.size()) {
+            buffer.truncate(qsizetype(got.value));
             return {FileStatus::Done, std::move(buffer)};
         }
     }
-    FileResult<FileContent> read = readWithState(file.fd, std::move(buffer), request);
+    FileResult<FileContent> read = file.readAll(std::move(buffer), request);
     return {read.status, std::move(read.value.bytes), read.error};
 }

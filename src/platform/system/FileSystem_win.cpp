@@ -90,21 +90,73 @@ QString realPath(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+struct FileReader::Private
+{
+    QString path;
+    QFile file;
+};
+
+FileReader::FileReader() : d(std::make_unique<Private>()) {}
+FileReader::~FileReader() = default;
+FileReader::FileReader(FileReader &&) noexcept = default;
+FileReader &FileReader::operator=(FileReader &&) noexcept = default;
+
+FileResult<> FileReader::open(const QString &path)
+{
+    if (pathStatus(path).kind != PathKind::File)
+        return {FileStatus::Missing};
+    d->path = path;
+    d->file.setFileName(path);
+    if (!d->file.open(QIODevice::ReadOnly))
+        return {FileStatus::Failed, {}, {d->file.errorString()}};
+    return {};
+}
+
+FileResult<qint64> FileReader::read(char *data, qint64 size, qint64 offset) const
+{
+    if (!d->file.seek(offset))
+        return {FileStatus::Failed, 0, {d->file.errorString()}};
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = d->file.read(data + total, size - total);
+        if (got < 0)
+            return {FileStatus::Failed, 0, {d->file.errorString()}};
+        if (got == 0)
+            break;
+        total += got;
+    }
+    return {FileStatus::Done, total};
+}
+
+FileResult<FileIdentity> FileReader::state() const
+{
+    const std::optional<FileIdentity> identity = fileIdentity(d->path);
+    if (!identity)
+        return {FileStatus::Missing};
+    return {FileStatus::Done, *identity};
+}
+
+FileResult<FileContent> FileReader::readAll(QByteArray buffer, const ReadRequest &request) const
+{
+    const FileResult<FileIdentity> now = state();
+    if (!now.done())
+        return {now.status, {std::move(buffer), {}}, now.error};
+    if (request.sizeLimit >= 0 && now.value.size > request.sizeLimit)
+        return {FileStatus::TooLarge, {std::move(buffer), {}}};
+    if (!d->file.seek(0))
+        return {FileStatus::Failed, {std::move(buffer), {}}, {d->file.errorString()}};
+    buffer = d->file.readAll();
+    if (d->file.error() != QFileDevice::NoError)
+        return {FileStatus::Failed, {std::move(buffer), {}}, {d->file.errorString()}};
+    return {FileStatus::Done, {std::move(buffer), now.value}};
+}
+
 FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
 {
-    const std::optional<FileIdentity> identity =
-        pathStatus(path).kind == PathKind::File ? fileIdentity(path) : std::nullopt;
-    if (!identity)
-        return {FileStatus::Missing, {std::move(buffer), {}}};
-    if (request.sizeLimit >= 0 && identity->size > request.sizeLimit)
-        return {FileStatus::TooLarge, {std::move(buffer), {}}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileStatus::Failed, {std::move(buffer), {}}, {file.errorString()}};
-    buffer = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {FileStatus::Failed, {std::move(buffer), {}}, {file.errorString()}};
-    return {FileStatus::Done, {std::move(buffer), *identity}};
+    FileReader file;
+    if (FileResult<> opened = file.open(path); !opened.done())
+        return {opened.status, {std::move(buffer), {}}, opened.error};
+    return file.readAll(std::move(buffer), request);
 }
 
 FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)

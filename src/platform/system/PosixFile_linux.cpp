@@ -1,5 +1,6 @@
 #include "platform/system/PosixFile.h"
 
+#include "platform/system/LargeMemory.h"
 #include "platform/system/TextCodec.h"
 
 #include <cerrno>
@@ -73,6 +74,7 @@ bool readWhole(int fd, QByteArray &bytes, qint64 size, const std::function<void(
     // slow disk, large enough that their system calls cost nothing beside the copying.
     constexpr qint64 chunk = qint64(1) << 20;
     bytes.resize(qsizetype(size));
+    preferLargePages(bytes.data(), bytes.size());
     qint64 total = 0;
     while (total < size) {
         const qint64 wanted = qMin(chunk, size - total);

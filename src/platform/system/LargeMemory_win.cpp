@@ -1,0 +1,3 @@
+#include "platform/system/LargeMemory.h"
+
+void preferLargePages(char *, qsizetype) {}
