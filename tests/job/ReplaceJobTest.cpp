@@ -1,4 +1,5 @@
 #include "JobFixture.h"
+#include "job/FileScan.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -366,6 +367,37 @@ TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
         EXPECT_GE(withinLarge, 3);
         EXPECT_EQ(told.last().filesDone, 3);
         EXPECT_EQ(told.last().bytesDone, spans.last());
+    }
+}
+
+// A run scans files a piece at a time and reads whole only those that may change: an occurrence or a
+// character across the boundary of two pieces counts as anywhere else.
+TEST_F(ReplaceJobTest, WhatLiesAcrossAPieceBoundaryCounts)
+{
+    // Its lines put the boundary amid the text of one, away from its line break.
+    const QByteArray line = "lorem ipsum dolor sit amet, consectetur\r\n";
+    const QByteArray filler = line.repeated(2 * scanPiece / line.size());
+    const QByteArray find = "zephyrine";
+    for (qsizetype at = scanPiece - find.size(); at <= scanPiece; ++at) {
+        const QString file = write("a.txt", QByteArray(filler).insert(at, find));
+        const ReplaceResult result =
+            run("", {file}, {}, {.findText = "Zephyrine", .replaceText = "x", .sync = false});
+        ASSERT_EQ(result.replacements, 1) << at;
+        ASSERT_EQ(read("a.txt"), bom + QByteArray(filler).insert(at, "x")) << at;
+    }
+    // A UTF-8 mark promises UTF-8 to the end, which a sequence cut by the boundary keeps and a
+    // sequence cut short breaks.
+    const QByteArray kelvin = "\xE2\x84\xAA";
+    for (qsizetype at = scanPiece - 2; at < scanPiece; ++at) {
+        const QByteArray kept = bom + QByteArray(filler).insert(at - bom.size(), kelvin);
+        write("a.txt", kept);
+        const ReplaceResult whole =
+            run("", {path("a.txt")}, {}, {.findText = "zephyrine", .replaceText = "x"});
+        EXPECT_EQ(ErrorText(whole), QString()) << at;
+        EXPECT_EQ(read("a.txt"), kept) << at;
+        write("a.txt", bom + QByteArray(filler).insert(at - bom.size(), kelvin.first(2)));
+        const ReplaceResult cut = run("", {path("a.txt")}, {}, {.findText = "zephyrine", .replaceText = "x"});
+        EXPECT_NE(ErrorText(cut), QString()) << at;
     }
 }
 
