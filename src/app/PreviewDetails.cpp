@@ -63,15 +63,15 @@ namespace {
 // The file's bytes when they are still those previewed; otherwise the details say why not.
 std::optional<QByteArray> ReadAsPreviewed(const PlannedFile &file, FileDetails &details)
 {
-    FileResult<QByteArray> read = readFileContent(file.path);
+    FileResult<FileContent> read = readFile(file.path);
     if (read.status == FileStatus::Missing)
         details.stale = true;
     else if (!read.done())
         details.error = read.error.reason;
-    else if (QCryptographicHash::hash(read.value, QCryptographicHash::Sha256) != file.sha256)
+    else if (QCryptographicHash::hash(read.value.bytes, QCryptographicHash::Sha256) != file.sha256)
         details.stale = true;
     else
-        return std::move(read.value);
+        return std::move(read.value.bytes);
     return std::nullopt;
 }
 

@@ -115,8 +115,3 @@ private:
 
 // Opens the file and reads it whole (see FileReader).
 FileResult<FileContent> readFile(const QString &path, ReadRequest request = {}, QByteArray buffer = {});
-
-// readFile without the identity, in fewer system calls: for telling from a file's bytes alone
-// whether it needs a proper look. A file that grows or is replaced while it is read may give bytes
-// of any moment.
-FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request = {}, QByteArray buffer = {});

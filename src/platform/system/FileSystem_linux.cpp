@@ -166,33 +166,3 @@ FileResult<FileContent> FileReader::readAll(QByteArray buffer, const ReadRequest
         return failed(errno, FileContent{std::move(buffer), {}});
     return {FileStatus::Done, {std::move(buffer), now.value}};
 }
-
-FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
-{
-    FileReader file;
-    // The state under the lock: a run that replaced the file meanwhile is done with it.
-    if (FileResult<> opened = file.open(path); !opened.done())
-        return {opened.status, {std::move(buffer), {}}, opened.error};
-    return file.readAll(std::move(buffer), request);
-}
-
-FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
-{
-    FileReader file;
-    if (FileResult<> opened = file.open(path); !opened.done())
-        return {opened.status, std::move(buffer), opened.error};
-    // Most files fit the buffer kept from the file before and take a single read (and one more that
-    // finds the end). Only a file that fills it, gives nothing or cannot be read is asked for its
-    // state: its size, and whether it is a regular file at all (a folder or device put in a listed
-    // file's place). A reader that follows the progress has a large file, read in pieces.
-    if (!request.progress) {
-        buffer.resize(qMax(buffer.capacity(), qsizetype(256) << 10));
-        const FileResult<qint64> got = file.read(buffer.data(), buffer.size(), 0);
-        if (got.value > 0 && got.value < buffer.size()) {
-            buffer.truncate(qsizetype(got.value));
-            return {FileStatus::Done, std::move(buffer)};
-        }
-    }
-    FileResult<FileContent> read = file.readAll(std::move(buffer), request);
-    return {read.status, std::move(read.value.bytes), read.error};
-}

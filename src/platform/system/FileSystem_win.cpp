@@ -150,17 +150,3 @@ FileResult<FileContent> FileReader::readAll(QByteArray buffer, const ReadRequest
         return {FileStatus::Failed, {std::move(buffer), {}}, {d->file.errorString()}};
     return {FileStatus::Done, {std::move(buffer), now.value}};
 }
-
-FileResult<FileContent> readFile(const QString &path, ReadRequest request, QByteArray buffer)
-{
-    FileReader file;
-    if (FileResult<> opened = file.open(path); !opened.done())
-        return {opened.status, {std::move(buffer), {}}, opened.error};
-    return file.readAll(std::move(buffer), request);
-}
-
-FileResult<QByteArray> readFileContent(const QString &path, ReadRequest request, QByteArray buffer)
-{
-    FileResult<FileContent> read = readFile(path, request, std::move(buffer));
-    return {read.status, std::move(read.value.bytes), read.error};
-}
