@@ -67,6 +67,8 @@ def main():
 
     runs = {name: [] for name in commands}
     for turn in range(args.runs):
+        if sys.stderr.isatty():  # how far a long scenario is, overwritten by the table
+            print(f"\rround {turn + 1} of {args.runs}", end="", file=sys.stderr, flush=True)
         for name in list(commands)[:: 1 if turn % 2 == 0 else -1]:
             if args.prepare:
                 subprocess.run(["bash", "-c", args.prepare], check=True)
@@ -75,6 +77,8 @@ def main():
         with open(args.json, "w") as out:
             json.dump({"reference": args.reference, "runs": runs}, out, indent=1)
 
+    if sys.stderr.isatty():
+        print("\r\033[K", end="", file=sys.stderr, flush=True)
     median = {name: medians(results) for name, results in runs.items()}
     print(f"| command | wall | user | system | × {cell(args.reference)} |")
     print("|---|---|---|---|---|")
