@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Times `quorvel replace` against the tools people use for the same job, side by side in one
-# hyperfine run per scenario, each run on a fresh copy of a generated corpus (warm page cache).
+# Times `quorvel replace` against the tools people use for the same job, and the window's run
+# against the command line's: the commands of a scenario in alternating rounds (bench/alternate.py),
+# each run on a fresh copy of a generated corpus (warm page cache).
 #   bench/run.sh [tree|big|smoke|encodings ...]  profiles to run (default: tree big); smoke is a
 #       tiny tree run once per command, to check that the script still works; encodings times one
 #       file of $QUORVEL_BENCH_FILE_MB MiB (default 1024) per encoding and shows its peak memory
-# Each scenario ends with a table of ratios to the peer that quorvel is judged against.
+# Each scenario ends with a table of medians of $QUORVEL_BENCH_RUNS rounds (default 11; smoke 1)
+# and their ratios to the command that quorvel is judged against.
 # The corpus and results go to $QUORVEL_BENCH_DIR (default build/bench), never into the repository.
 # QUORVEL_BASELINE=/path/to/quorvel adds that build of it beside this one in every scenario, to
 # measure what a change gains or costs.
@@ -14,14 +16,14 @@ out=${QUORVEL_BENCH_DIR:-$root/build/bench}
 profiles=("$@")
 [[ $# -gt 0 ]] || profiles=(tree big)
 
-"$root/scripts/setup.sh" # the peers and the measuring tools among the rest
+"$root/scripts/setup.sh" # the peers among the rest
 
 # QUORVEL_RELEASE_BUILD names a release build tree to use instead of build/release (CI's own).
 build=${QUORVEL_RELEASE_BUILD:-$root/build/release}
 [[ -n ${QUORVEL_RELEASE_BUILD:-} ]] ||
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF >/dev/null
-cmake --build "$build" --target quorvel >&2
-quorvel="$build/src/app/quorvel"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON -DQUORVEL_TESTS=OFF >/dev/null
+cmake --build "$build" --target quorvel window_run_bench >&2
+quorvel="$build/src/app/quorvel" window="$build/bench/window_run_bench"
 
 mkdir -p "$out"
 work="$out/work"
@@ -61,47 +63,67 @@ for profile in "${profiles[@]}"; do
   fi
   # The copy is flushed to disk, so that a run that flushes its own writes does not pay for the copy.
   fresh="rm -rf $work $XDG_STATE_HOME && cp -a $corpus $work && sync"
-  case $profile in tree) runs=5 rewrites=3 ;; smoke) runs=1 rewrites=1 ;; *) runs=3 rewrites=3 ;; esac
-  # bench SCENARIO REFERENCE hyperfine-arguments...: one hyperfine run, then its table of ratios.
+  [[ $profile == smoke ]] && runs=${QUORVEL_BENCH_RUNS:-1} || runs=${QUORVEL_BENCH_RUNS:-11}
+  # bench SCENARIO REFERENCE alternate.py-arguments...: the commands timed in alternating rounds,
+  # each run on a fresh copy, then their table of medians and ratios.
   bench() {
-    hyperfine --style basic --ignore-failure --prepare "$fresh" --export-json "$out/$profile-$1.json" "${@:3}"
-    echo "$profile, $1:"
-    python3 "$root/bench/summarize.py" "$out/$profile-$1.json" "$2"
+    echo "$profile, $1 (medians of $runs):"
+    python3 "$root/bench/alternate.py" --runs "$runs" --prepare "$fresh" --json "$out/$profile-$1.json" \
+      --reference "$2" "${@:3}"
   }
+  # baseline NAME ARGUMENTS: the QUORVEL_BASELINE build as one more command, if there is one.
+  baseline() { [[ -z ${QUORVEL_BASELINE:-} ]] || printf '%s\0' --command "baseline $1" "$QUORVEL_BASELINE $2"; }
 
-  # baseline NAME ARGUMENTS: hyperfine's arguments for the QUORVEL_BASELINE build, if there is one.
-  baseline() { [[ -z ${QUORVEL_BASELINE:-} ]] || printf '%s\0' -n "baseline $1" "$QUORVEL_BASELINE $2"; }
+  # The peers neither flush nor journal: quorvel is judged with --no-sync --no-journal, and shown
+  # with its defaults beside.
+  bare="--no-sync --no-journal"
   absent="replace --recursive --folder $work --find absentword --with x"
-  mapfile -d '' before < <(baseline "(no occurrence)" "$absent")
-  bench absent "rg -c" --runs "$runs" "${before[@]}" \
-    -n "quorvel (no occurrence)" "$quorvel $absent" \
-    -n "quorvel --case-sensitive (no occurrence)" \
-       "$quorvel $absent --case-sensitive" \
-    -n "rg -c" "rg -c absentword $globs $work"
+  mapfile -d '' before < <(baseline "$bare (no occurrence)" "$absent $bare")
+  bench absent "rg -c" "${before[@]}" \
+    --command "quorvel $bare (no occurrence)" "$quorvel $absent $bare" \
+    --command "quorvel --case-sensitive $bare (no occurrence)" "$quorvel $absent --case-sensitive $bare" \
+    --command "quorvel (no occurrence)" "$quorvel $absent" \
+    --command "rg -c" "rg -c absentword $globs $work"
 
-  # The peers flush nothing: quorvel is judged with --no-sync, and shown flushing (its default) beside.
   replace="replace --recursive --folder $work --find zephyrine --with sapphire"
-  mapfile -d '' before < <(baseline "--case-sensitive --no-sync" "$replace --case-sensitive --no-sync")
-  bench case-sensitive "rg -l | xargs sed -i" --runs "$rewrites" "${before[@]}" \
-    -n "quorvel --case-sensitive --no-sync" "$quorvel $replace --case-sensitive --no-sync" \
-    -n "quorvel --case-sensitive" "$quorvel $replace --case-sensitive" \
-    -n "rg -l | xargs sed -i" "rg -l0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/g" \
-    -n "sed -i (every file)" "$every | xargs -0 sed -i s/zephyrine/sapphire/g" \
-    -n "sd (every file)" "$every | xargs -0 sd zephyrine sapphire"
+  mapfile -d '' before < <(baseline "--case-sensitive $bare" "$replace --case-sensitive $bare")
+  bench case-sensitive "rg -l | xargs sed -i" "${before[@]}" \
+    --command "quorvel --case-sensitive $bare" "$quorvel $replace --case-sensitive $bare" \
+    --command "quorvel --case-sensitive" "$quorvel $replace --case-sensitive" \
+    --command "rg -l | xargs sed -i" "rg -l0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/g" \
+    --command "sed -i (every file)" "$every | xargs -0 sed -i s/zephyrine/sapphire/g" \
+    --command "sd (every file)" "$every | xargs -0 sd zephyrine sapphire"
 
-  mapfile -d '' before < <(baseline "--no-sync" "$replace --no-sync")
-  bench ignore-case "rg -il | xargs sed -i" --runs "$rewrites" "${before[@]}" \
-    -n "quorvel --no-sync" "$quorvel $replace --no-sync" \
-    -n "quorvel" "$quorvel $replace" \
-    -n "rg -il | xargs sed -i" "rg -il0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/gI"
+  mapfile -d '' before < <(baseline "$bare" "$replace $bare")
+  bench ignore-case "rg -il | xargs sed -i" "${before[@]}" \
+    --command "quorvel $bare" "$quorvel $replace $bare" \
+    --command "quorvel" "$quorvel $replace" \
+    --command "rg -il | xargs sed -i" "rg -il0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/gI"
 
   # What the undo journal costs: the same run with it (the default) and without.
   mapfile -d '' before < <(baseline "--case-sensitive" "$replace --case-sensitive")
-  bench journal "quorvel --no-journal" --runs "$rewrites" "${before[@]}" \
-    -n "quorvel --no-journal" "$quorvel $replace --case-sensitive --no-journal" \
-    -n "quorvel (journal)" "$quorvel $replace --case-sensitive" \
-    -n "quorvel --no-journal --no-sync" "$quorvel $replace --case-sensitive --no-journal --no-sync" \
-    -n "quorvel --no-sync (journal)" "$quorvel $replace --case-sensitive --no-sync"
+  bench journal "quorvel --no-journal" "${before[@]}" \
+    --command "quorvel --no-journal" "$quorvel $replace --case-sensitive --no-journal" \
+    --command "quorvel (journal)" "$quorvel $replace --case-sensitive" \
+    --command "quorvel --no-journal --no-sync" "$quorvel $replace --case-sensitive --no-journal --no-sync" \
+    --command "quorvel --no-sync (journal)" "$quorvel $replace --case-sensitive --no-sync"
+
+  # The window's run against the command line's, both flushing and journaling (the window always
+  # does). Each is also timed over an empty folder, its start-up and end, which is subtracted. Not
+  # on big, whose files the window reads no differently.
+  if [[ $profile != big ]]; then
+    empty="$out/empty"
+    mkdir -p "$empty"
+    bench window "quorvel" \
+      --command "window" "$window $work zephyrine sapphire" \
+      --command "quorvel" "$quorvel $replace" \
+      --command "window (empty folder)" "$window $empty zephyrine sapphire" \
+      --command "quorvel (empty folder)" "$quorvel ${replace/$work/$empty}" \
+      --net "window" "window (empty folder)" --net "quorvel" "quorvel (empty folder)"
+    eval "$fresh"
+    report=$("$window" "$work" zephyrine sapphire)
+    echo "window, once more: $report"
+  fi
 
   largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -1)
   for mode in --case-sensitive ""; do
@@ -110,4 +132,4 @@ for profile in "${profiles[@]}"; do
       "$quorvel" $replace $mode >/dev/null
   done
 done
-rm -rf "$work"
+rm -rf "$work" "$out/empty"
