@@ -26,7 +26,7 @@ packages=(
   # the Windows sources' syntax check
   g++-mingw-w64-x86-64-posix
   # benchmarks: Google Benchmark and the peers and timers of bench/run.sh
-  libbenchmark-dev hyperfine ripgrep sd sed findutils python3 time
+  libbenchmark-dev ripgrep sd sed findutils python3 time
   # bench/responsiveness.sh: a window manager, input and screenshots under the virtual X server
   openbox xdotool x11-utils imagemagick bc
   # package-check.sh: the Debian package, the checks of its desktop entry, metainfo and manual page,
