@@ -37,10 +37,12 @@ FileResult<> RunJournal::keep(qsizetype index, const QString &path, const Replac
             return failed(begun);
     }
     // An entry read again replaces the old one, which goes first: an original without its entry
-    // is no entry.
+    // is no entry. Only this run writes in its folder, so a file kept the first time has none.
     const QString entryName = JournalNames::entry(index);
-    if (FileResult<> removed = run->remove(entryName); !removed.done())
-        return failed(removed);
+    if (!keptOnce.insert(index).second) {
+        if (FileResult<> removed = run->remove(entryName); !removed.done())
+            return failed(removed);
+    }
     FileResult<StateFolder::Writer> original = run->create(JournalNames::original(index));
     if (!original.done())
         return failed({original.status, {}, original.error});

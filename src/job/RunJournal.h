@@ -7,6 +7,7 @@
 #include "platform/system/StateFolder.h"
 
 #include <optional>
+#include <unordered_set>
 
 // The journal a replacing run keeps so that it can be undone (see JournalFormat.h). It begins with
 // the first file kept, pruning older runs first; a run that kept none leaves nothing. Each file's
@@ -46,6 +47,7 @@ private:
     std::optional<StateFolder> runs; // the folder of every run
     std::optional<StateFolder> run;  // this run's, once begun
     QString name;
+    std::unordered_set<qsizetype> keptOnce; // the indices of the files kept so far
     bool swapped = false;
     // Kept from file to file, as most files are small and making these anew would cost more than
     // compressing them.

@@ -7,6 +7,7 @@ A clean run first counts the calls of each kind and gives every file's correct r
 for each kind, each N up to that count and each error that kind can meet, a run over a fresh copy
 of the tree has its Nth call of the kind fail. After each run:
   - every file is byte for byte its original or its correct replacement, and hard links stay links;
+  - every file keeps its mode, owner, group and extended attributes;
   - no name was added or removed anywhere in the tree;
   - the program ended by itself (no crash, no sanitizer report, no hang) with 0, 1 or 3;
   - when a file that should change did not, the exit status is not 0 and standard error names a
@@ -26,6 +27,8 @@ import tempfile
 import time
 
 FIND, WITH = "foo", "bar"
+# The run's mask, fixed so that a file whose mode it would take bits from is always in the tree.
+UMASK = 0o022
 
 # The errors each kind of call can meet; "short" moves half of what was asked.
 ERRORS = {
@@ -84,12 +87,25 @@ def make_tree(root):
     with open(os.path.join(root, "sub/target.dat"), "wb") as f:
         f.write(b"through a link foo\n")
     os.symlink("sub/target.dat", os.path.join(root, "alias.txt"))
+    # What a new file does not get by itself: a mode the run's mask takes bits from, an extended
+    # attribute, and (where the test may give one) another owner.
+    shared = os.path.join(root, "shared.txt")
+    with open(shared, "wb") as f:
+        f.write(b"group writes foo\n")
+    os.chmod(shared, 0o664)
+    try:
+        os.setxattr(shared, "user.note", b"kept")
+    except OSError:  # a file system that keeps none
+        pass
+    if os.geteuid() == 0:
+        os.chown(os.path.join(root, "sub/deep.txt"), 65534, 65534)
     return ["--folder", root, "--recursive", "--file", os.path.join(root, "listed.cfg"),
             "--find", FIND, "--with", WITH]
 
 
 def snapshot(root):
-    """Every entry under root: its bytes (None for a folder) and inode."""
+    """Every entry under root: its bytes (None for a folder), inode, and what it is besides its
+    content (mode, owner, group, extended attributes)."""
     found = {}
     for folder, folders, files in os.walk(root):
         for name in folders + files:
@@ -100,8 +116,16 @@ def snapshot(root):
             if os.path.isfile(path):
                 with open(path, "rb") as f:
                     data = f.read()
-            found[relative] = (data, status.st_ino)
+            attributes = {} if os.path.islink(path) else {
+                key: os.getxattr(path, key) for key in os.listxattr(path)}
+            found[relative] = (data, status.st_ino,
+                               (status.st_mode, status.st_uid, status.st_gid, sorted(attributes.items())))
     return found
+
+
+def kept_apart(before, after):
+    """The entries whose mode, owner, group or extended attributes are not what they were."""
+    return sorted(entry for entry in set(before) & set(after) if before[entry][2] != after[entry][2])
 
 
 def read_counts(path):
@@ -141,7 +165,7 @@ class Sweep:
             environment.update(FAULT_KIND=fault[0], FAULT_AT=str(fault[1]), FAULT_ERROR=fault[2])
         try:
             done = subprocess.run([self.quorvel, "replace", *arguments], env=environment,
-                                  capture_output=True, timeout=60)
+                                  capture_output=True, timeout=60, umask=UMASK)
             status, err = done.returncode, done.stderr.decode(errors="replace")
         except subprocess.TimeoutExpired:
             status, err = "hang", ""
@@ -155,7 +179,8 @@ class Sweep:
         journal = os.path.join(root + ".state", "quorvel")
         runs = os.listdir(journal) if os.path.isdir(journal) else []
         try:
-            done = subprocess.run([self.quorvel, "undo"], env=environment, capture_output=True, timeout=60)
+            done = subprocess.run([self.quorvel, "undo"], env=environment, capture_output=True, timeout=60,
+                                  umask=UMASK)
             status, err = done.returncode, done.stderr.decode(errors="replace")
         except subprocess.TimeoutExpired:
             status, err = "hang", ""
@@ -168,6 +193,8 @@ class Sweep:
         changed = sorted(entry for entry in set(after) & set(before) if after[entry][0] != before[entry][0])
         if changed:
             problems.append(f"after undo, {changed} are not their originals")
+        if kept_apart(before, after):
+            problems.append(f"after undo, {kept_apart(before, after)} lost their mode, owner or attributes")
         if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
             problems.append("after undo, the hard link was broken")
         return problems
@@ -182,7 +209,8 @@ class Sweep:
         self.to_change = {name for name in before
                           if before[name][0] is not None and before[name][0] != after[name][0]}
         assert {"utf8.txt", "mark.txt", "utf16.txt", "cp1252.txt", "linked.txt", "sub/link.dat",
-                "sub/deep.txt", "listed.cfg", "alias.txt", "sub/target.dat"} <= self.to_change, self.to_change
+                "sub/deep.txt", "listed.cfg", "alias.txt", "sub/target.dat", "shared.txt"} <= self.to_change, self.to_change
+        assert not kept_apart(before, after), kept_apart(before, after)
         assert "plain.txt" not in self.to_change
         self.flushes = sum(counts[kind] for kind in FLUSHES)
         problems = self.undo(root, before)
@@ -205,6 +233,8 @@ class Sweep:
                 problems.append(f"{entry} is neither its original nor its replacement: {data!r}")
         if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
             problems.append("the hard link was broken")
+        if kept_apart(before, after):
+            problems.append(f"{kept_apart(before, after)} lost their mode, owner or attributes")
         if status not in (0, 1, 3):
             problems.append(f"ended with {status}")
         left = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] == before[entry][0])

@@ -61,17 +61,19 @@ public:
     // The locked file's content and state (Done or Failed).
     FileResult<FileContent> read() const;
 
-    // What the locked file is besides its content (Done or Failed).
+    // What the locked file is besides its content (Done or Failed); once new content is staged, as
+    // it was in the state that content replaces.
     FileResult<FileMetadata> metadata() const;
     // The locked file's content a piece at a time (take says false to stop there), and metadata().
     FileResult<FileMetadata> readPieces(const std::function<bool(QByteArrayView piece)> &take) const;
 
-    // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed).
+    // Writes bytes to a new file beside the locked one (Done, CannotCreate or Failed), to replace
+    // the file in the state it was last seen in: by open(), read() or a matches() that was Done.
     FileResult<> stage(QByteArrayView bytes);
 
-    // Changed when the file no longer matches its state at stage() (see matches), or was not the
-    // file read when it was swapped out; InUse when another program opened it for writing or
-    // locked it since; otherwise Done or Failed. beforeSwap is called right before the new content
+    // Changed when the file no longer matches the state it was staged over (see matches), or was
+    // not the file read when it was swapped out; InUse when another program opened it for writing
+    // or locked it since; otherwise Done or Failed. beforeSwap is called right before the new content
     // takes the file's place (tests change the file there). The old content stays whole on every
     // failure except an error of the disk while copying into a file that is not renamed over.
     // Whatever fails, no new name is left beside it, or the failure names it.

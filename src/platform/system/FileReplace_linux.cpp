@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
+#include <optional>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -98,50 +99,76 @@ bool extendedAttributeNames(int fd, QByteArray &names)
     return errno == ENOTSUP;
 }
 
-bool extendedAttribute(int fd, const QByteArray &name, QByteArray &value)
-{
-    return readSized(
-        value, [&](char *buffer, size_t size) { return ::fgetxattr(fd, name.constData(), buffer, size); });
-}
+using Attributes = QList<std::pair<QByteArray, QByteArray>>;
 
-// The extended attributes of "from" (access lists among them), set on "to" and no others.
-bool copyExtendedAttributes(int from, int to)
+// fd's extended attributes (access lists among them), names with values.
+bool extendedAttributes(int fd, Attributes &attributes)
 {
-    QByteArray wanted, present;
-    if (!extendedAttributeNames(from, wanted) || !extendedAttributeNames(to, present))
+    QByteArray names;
+    if (!extendedAttributeNames(fd, names))
         return false;
-    const QList<QByteArray> wantedNames = wanted.split('\0');
-    for (const QByteArray &name : present.split('\0')) {
-        if (!name.isEmpty() && !wantedNames.contains(name) && ::fremovexattr(to, name.constData()) != 0)
-            return false;
-    }
-    QByteArray value;
-    for (const QByteArray &name : wantedNames) {
+    attributes.clear();
+    for (const QByteArray &name : names.split('\0')) {
         if (name.isEmpty())
             continue;
-        if (!extendedAttribute(from, name, value) ||
-            ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+        QByteArray value;
+        if (!readSized(value, [&](char *buffer, size_t size) {
+                return ::fgetxattr(fd, name.constData(), buffer, size);
+            }))
+            return false;
+        attributes.append({name, value});
+    }
+    return true;
+}
+
+// fd gets exactly these extended attributes: any it has of others (a new file's inherited access
+// list) are removed.
+bool setExtendedAttributes(int fd, const Attributes &attributes)
+{
+    QByteArray present;
+    if (!extendedAttributeNames(fd, present))
+        return false;
+    for (const QByteArray &name : present.split('\0')) {
+        if (!name.isEmpty() &&
+            std::none_of(attributes.begin(), attributes.end(),
+                         [&](const auto &kept) { return kept.first == name; }) &&
+            ::fremovexattr(fd, name.constData()) != 0)
+            return false;
+    }
+    for (const auto &[name, value] : attributes) {
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
             return false;
     }
     return true;
 }
 
-// A lease break is told by a signal whose default action would end the process. The lease's state
-// is asked for instead, so the signal only needs catching: a real-time one, as nothing else in the
-// program uses them, and SIGIO too, which the system sends instead when it cannot queue that one.
-int leaseSignal()
+// A lease break is told by SIGIO (no other signal is chosen for it), whose default action would end
+// the process. The lease's state is asked for instead, so the signal only needs catching, once for
+// the whole program; false when it cannot be, and then no lease is taken.
+bool leaseBreaksCaught()
 {
-    static const int signal = [] {
-        const int chosen = SIGRTMIN + 2;
+    static const bool caught = [] {
         struct sigaction action = {};
         action.sa_handler = [](int) {};
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        ::sigaction(chosen, &action, nullptr);
-        ::sigaction(SIGIO, &action, nullptr);
-        return chosen;
+        return ::sigaction(SIGIO, &action, nullptr) == 0;
     }();
-    return signal;
+    return caught;
+}
+
+// Who runs, which decides whether a new file needs another owner or group; asked once, as the
+// program never changes it.
+uid_t runner()
+{
+    static const uid_t user = ::geteuid();
+    return user;
+}
+
+gid_t runnersGroup()
+{
+    static const gid_t group = ::getegid();
+    return group;
 }
 
 // Another process holds a record lock for writing somewhere in the file.
@@ -158,14 +185,19 @@ bool recordLocked(int fd)
 struct ReplaceTarget::State
 {
     Descriptor folder;
-    Descriptor file;        // read-only (a lease needs that), locked exclusively
-    QByteArray name;        // the file's name in folder
-    bool signalled = false; // a lease break on file is told by a signal the program catches
+    Descriptor file; // read-only (a lease needs that), locked exclusively
+    FileId held;     // file's, which never changes
+    QByteArray name; // the file's name in folder
+    // The file's state as last seen (opened, read, or found unchanged under its name): what staged
+    // content replaces, so that any change after it fails the commit.
+    struct stat seen = {};
     bool leased = false;
     Descriptor staged;
-    QByteArray stagedName;   // the new file's name while it has one
-    bool byRename = false;   // the new file is renamed over the old one, else copied into it
-    FileIdentity stagedOver; // the file's state when the new content was staged
+    QByteArray stagedName;                // the new file's name while it has one
+    bool byRename = false;                // the new file is renamed over the old one, else copied into it
+    struct stat stagedOver = {};          // the file's state the new content was staged over
+    std::optional<Attributes> attributes; // the file's extended attributes then, once read
+    std::optional<quint64> folderDevice;  // once asked
     qint64 stagedSize = 0;
 
     ~State() { dropStaged(); }
@@ -175,8 +207,9 @@ struct ReplaceTarget::State
     // systems that have leases); elsewhere only record locks can be asked for.
     FileResult<> takeLease()
     {
-        leased = signalled && ::fcntl(file.fd, F_SETLEASE, F_RDLCK) == 0;
-        if (signalled && !leased && errno == EAGAIN) // open for writing somewhere
+        const bool mayLease = leaseBreaksCaught();
+        leased = mayLease && ::fcntl(file.fd, F_SETLEASE, F_RDLCK) == 0;
+        if (mayLease && !leased && errno == EAGAIN) // open for writing somewhere
             return {FileStatus::InUse};
         if (recordLocked(file.fd)) {
             dropLease();
@@ -205,6 +238,7 @@ struct ReplaceTarget::State
         removeName();
         stagedName.clear();
         staged.reset();
+        attributes.reset();
     }
 
     // Takes the new file's name away, if it has one; false with errno set when the name stays.
@@ -233,21 +267,22 @@ struct ReplaceTarget::State
         return ::ioctl(folder.fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
     }
 
-    // Unnamed where the file system allows it, named otherwise; locked, so that another run that
-    // comes across it while it has a name knows it is at work (see leftBehind).
-    bool createStaged()
+    // Unnamed where the file system allows it, with mode, as nobody can open it before it has the
+    // file's attributes; named otherwise, which only its owner may open until then. Locked, so that
+    // another run that comes across it while it has a name knows it is at work (see leftBehind).
+    bool createStaged(mode_t mode)
     {
-        if (!openStaged())
+        if (!openStaged(mode))
             return false;
         (void)lockNow(staged.fd, LOCK_EX);
         return true;
     }
 
-    bool openStaged()
+    bool openStaged(mode_t mode)
     {
         static const bool canNameUnnamed = ::access("/proc/self/fd", X_OK) == 0;
         if (canNameUnnamed) {
-            staged.reset(::openat(folder.fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+            staged.reset(::openat(folder.fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
             if (staged.isOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
                 return staged.isOpen();
         }
@@ -267,15 +302,24 @@ struct ReplaceTarget::State
     // The new file takes the old one's owner, group, extended attributes and mode, or false.
     bool takeAttributes(const struct stat &old)
     {
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        if ((old.st_uid != runner() || old.st_gid != runnersGroup()) &&
             ::fchown(staged.fd, old.st_uid, old.st_gid) != 0)
             return false;
-        // Attributes before the mode: an access list that comes with it changes the mode bits.
-        if (!copyExtendedAttributes(file.fd, staged.fd) || ::fchmod(staged.fd, old.st_mode & 07777) != 0)
+        attributes.emplace();
+        if (!extendedAttributes(file.fd, *attributes)) {
+            attributes.reset();
             return false;
+        }
+        // Attributes before the mode: an access list that comes with it changes the mode bits. The
+        // mode the file was made with is set again only when it did not take (a mask, another
+        // owner, an inherited access list).
         struct stat made;
-        return ::fstat(staged.fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid &&
-               made.st_mode == old.st_mode;
+        if (!setExtendedAttributes(staged.fd, *attributes) || ::fstat(staged.fd, &made) != 0)
+            return false;
+        if (made.st_mode != old.st_mode &&
+            (::fchmod(staged.fd, old.st_mode & 07777) != 0 || ::fstat(staged.fd, &made) != 0))
+            return false;
+        return made.st_uid == old.st_uid && made.st_gid == old.st_gid && made.st_mode == old.st_mode;
     }
 
     // All or nothing unless the disk fails: the old content is kept in memory until the new one is
@@ -286,7 +330,7 @@ struct ReplaceTarget::State
         FileResult<> checked = takeLease();
         dropLease();
         if (checked.done())
-            checked = matches(stagedOver);
+            checked = matches(identityOf(stagedOver));
         if (!checked.done())
             return checked;
         Descriptor writable(
@@ -301,7 +345,7 @@ struct ReplaceTarget::State
         struct stat status;
         if (::fstat(writable.fd, &status) != 0)
             return failure(FileStatus::Changed, errno);
-        if (identityOf(status) != stagedOver)
+        if (identityOf(status) != identityOf(stagedOver))
             return {FileStatus::Changed};
         if (recordLocked(writable.fd))
             return {FileStatus::InUse};
@@ -354,7 +398,7 @@ struct ReplaceTarget::State
             return leased;
         // Whatever happens, a program whose open waits for the lease goes on as soon as this ends.
         const auto letGo = qScopeGuard([this] { dropLease(); });
-        FileResult<> checked = matches(stagedOver);
+        FileResult<> checked = matches(identityOf(stagedOver));
         if (!checked.done())
             return checked;
         if (beforeSwap)
@@ -402,24 +446,25 @@ struct ReplaceTarget::State
         struct stat displaced;
         if (::fstatat(folder.fd, stagedName.constData(), &displaced, AT_SYMLINK_NOFOLLOW) != 0)
             return failure(FileStatus::Changed, errno);
+        const FileIdentity was = identityOf(stagedOver);
         FileIdentity now = identityOf(displaced);
-        now.changedNs = stagedOver.changedNs;
-        if (now != stagedOver)
+        now.changedNs = was.changedNs;
+        if (now != was)
             return {FileStatus::Changed};
         return {};
     }
 
-    FileResult<> matches(const FileIdentity &identity) const
+    // One look at the name tells both: it leads to the held file (a state is the inode's, whichever
+    // way it is asked for), and that file is in the state identity describes.
+    FileResult<> matches(const FileIdentity &identity)
     {
-        struct stat now, named;
-        if (::fstat(file.fd, &now) != 0)
-            return failure(FileStatus::Changed, errno);
-        if (identityOf(now) != identity)
-            return {FileStatus::Changed};
+        struct stat named;
         if (::fstatat(folder.fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? FileResult<>{FileStatus::Changed} : failure(FileStatus::Changed, errno);
-        if (named.st_dev != now.st_dev || named.st_ino != now.st_ino)
+        const FileIdentity now = identityOf(named);
+        if (now.file() != held || now != identity)
             return {FileStatus::Changed};
+        seen = named;
         return {};
     }
 };
@@ -437,11 +482,13 @@ FileResult<> ReplaceTarget::open(const QString &path)
             return {FileStatus::Missing};
         return failure(FileStatus::CannotCreate, code);
     };
-    // Opened in its folder by its own name, never through a link: a name that turns into a link,
-    // or leads elsewhere, between the walk and the opening is walked to again.
+    // Opened in its folder by its own name, never through a link: a link there is walked to name by
+    // name, and a name that turns into a link, or leads elsewhere, between that walk and the opening
+    // is walked to again.
     struct stat status;
+    bool nameByName = false;
     for (int attempt = 0;; ++attempt) {
-        FileResult<WalkedPath> walked = walkToFile(nativePath(path));
+        FileResult<WalkedPath> walked = walkToFile(nativePath(path), nameByName);
         if (walked.status == FileStatus::Failed)
             return {FileStatus::CannotCreate, {}, walked.error};
         if (!walked.done())
@@ -454,11 +501,15 @@ FileResult<> ReplaceTarget::open(const QString &path)
             return failed(errno);
         if (d->file.isOpen() && ::fstat(d->file.fd, &status) != 0)
             return failed(errno);
-        if (d->file.isOpen() && identityOf(status).file() == walked.value.file)
+        const FileId reached = walked.value.file;
+        if (d->file.isOpen() && (reached == FileId() || identityOf(status).file() == reached))
             break;
         if (attempt == 3)
             return {FileStatus::Changed};
+        nameByName = true;
     }
+    d->held = identityOf(status).file();
+    d->seen = status;
     if (!S_ISREG(status.st_mode))
         return {FileStatus::Missing};
     // Root may write anything; a file nobody may write is still not to be changed.
@@ -469,7 +520,6 @@ FileResult<> ReplaceTarget::open(const QString &path)
     if (!lockNow(d->file.fd, LOCK_EX))
         return errno == EWOULDBLOCK ? FileResult<>{FileStatus::Busy} : failed(errno);
     // Told early, before any work is done for it, and checked again right before the swap.
-    d->signalled = ::fcntl(d->file.fd, F_SETSIG, leaseSignal()) == 0;
     const FileResult<> alone = d->takeLease();
     d->dropLease();
     return alone;
@@ -486,6 +536,7 @@ FileResult<FileContent> ReplaceTarget::read() const
     QByteArray bytes;
     if (::fstat(d->file.fd, &status) != 0 || !readWhole(d->file.fd, bytes, status.st_size))
         return {FileStatus::Failed, {}, systemError(errno)};
+    d->seen = status;
     return {FileStatus::Done, {std::move(bytes), identityOf(status)}};
 }
 
@@ -494,22 +545,17 @@ FileResult<FileMetadata> ReplaceTarget::metadata() const
     const auto failed = [](int error) -> FileResult<FileMetadata> {
         return {FileStatus::Failed, {}, systemError(error)};
     };
-    struct stat status;
-    if (::fstat(d->file.fd, &status) != 0)
+    // Once new content is staged, the state it replaces, which the commit checks, and the attributes
+    // the new file took then.
+    struct stat status = d->stagedOver;
+    if (!d->staged.isOpen() && ::fstat(d->file.fd, &status) != 0)
         return failed(errno);
     FileMetadata metadata{identityOf(status), status.st_mode,  status.st_uid,
                           status.st_gid,      status.st_nlink, {}};
-    QByteArray names;
-    if (!extendedAttributeNames(d->file.fd, names))
+    if (d->staged.isOpen() && d->attributes)
+        metadata.attributes = *d->attributes;
+    else if (!extendedAttributes(d->file.fd, metadata.attributes))
         return failed(errno);
-    for (const QByteArray &name : names.split('\0')) {
-        if (name.isEmpty())
-            continue;
-        QByteArray value;
-        if (!extendedAttribute(d->file.fd, name, value))
-            return failed(errno);
-        metadata.attributes.append({name, value});
-    }
     return {FileStatus::Done, metadata};
 }
 
@@ -536,12 +582,13 @@ ReplaceTarget::readPieces(const std::function<bool(QByteArrayView piece)> &take)
 FileResult<> ReplaceTarget::stage(QByteArrayView bytes)
 {
     d->dropStaged();
-    struct stat old;
-    if (::fstat(d->file.fd, &old) != 0)
-        return failure(FileStatus::Failed, errno);
-    d->stagedOver = identityOf(old);
+    d->stagedOver = d->seen;
     d->stagedSize = bytes.size();
-    if (!d->createStaged())
+    const struct stat &old = d->stagedOver;
+    // Made with the file's mode where it gets the file's owner and group anyway, so that the mode
+    // need not be set again.
+    const bool ownersAlike = old.st_uid == runner() && old.st_gid == runnersGroup();
+    if (!d->createStaged(ownersAlike ? old.st_mode & 07777 : 0600))
         return failure(FileStatus::CannotCreate, errno);
     if (!writeWhole(d->staged.fd, bytes.data(), bytes.size(), 0)) {
         const int error = errno;
@@ -593,15 +640,18 @@ FileSystemSync::~FileSystemSync() = default;
 
 void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
 {
-    struct stat status;
+    // A file is added with its staged content and again with its commit: its folder's device is
+    // asked once.
     const int folder = target.d->folder.fd;
-    const bool known = ::fstat(folder, &status) == 0;
-    if (known && d->fileSystems.contains(status.st_dev))
+    std::optional<quint64> &device = target.d->folderDevice;
+    if (struct stat status; !device && ::fstat(folder, &status) == 0)
+        device = status.st_dev;
+    if (device && d->fileSystems.contains(*device))
         return;
     State::FileSystem fileSystem{Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)),
                                  path.left(qMax(1, path.lastIndexOf(u'/')))};
-    if (known)
-        d->fileSystems[status.st_dev] = std::move(fileSystem);
+    if (device)
+        d->fileSystems[*device] = std::move(fileSystem);
     else
         d->unknown.push_back(std::move(fileSystem));
 }

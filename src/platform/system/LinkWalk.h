@@ -13,10 +13,14 @@
 struct WalkedPath
 {
     Descriptor folder; // the folder the file is in, open for reading
-    QByteArray name;   // the file's name in it, not a link
-    FileId file;       // what that name led to during the walk
+    QByteArray name;   // the file's name in it, not looked at when the walk took one call
+    FileId file;       // what that name led to when the walk went name by name; {0, 0} otherwise
 };
 
 // Done; ForeignLink: a link on the way has another owner; Missing: nothing is there or a name
 // is too deep in links; Failed: the system's reason.
-FileResult<WalkedPath> walkToFile(const QByteArray &path);
+//
+// A path whose folders hold no link is walked in one call, and its last name is not looked at:
+// the caller opens it without following a link, whatever it leads to then is the file, and a
+// link there (the open fails with ELOOP) is walked to again nameByName.
+FileResult<WalkedPath> walkToFile(const QByteArray &path, bool nameByName);

@@ -33,8 +33,8 @@ void appendParts(std::deque<QByteArray> &parts, const QByteArray &path, size_t a
     parts.insert(parts.begin() + qsizetype(at), split.begin(), split.end());
 }
 
-// Most paths have no link on the way: their folder opens in one call that refuses links, and their
-// file's name is seen not to be one. Nothing otherwise, and the walk goes name by name.
+// Most paths have no link on the way: their folder opens in one call that refuses links. Nothing
+// otherwise, and the walk goes name by name.
 std::optional<WalkedPath> withoutLinks(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -46,18 +46,16 @@ std::optional<WalkedPath> withoutLinks(const QByteArray &path)
     how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_NO_SYMLINKS;
     Descriptor opened(int(::syscall(SYS_openat2, AT_FDCWD, folder.constData(), &how, sizeof how)));
-    struct stat status;
-    if (!opened.isOpen() || ::fstatat(opened.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        S_ISLNK(status.st_mode))
+    if (!opened.isOpen())
         return std::nullopt;
-    return WalkedPath{std::move(opened), name, identityOf(status).file()};
+    return WalkedPath{std::move(opened), name, {}};
 }
 
 } // namespace
 
-FileResult<WalkedPath> walkToFile(const QByteArray &path)
+FileResult<WalkedPath> walkToFile(const QByteArray &path, bool nameByName)
 {
-    if (std::optional<WalkedPath> walked = withoutLinks(path))
+    if (std::optional<WalkedPath> walked = nameByName ? std::nullopt : withoutLinks(path))
         return {FileStatus::Done, std::move(*walked)};
     std::deque<QByteArray> rest;
     appendParts(rest, path, 0);

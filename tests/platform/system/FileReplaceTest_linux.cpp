@@ -112,6 +112,32 @@ TEST_F(FileReplaceTest, RenamesANewFileWithTheOldOnesAttributesOverIt)
     EXPECT_EQ(entries(), QStringList{"f.txt"});
 }
 
+// A new file is made with the old one's mode, which the process's mask may take bits from: the
+// replaced file has its mode whatever the mask.
+TEST_F(FileReplaceTest, TheModeIsKeptWhateverTheMask)
+{
+    const struct
+    {
+        mode_t mode;
+        mode_t mask;
+    } cases[] = {{0644, 022}, {0664, 022}, {0666, 077}, {0600, 0}, {0755, 027}, {02750, 022}, {0604, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "mode " << c.mode << ", mask " << c.mask);
+        const QString file = make("f.txt", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        const struct stat before = status(file);
+        const mode_t mask = ::umask(c.mask);
+        const FileStatus replaced = replace(file, "new");
+        ::umask(mask);
+        EXPECT_EQ(replaced, FileStatus::Done);
+        EXPECT_EQ(read(file), "new");
+        const struct stat after = status(file);
+        EXPECT_NE(after.st_ino, before.st_ino) << "renamed over, not copied into";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
 TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlace)
 {
     const QString file = make("f.txt", "old content, longer than the new one");
@@ -187,7 +213,8 @@ TEST_F(FileReplaceTest, LocksKeepRunsApart)
     EXPECT_EQ(readFile(file).status, FileStatus::Busy);
 }
 
-// Every way the file can change between reading and replacing is seen, and nothing is written.
+// Every way the file can change between reading and replacing is seen, before or after the new
+// content is staged, and nothing is written.
 TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
 {
     const struct
@@ -215,20 +242,26 @@ TEST_F(FileReplaceTest, ChangesBeforeTheCommitAreSeen)
          }},
     };
     for (const auto &c : changes) {
-        SCOPED_TRACE(c.what);
-        const QString file = make("f.txt", "old");
-        const FileIdentity whenRead = identity(file);
-        ReplaceTarget target;
-        ASSERT_EQ(target.open(file).status, FileStatus::Done);
-        ASSERT_EQ(target.stage("new").status, FileStatus::Done);
-        c.change(file);
-        EXPECT_EQ(target.matches(whenRead).status, FileStatus::Changed);
-        EXPECT_EQ(target.commit().status, FileStatus::Changed);
-        EXPECT_NE(read(file), "new");
-        target = {};
-        QFile::remove(file);
-        QFile::remove(dir.filePath("other"));
-        EXPECT_EQ(entries(), QStringList()) << "nothing left behind";
+        for (const bool beforeStaging : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (beforeStaging ? " before staging" : " after staging"));
+            const QString file = make("f.txt", "old");
+            const FileIdentity whenRead = identity(file);
+            ReplaceTarget target;
+            ASSERT_EQ(target.open(file).status, FileStatus::Done);
+            ASSERT_EQ(target.matches(whenRead).status, FileStatus::Done);
+            if (beforeStaging)
+                c.change(file);
+            ASSERT_EQ(target.stage("new").status, FileStatus::Done);
+            if (!beforeStaging)
+                c.change(file);
+            EXPECT_EQ(target.matches(whenRead).status, FileStatus::Changed);
+            EXPECT_EQ(target.commit().status, FileStatus::Changed);
+            EXPECT_NE(read(file), "new");
+            target = {};
+            QFile::remove(file);
+            QFile::remove(dir.filePath("other"));
+            EXPECT_EQ(entries(), QStringList()) << "nothing left behind";
+        }
     }
 }
 
