@@ -516,7 +516,15 @@ bool FileReplacer::holdsCaseTrap(QByteArrayView text) const
     });
 }
 
-qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
+// Where the processor has them, the search's loop runs on 256-bit vectors, twice the places per
+// instruction of the baseline's (the system picks the version as the program loads).
+#if defined(__x86_64__) && defined(__linux__)
+#define WIDE_VECTORS_TOO [[gnu::target_clones("avx2", "default")]]
+#else
+#define WIDE_VECTORS_TOO
+#endif
+
+WIDE_VECTORS_TOO qsizetype FileReplacer::search(QByteArrayView text, qsizetype from) const
 {
     // A window is a candidate when its two least common bytes match (letters in either case when
     // ignoring case); candidates are then compared whole. Sixty-four windows at a time, in a loop
