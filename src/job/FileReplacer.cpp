@@ -517,8 +517,9 @@ bool FileReplacer::holdsCaseTrap(QByteArrayView text) const
 }
 
 // Where the processor has them, the search's loop runs on 256-bit vectors, twice the places per
-// instruction of the baseline's (the system picks the version as the program loads).
-#if defined(__x86_64__) && defined(__linux__)
+// instruction of the baseline's (the system picks the version as the program loads, before the
+// thread sanitizer's runtime could serve the picking).
+#if defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_THREAD__)
 #define WIDE_VECTORS_TOO [[gnu::target_clones("avx2", "default")]]
 #else
 #define WIDE_VECTORS_TOO
