@@ -19,6 +19,8 @@ packages=(
   # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users
   # (unshare, setpriv), and the formatter CI checks with
   libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format
+  # the file systems the file-system test makes on loop-mounted images and mounts, two through FUSE
+  e2fsprogs xfsprogs btrfs-progs dosfstools fusefat exfatprogs exfat-fuse
   # input through the X server for the window's tests (XTest)
   libxtst-dev
   # the window as a screen reader finds it: the accessibility bus and its Python client

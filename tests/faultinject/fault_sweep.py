@@ -59,8 +59,10 @@ ERRORS = {
     "fcntl": ["EIO", "EAGAIN", "EINTR", "ENOLCK"],
     "unlinkat": ["EIO", "EINTR"],
     "syncfs": ["EIO", "ENOSPC"],
+    "fsync": ["EIO", "ENOSPC"],
+    "fstatfs": ["EIO", "ENOMEM"],
 }
-FLUSHES = ("syncfs",)
+FLUSHES = ("syncfs", "fsync")
 
 
 def make_tree(root):

@@ -21,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -51,7 +52,9 @@
     X(readlinkat)                                                                                            \
     X(fcntl)                                                                                                 \
     X(unlinkat)                                                                                              \
-    X(syncfs)
+    X(syncfs)                                                                                                \
+    X(fsync)                                                                                                 \
+    X(fstatfs)
 
 #define AS_ENUM(name) kind_##name,
 #define AS_NAME(name) #name,
@@ -277,6 +280,16 @@ int unlinkat(int folder, const char *path, int flags)
 int syncfs(int fd)
 {
     PASS_OR_FAIL(syncfs, -1, fd);
+}
+
+int fsync(int fd)
+{
+    PASS_OR_FAIL(fsync, -1, fd);
+}
+
+int fstatfs(int fd, struct statfs *status)
+{
+    PASS_OR_FAIL(fstatfs, -1, fd, status);
 }
 
 int renameat2(int from_folder, const char *from, int to_folder, const char *to, unsigned int flags)

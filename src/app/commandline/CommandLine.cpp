@@ -46,6 +46,18 @@ QString exitStatuses()
         "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
 }
 
+QString fileSystemLimits()
+{
+    return CommandLineText::tr(
+        "\nFile systems:\n"
+        "  Where a file system lacks what a promise uses, the run does without it, for the whole\n"
+        "  file system and without changing the exit status. Through FUSE (FAT and exFAT drives,\n"
+        "  phones, sshfs) and on NFS a file is put in place by a plain rename after the last check,\n"
+        "  and a program that writes to it from another machine is not seen. FAT keeps file times\n"
+        "  to 2 seconds and exFAT through FUSE to 1: an edit that keeps a file's size within that\n"
+        "  time of the run reading it is not seen. The README lists every such case.\n");
+}
+
 QString waitProblem()
 {
     return CommandLineText::tr("--wait takes a number of seconds (0 to 86400)");
@@ -328,7 +340,7 @@ std::optional<int> helpOrVersion(const QCommandLineParser &parser, const Replace
     if (parser.isSet(options.help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'), usage);
-        io.out << text << exitStatuses() << Qt::flush;
+        io.out << text << exitStatuses() << fileSystemLimits() << Qt::flush;
         return ExitSuccess;
     }
     if (parser.isSet(options.version)) {

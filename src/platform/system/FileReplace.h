@@ -96,8 +96,9 @@ bool leftBehind(const QString &path);
 
 // Flushes to disk what was written on the file systems of some replaced files: one pass over each
 // file system, however many files were written there, which is what makes flushing many files
-// cheap. Staged contents are flushed before they are committed (so that a file put in place is
-// never empty after a power cut), commits before a run says it is done.
+// cheap. Where such a pass does not reach the storage (FUSE), each file and folder is flushed. Staged
+// contents are flushed before they are committed (so that a file put in place is never empty after a power
+// cut), commits before a run says it is done.
 class FileSystemSync
 {
 public:

@@ -14,6 +14,7 @@
 #include <linux/fs.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -630,9 +631,49 @@ struct FileSystemSync::State
     {
         Descriptor folder; // any folder on it
         QString path;      // that folder's path, named when flushing fails
+        // Where syncfs does not reach the storage (FUSE, or a file system that cannot be told),
+        // each file added and each folder it is in is flushed on its own.
+        bool fileByFile = true;
+        std::vector<Descriptor> files;
+        std::vector<Descriptor> folders;
+        std::set<FileId> foldersKept;
+
+        // Each folder is flushed once, however many of its files are.
+        void keepFolder(int fd)
+        {
+            struct stat status;
+            if (::fstat(fd, &status) == 0 && !foldersKept.insert(identityOf(status).file()).second)
+                return;
+            folders.emplace_back(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        }
+
+        // Done, or Failed with errno set.
+        bool flush() const
+        {
+            if (!fileByFile)
+                return ::syncfs(folder.fd) == 0;
+            const auto flushed = [](const Descriptor &fd) { return ::fsync(fd.fd) == 0; };
+            return std::all_of(files.begin(), files.end(), flushed) &&
+                   std::all_of(folders.begin(), folders.end(), flushed);
+        }
     };
     std::map<quint64, FileSystem> fileSystems; // by device
     std::vector<FileSystem> unknown;           // folders whose device could not be told: each flushed
+
+    FileSystem &fileSystemOf(int folder, std::optional<quint64> device, const QString &path)
+    {
+        if (device) {
+            if (const auto known = fileSystems.find(*device); known != fileSystems.end())
+                return known->second;
+        }
+        FileSystem fileSystem;
+        fileSystem.folder.reset(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+        fileSystem.path = path;
+        fileSystem.fileByFile = !fileSystemTraits(folder).syncfsReachesStorage;
+        if (device)
+            return fileSystems[*device] = std::move(fileSystem);
+        return unknown.emplace_back(std::move(fileSystem));
+    }
 };
 
 FileSystemSync::FileSystemSync() : d(std::make_unique<State>()) {}
@@ -646,14 +687,14 @@ void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
     std::optional<quint64> &device = target.d->folderDevice;
     if (struct stat status; !device && ::fstat(folder, &status) == 0)
         device = status.st_dev;
-    if (device && d->fileSystems.contains(*device))
+    State::FileSystem &fileSystem =
+        d->fileSystemOf(folder, device, path.left(qMax(1, path.lastIndexOf(u'/'))));
+    if (!fileSystem.fileByFile)
         return;
-    State::FileSystem fileSystem{Descriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)),
-                                 path.left(qMax(1, path.lastIndexOf(u'/')))};
-    if (device)
-        d->fileSystems[*device] = std::move(fileSystem);
-    else
-        d->unknown.push_back(std::move(fileSystem));
+    // The new content, staged or put in place; a file copied into is its own descriptor again.
+    const int written = target.d->staged.isOpen() ? target.d->staged.fd : target.d->file.fd;
+    fileSystem.files.emplace_back(::fcntl(written, F_DUPFD_CLOEXEC, 0));
+    fileSystem.keepFolder(folder);
 }
 
 void FileSystemSync::addFolder(const QString &path)
@@ -661,20 +702,17 @@ void FileSystemSync::addFolder(const QString &path)
     Descriptor folder(::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat status;
     const bool known = folder.isOpen() && ::fstat(folder.fd, &status) == 0;
-    if (known && d->fileSystems.contains(status.st_dev))
-        return;
-    State::FileSystem fileSystem{std::move(folder), path};
-    if (known)
-        d->fileSystems[status.st_dev] = std::move(fileSystem);
-    else
-        d->unknown.push_back(std::move(fileSystem));
+    State::FileSystem &fileSystem =
+        d->fileSystemOf(folder.fd, known ? std::optional<quint64>(status.st_dev) : std::nullopt, path);
+    if (fileSystem.fileByFile)
+        fileSystem.keepFolder(folder.fd);
 }
 
 FileResult<QString> FileSystemSync::sync()
 {
     FileResult<QString> result;
     const auto flush = [&](const State::FileSystem &fileSystem) {
-        if (::syncfs(fileSystem.folder.fd) == 0 || !result.done())
+        if (fileSystem.flush() || !result.done())
             return;
         result = {FileStatus::Failed, fileSystem.path, systemError(errno)};
         result.error.reason =

@@ -36,9 +36,12 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         return entries;
     }
     const int folderFd = ::dirfd(directory);
-    // A regular file's inode is in its entry and its device is the folder's: no question per file.
+    // Where the file system vouches for its entries, a regular file's inode is in its entry and its
+    // device is the folder's: no question per file.
+    const bool withIds = listing == FolderListing::WithFileIds;
+    const bool entriesTrusted = withIds && fileSystemTraits(folderFd).entriesNameTheirFiles;
     struct stat folderStatus;
-    if (listing == FolderListing::WithFileIds && ::fstat(folderFd, &folderStatus) != 0) {
+    if (entriesTrusted && ::fstat(folderFd, &folderStatus) != 0) {
         entries.error = systemError(errno);
         ::closedir(directory);
         return entries;
@@ -59,10 +62,12 @@ FolderEntries listFolder(const QString &folder, FolderListing listing)
         if (listing == FolderListing::FoldersOnly && !isFolder && !isLink && entry->d_type != DT_UNKNOWN)
             continue;
         FileId id;
-        if (listing == FolderListing::WithFileIds && entry->d_type == DT_REG)
+        const bool askedFile = withIds && entry->d_type == DT_REG && !entriesTrusted;
+        if (entriesTrusted && entry->d_type == DT_REG)
             id = {quint64(folderStatus.st_dev), quint64(entry->d_ino)};
         struct stat status;
-        if ((isLink || entry->d_type == DT_UNKNOWN) && ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
+        if ((isLink || askedFile || entry->d_type == DT_UNKNOWN) &&
+            ::fstatat(folderFd, entry->d_name, &status, 0) == 0) {
             isFolder = S_ISDIR(status.st_mode);
             if (S_ISREG(status.st_mode))
                 id = identityOf(status).file();

@@ -36,6 +36,20 @@ QByteArray nativePath(const QString &path);
 
 FileIdentity identityOf(const struct stat &status);
 
+// What the file system of the open descriptor fd vouches for, of what the file services rely on;
+// nothing where it cannot be told.
+struct FileSystemTraits
+{
+    // A directory entry's inode number is its file's, and the folder's regular files are on the
+    // folder's device. Many FUSE file systems give every entry one placeholder number, and an
+    // overlay's files come from layers on other devices.
+    bool entriesNameTheirFiles = false;
+    // syncfs puts what was written on the storage. Through FUSE it only hands it to the file
+    // system's program, which only each file's fsync asks to keep it.
+    bool syncfsReachesStorage = false;
+};
+FileSystemTraits fileSystemTraits(int fd);
+
 // These retry what may succeed when tried again (an interrupted call, a short count, "try again").
 
 // Reads size bytes from offset into data, fewer only at the end of the file: the number read, or -1

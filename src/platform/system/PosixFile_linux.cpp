@@ -4,7 +4,9 @@
 #include "platform/system/TextCodec.h"
 
 #include <cerrno>
+#include <linux/magic.h>
 #include <sys/file.h>
+#include <sys/vfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -28,6 +30,28 @@ SystemError systemError(int error)
 QByteArray nativePath(const QString &path)
 {
     return encodeUtf8Escaped(path);
+}
+
+FileSystemTraits fileSystemTraits(int fd)
+{
+    constexpr unsigned long zfsMagic = 0x2FC12FC1; // not in the kernel's list: an out-of-tree module
+    struct statfs fileSystem;
+    if (::fstatfs(fd, &fileSystem) != 0)
+        return {};
+    switch (static_cast<unsigned long>(fileSystem.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case zfsMagic:
+        return {.entriesNameTheirFiles = true, .syncfsReachesStorage = true};
+    case FUSE_SUPER_MAGIC:
+        return {.entriesNameTheirFiles = false, .syncfsReachesStorage = false};
+    default:
+        return {.entriesNameTheirFiles = false, .syncfsReachesStorage = true};
+    }
 }
 
 FileIdentity identityOf(const struct stat &status)
