@@ -215,6 +215,27 @@ Rückgabewert:
 </translation>
     </message>
     <message>
+        <source>
+File systems:
+  Where a file system lacks what a promise uses, the run does without it, for the whole
+  file system and without changing the exit status. Through FUSE (FAT and exFAT drives,
+  phones, sshfs) and on NFS a file is put in place by a plain rename after the last check,
+  and a program that writes to it from another machine is not seen. FAT keeps file times
+  to 2 seconds and exFAT through FUSE to 1: an edit that keeps a file&apos;s size within that
+  time of the run reading it is not seen. The README lists every such case.
+</source>
+        <translation>
+Dateisysteme:
+  Wo einem Dateisystem fehlt, worauf ein Versprechen baut, kommt der Lauf ohne es aus, für das
+  ganze Dateisystem und ohne den Rückgabewert zu ändern. Über FUSE (FAT- und exFAT-Laufwerke,
+  Telefone, sshfs) und auf NFS kommt eine Datei nach der letzten Prüfung durch ein einfaches
+  Umbenennen an ihren Platz, und ein Programm, das von einem anderen Rechner aus in sie schreibt,
+  wird nicht gesehen. FAT hält Dateizeiten auf 2 Sekunden genau, exFAT über FUSE auf 1: eine
+  Änderung, die die Größe einer Datei beibehält und in dieser Zeit nach dem Lesen durch den Lauf
+  geschieht, wird nicht gesehen. Die README nennt jeden solchen Fall.
+</translation>
+    </message>
+    <message>
         <source>Write nothing, show what --dry-run shows (with --diff, the diff), and write the plan of what would change to PLAN (&quot;-&quot;: standard output), for quorvel apply.</source>
         <translation>Nichts schreiben, zeigen, was --dry-run zeigt (mit --diff den Diff), und den Plan dessen, was sich ändern würde, nach PLAN schreiben (&quot;-&quot;: Standardausgabe), für quorvel apply.</translation>
     </message>
