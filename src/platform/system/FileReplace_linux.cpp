@@ -632,9 +632,10 @@ struct FileSystemSync::State
         Descriptor folder; // any folder on it
         QString path;      // that folder's path, named when flushing fails
         // Where syncfs does not reach the storage (FUSE, or a file system that cannot be told),
-        // each file added and each folder it is in is flushed on its own.
+        // each file is flushed as it is added (a run adds thousands: none is held open), and each
+        // folder it is in once, on sync.
         bool fileByFile = true;
-        std::vector<Descriptor> files;
+        int fileError = 0; // the first file's flush that failed
         std::vector<Descriptor> folders;
         std::set<FileId> foldersKept;
 
@@ -652,9 +653,12 @@ struct FileSystemSync::State
         {
             if (!fileByFile)
                 return ::syncfs(folder.fd) == 0;
-            const auto flushed = [](const Descriptor &fd) { return ::fsync(fd.fd) == 0; };
-            return std::all_of(files.begin(), files.end(), flushed) &&
-                   std::all_of(folders.begin(), folders.end(), flushed);
+            if (fileError != 0) {
+                errno = fileError;
+                return false;
+            }
+            return std::all_of(folders.begin(), folders.end(),
+                               [](const Descriptor &fd) { return ::fsync(fd.fd) == 0; });
         }
     };
     std::map<quint64, FileSystem> fileSystems; // by device
@@ -693,7 +697,8 @@ void FileSystemSync::add(const ReplaceTarget &target, const QString &path)
         return;
     // The new content, staged or put in place; a file copied into is its own descriptor again.
     const int written = target.d->staged.isOpen() ? target.d->staged.fd : target.d->file.fd;
-    fileSystem.files.emplace_back(::fcntl(written, F_DUPFD_CLOEXEC, 0));
+    if (::fsync(written) != 0 && fileSystem.fileError == 0)
+        fileSystem.fileError = errno;
     fileSystem.keepFolder(folder);
 }
 
