@@ -4,6 +4,26 @@
 <context>
     <name>CommandLineText</name>
     <message>
+        <source>, %1 still to restore</source>
+        <translation>, %1 noch wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>run %1 partly undone: %2</source>
+        <translation>Lauf %1 teilweise rückgängig gemacht: %2</translation>
+    </message>
+    <message>
+        <source>%1  damaged: %2</source>
+        <translation>%1  beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>partly undone (%1 left)</source>
+        <translation>teilweise rückgängig gemacht (%1 belassen)</translation>
+    </message>
+    <message>
+        <source>%1 files still to restore</source>
+        <translation>%1 Dateien noch wiederherzustellen</translation>
+    </message>
+    <message>
         <source>Usage: quorvel replace [options]</source>
         <translation>Aufruf: quorvel replace [Optionen]</translation>
     </message>
@@ -447,6 +467,46 @@ Dateisysteme:
         <source>files[%1]: %2</source>
         <translation>files[%1]: %2</translation>
     </message>
+    <message>
+        <source>Do not wait until restored files are on disk (faster, but a power cut soon after may leave them as the run wrote them, or empty).</source>
+        <translation>Nicht warten, bis wiederhergestellte Dateien auf der Platte sind (schneller, aber ein Stromausfall kurz danach kann sie so lassen, wie der Lauf sie schrieb, oder leer).</translation>
+    </message>
+    <message>
+        <source>warning: file &quot;%1&quot; %2; not restored</source>
+        <translation>Warnung: Datei &quot;%1&quot; %2; nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Interrupted: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>the undo journal cannot be kept in &quot;%1&quot;: %2. Set XDG_STATE_HOME to a folder you can write to, or give --no-journal to run without undo.</source>
+        <translation>das Rückgängig-Journal kann nicht in &quot;%1&quot; geführt werden: %2. Setzen Sie XDG_STATE_HOME auf einen beschreibbaren Ordner, oder geben Sie --no-journal an, um ohne Rückgängig zu laufen.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    every file of the run restored, or found as before already
+  1    a file could not be restored (its journal entry unreadable, a call failed), each
+       named; the run stays open for a later undo. Also: no run to undo, or undone already
+  2    the arguments are wrong, or no such run is in the journal
+  3    files changed or gone since the run, or held by another program, were left as they
+       are; each is named (a run left so only by changes since is partly undone)
+  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM
+</source>
+        <translation>
+Rückgabewert:
+  0    jede Datei des Laufs wiederhergestellt oder schon wie zuvor vorgefunden
+  1    eine Datei konnte nicht wiederhergestellt werden (ihr Journaleintrag unlesbar, ein
+       Aufruf fehlgeschlagen), jede genannt; der Lauf bleibt für ein späteres Rückgängig
+       offen. Auch: kein Lauf rückgängig zu machen, oder schon rückgängig gemacht
+  2    die Argumente sind falsch, oder kein solcher Lauf steht im Journal
+  3    Dateien, die seit dem Lauf geändert wurden, verschwunden sind oder von einem anderen
+       Programm gehalten werden, blieben, wie sie sind; jede wird genannt (ein Lauf, der nur
+       wegen Änderungen seitdem so blieb, ist teilweise rückgängig gemacht)
+  130  durch Strg+C (SIGINT) beendet; 143 durch SIGTERM
+</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -457,6 +517,14 @@ Dateisysteme:
 </context>
 <context>
     <name>JobText</name>
+    <message>
+        <source>Its entry in the undo journal is damaged, so its file cannot be restored</source>
+        <translation>Ihr Eintrag im Rückgängig-Journal ist beschädigt, daher kann ihre Datei nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Its record of the run is damaged</source>
+        <translation>Seine Aufzeichnung des Laufs ist beschädigt</translation>
+    </message>
     <message>
         <source>Stream write error</source>
         <translation>Fehler beim Schreiben des Datenstroms</translation>
@@ -608,14 +676,6 @@ Grund: %2</translation>
         <translation>%1 (Rückgängig-Journal in %2)</translation>
     </message>
     <message>
-        <source>It changed while it was being restored</source>
-        <translation>Sie hat sich während der Wiederherstellung geändert</translation>
-    </message>
-    <message>
-        <source>Another program holds it (open for writing, or locked)</source>
-        <translation>Ein anderes Programm hält sie (zum Schreiben geöffnet oder gesperrt)</translation>
-    </message>
-    <message>
         <source>Its copy in the undo journal is damaged</source>
         <translation>Ihre Kopie im Rückgängig-Journal ist beschädigt</translation>
     </message>
@@ -623,9 +683,21 @@ Grund: %2</translation>
         <source>changed since it was previewed, so it was not written</source>
         <translation>hat sich seit der Vorschau geändert und wurde daher nicht geschrieben</translation>
     </message>
+    <message>
+        <source>It was kept in journal format %1, which this version of Quorvel cannot read (it reads format %2)</source>
+        <translation>Er wurde im Journalformat %1 aufbewahrt, das diese Version von Quorvel nicht lesen kann (sie liest Format %2)</translation>
+    </message>
+    <message>
+        <source>Its entry in the undo journal is missing, so its file cannot be restored</source>
+        <translation>Ihr Eintrag im Rückgängig-Journal fehlt, daher kann ihre Datei nicht wiederhergestellt werden</translation>
+    </message>
 </context>
 <context>
     <name>NoticeText</name>
+    <message>
+        <source>Not restored: %1</source>
+        <translation>Nicht wiederhergestellt: %1</translation>
+    </message>
     <message>
         <source>Stopped by an error; no file changed</source>
         <translation>Durch einen Fehler angehalten; keine Datei geändert</translation>
@@ -864,6 +936,30 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <source>%1 left as they are</source>
         <translation>%1 unverändert gelassen</translation>
     </message>
+    <message>
+        <source>Not undone yet: %1 restored, %2 still to restore</source>
+        <translation>Noch nicht rückgängig gemacht: %1 wiederhergestellt, %2 noch wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Partly undone: %1 restored</source>
+        <translation>Teilweise rückgängig gemacht: %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Not restored: %1 %2</source>
+        <translation>Nicht wiederhergestellt: %1 %2</translation>
+    </message>
+    <message>
+        <source>Not started: undo cannot be kept in %1 (%2)</source>
+        <translation>Nicht begonnen: Rückgängig kann nicht in %1 geführt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Set XDG_STATE_HOME to a folder you can write to, or replace without undo this once.</source>
+        <translation>Setzen Sie XDG_STATE_HOME auf einen beschreibbaren Ordner, oder ersetzen Sie dieses eine Mal ohne Rückgängig.</translation>
+    </message>
+    <message>
+        <source>Not started: undo cannot be kept</source>
+        <translation>Nicht begonnen: Rückgängig kann nicht geführt werden</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -1096,6 +1192,10 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Undo this run</source>
         <translation>Diesen Durchlauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Replace without undo</source>
+        <translation>Ohne Rückgängig ersetzen</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,8 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
         if (!FRun.StopRequested())
             NoticeLine()->SetNotice(WaitingNotice(file), file, false);
     });
-    connect(&FRun, &WindowRun::Finished, this, &TForm1::ShowOutcome);
+    connect(&FRun, &WindowRun::Finished, this,
+            [this](const WindowRun::Outcome &outcome) { ShowOutcome(outcome); });
     connect(&FRun, &WindowRun::Undone, this,
             [this](const UndoResult &result) { ShowEnd(DescribeUndo(result), result.failure); });
     connect(&FRun, &WindowRun::Gathered, this,
@@ -234,7 +235,8 @@ void TForm1::Preview()
     if (FRun.Running())
         return;
     auto *preview = new PreviewWindow(Theme(), this, RunRequest());
-    connect(preview, &PreviewWindow::Applied, this, &TForm1::ShowOutcome);
+    connect(preview, &PreviewWindow::Applied, this,
+            [this](const WindowRun::Outcome &outcome) { ShowOutcome(outcome, false); });
     preview->show();
 }
 
@@ -311,10 +313,23 @@ void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
     NoticeLine()->SetNotice(progress.files == 0 ? GatheringNotice() : ProgressNotice(progress), file, false);
 }
 
-void TForm1::ShowOutcome(const WindowRun::Outcome &outcome)
+void TForm1::ShowOutcome(const WindowRun::Outcome &outcome, bool mayRunWithoutUndo)
 {
     const ReplaceResult &result = outcome.result;
-    ShowEnd(DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText), result.failure);
+    RunNotice notice = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
+    notice.WithoutUndoOffered = notice.WithoutUndoOffered && mayRunWithoutUndo;
+    // The notice says why the run did not begin, and its details offer the way on.
+    ShowEnd(std::move(notice), result.journalRefused ? std::nullopt : result.failure);
+}
+
+void TForm1::ReplaceWithoutUndo()
+{
+    if (FRun.Running())
+        return;
+    WindowRun::Request request = RunRequest();
+    request.options.journal.reset();
+    SetBusy(Busy::Replacing);
+    FRun.Start(FJob, std::move(request));
 }
 
 void TForm1::ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure)
@@ -350,7 +365,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 QDialog *TForm1::ShowRunDetails()
 {
-    return NoticeLine()->HasDetails()
-               ? OpenRunDetails(this, FLastRun, [this](bool force) { UndoLastRun(force); })
-               : nullptr;
+    return NoticeLine()->HasDetails() ? OpenRunDetails(
+                                            this, FLastRun, [this](bool force) { UndoLastRun(force); },
+                                            [this] { ReplaceWithoutUndo(); })
+                                      : nullptr;
 }

@@ -199,7 +199,11 @@ private:
     // How the form's boxes say changed files are written.
     FileForm ChosenForm() const;
     void ShowProgress(const RunProgress &progress, const QString &file);
-    void ShowOutcome(const WindowRun::Outcome &outcome);
+    // mayRunWithoutUndo: the outcome is of the window's own run, which it may start again without
+    // undo when no journal can be kept (a preview's plan is not).
+    void ShowOutcome(const WindowRun::Outcome &outcome, bool mayRunWithoutUndo = true);
+    // Starts the run as the boxes and lists say, keeping no undo journal this once.
+    void ReplaceWithoutUndo();
     // A run or an undo ended: its notice shown, its failure in the error box, or the window closed
     // when that was asked meanwhile.
     void ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure);

@@ -27,7 +27,8 @@ QListWidget *MakeList(QWidget *parent, const QStringList &lines, const QIcon &ic
 
 } // namespace
 
-QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice, std::function<void(bool force)> undo)
+QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice, std::function<void(bool force)> undo,
+                        std::function<void()> withoutUndo)
 {
     auto *dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,6 +60,15 @@ QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice, std::function<
             dialog->accept();
             undo(force);
         });
+    }
+    if (withoutUndo && notice.WithoutUndoOffered) {
+        QPushButton *button =
+            buttons->addButton(WindowText::tr("Replace without undo"), QDialogButtonBox::ActionRole);
+        QObject::connect(button, &QPushButton::clicked, dialog,
+                         [dialog, withoutUndo = std::move(withoutUndo)] {
+                             dialog->accept();
+                             withoutUndo();
+                         });
     }
     layout->addWidget(buttons);
     dialog->open();

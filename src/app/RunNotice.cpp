@@ -230,6 +230,17 @@ QString ChangedSincePreview(qsizetype files)
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
                       const QString &maskText)
 {
+    if (result.journalRefused) {
+        RunNotice notice{
+            NoticeText::tr("Not started: undo cannot be kept in %1 (%2)")
+                .arg(Quoted(result.failure->path), result.failure->reason),
+            {NoticeText::tr("Set XDG_STATE_HOME to a folder you can write to, or replace without "
+                            "undo this once.")},
+            {},
+            QStringLiteral("\u26A0 ") + NoticeText::tr("Not started: undo cannot be kept")};
+        notice.WithoutUndoOffered = true;
+        return notice;
+    }
     const QStringList skipped = Warnings(gaps), masks = MaskWarnings(maskText);
     RunNotice notice{
         Outcome(result, findText), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
@@ -254,6 +265,13 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
 RunNotice DescribeUndo(const UndoResult &result)
 {
     RunNotice notice;
+    // Files changed since the run that were restored all the same (by force) are among both.
+    QStringList left;
+    for (const QString &file : result.changed) {
+        if (!result.restored.contains(file))
+            left << file;
+    }
+    const QString restored = Count(result.restored.size(), NoticeText::tr("file"), NoticeText::tr("files"));
     switch (result.outcome) {
     case UndoResult::Outcome::NoRun:
     case UndoResult::Outcome::UnknownRun:
@@ -263,36 +281,40 @@ RunNotice DescribeUndo(const UndoResult &result)
         notice.Outcome = NoticeText::tr("That run was undone already");
         break;
     case UndoResult::Outcome::Done:
-        notice.Outcome =
-            NoticeText::tr("Undone: %1 restored")
-                .arg(Count(result.restored.size(), NoticeText::tr("file"), NoticeText::tr("files")));
+        notice.Outcome = !result.run.undone
+                             ? NoticeText::tr("Not undone yet: %1 restored, %2 still to restore")
+                                   .arg(restored, Number(result.run.toRestore))
+                         : left.isEmpty() ? NoticeText::tr("Undone: %1 restored").arg(restored)
+                                          : NoticeText::tr("Partly undone: %1 restored").arg(restored);
         break;
     }
-    // Files changed since the run that were restored all the same (by force) are among both.
-    QStringList left;
-    for (const QString &file : result.changed) {
-        if (!result.restored.contains(file))
-            left << file;
-    }
     notice.Warnings = FailureLines(result.failure);
+    for (const FileFailure &failed : result.failed)
+        notice.Warnings << NoticeText::tr("Not restored: %1").arg(failed.message());
+    for (const SkippedPath &file : result.held)
+        notice.Warnings << NoticeText::tr("Not restored: %1 %2").arg(file.path, file.why);
     for (const QString &file : left)
         notice.Warnings << NoticeText::tr("Changed since the run, left as it is: %1").arg(file);
     for (const QString &file : result.gone)
         notice.Warnings << NoticeText::tr("Gone since the run: %1").arg(file);
     notice.ChangedFiles = result.restored;
     notice.Summary = notice.Outcome;
-    if (!left.isEmpty() || !result.gone.isEmpty()) {
+    const qsizetype notRestored =
+        left.size() + result.gone.size() + result.failed.size() + result.held.size();
+    if (result.outcome == UndoResult::Outcome::Done && !result.run.undone) {
+        notice.Summary = QStringLiteral("\u26A0 ") + notice.Outcome;
+    } else if (notRestored > 0) {
         notice.Summary =
             QStringLiteral("\u26A0 %1 \u00B7 %2")
-                .arg(notice.Outcome,
-                     NoticeText::tr("%1 left as they are").arg(Number(left.size() + result.gone.size())));
+                .arg(notice.Outcome, NoticeText::tr("%1 left as they are").arg(Number(notRestored)));
     }
     if (result.failure)
         notice.Summary = QStringLiteral("\u26A0 ") + result.failure->message();
-    // Files changed since are only restored when asked again, by force.
-    if (!result.failure && !left.isEmpty()) {
+    // A run some of whose files could not be restored is offered again; files changed since are
+    // only restored when asked again, by force.
+    if (result.outcome == UndoResult::Outcome::Done && (!result.settled() || !left.isEmpty())) {
         notice.UndoableRun = result.run.id;
-        notice.ForceOffered = true;
+        notice.ForceOffered = !left.isEmpty();
     }
     return notice;
 }

@@ -53,6 +53,8 @@ struct RunNotice
     QString UndoableRun = {};
     // The run was undone but for files changed since, which undoing it by force would restore too.
     bool ForceOffered = false;
+    // The window's run did not begin as no undo journal can be kept; it may run once without.
+    bool WithoutUndoOffered = false;
 
     // The outcome and every warning, one a line.
     QString FullText() const;

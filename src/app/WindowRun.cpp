@@ -31,6 +31,8 @@ void WindowRun::Gather(QStringList folders, QStringList picked)
 
 void WindowRun::Undo(JournalSettings journal, UndoRequest request)
 {
+    request.stopRequested = [this] { return FStopRequested.load(); };
+    request.waiting = TellWaiting();
     Launch([this, journal = std::move(journal), request = std::move(request)]() -> std::function<void()> {
         UndoResult result = UndoRun(journal, request);
         return [this, result = std::move(result)] { emit Undone(result); };
@@ -81,15 +83,20 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
             Post(progress, files.value(progress.filesDone));
     };
     request.options.stopRequested = [this] { return FStopRequested.load(); };
-    request.options.waiting = [this](const QString &file) {
-        QMetaObject::invokeMethod(
-            this, [this, file] { emit Waiting(file); }, Qt::QueuedConnection);
-    };
+    request.options.waiting = TellWaiting();
     outcome.result =
         request.plan ? job.ApplyPlan(*request.plan, request.options) : job.StartReplaceFiles(request.options);
     // What the run itself left out is told like what the listing left out.
     outcome.gaps.files += outcome.result.skipped;
     return outcome;
+}
+
+std::function<void(const QString &file)> WindowRun::TellWaiting()
+{
+    return [this](const QString &file) {
+        QMetaObject::invokeMethod(
+            this, [this, file] { emit Waiting(file); }, Qt::QueuedConnection);
+    };
 }
 
 void WindowRun::Post(const RunProgress &progress, const QString &file)

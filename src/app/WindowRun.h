@@ -56,7 +56,8 @@ public:
     // large tree: Gathered brings folders with the picked ones and their sub-folders appended, and
     // the folders whose sub-folders could not be listed.
     void Gather(QStringList folders, QStringList picked);
-    // Takes a run back from the journal (UndoRun); Undone brings the result. Nothing stops it.
+    // Takes a run back from the journal (UndoRun); Undone brings the result. Like a run, it tells
+    // of a file another program holds (Waiting), and Stop ends it between files.
     void Undo(JournalSettings journal, UndoRequest request);
     // Ends the run between files: the files done stay done, the others are not touched.
     void Stop() { FStopRequested = true; }
@@ -85,6 +86,8 @@ private:
     Outcome Work(ReplaceJob &job, Request request);
     // Hands the progress to the window's thread.
     void Post(const RunProgress &progress, const QString &file);
+    // A run's waiting callback: emits Waiting on the window's thread.
+    std::function<void(const QString &file)> TellWaiting();
 
     std::unique_ptr<QThread> FThread;
     std::atomic_bool FStopRequested = false;

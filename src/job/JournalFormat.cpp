@@ -70,6 +70,7 @@ struct Numbers
 QByteArray RunFacts::encode() const
 {
     Record record;
+    record.add("format", format);
     record.add("time", time.toMSecsSinceEpoch());
     record.add("find", find);
     record.add("with", with);
@@ -86,7 +87,16 @@ std::optional<RunFacts> RunFacts::decode(const QByteArray &bytes)
         return {};
     const QHash<QByteArray, QByteArray> values = firstValues(*fields);
     Numbers number{values};
-    RunFacts facts{QDateTime::fromMSecsSinceEpoch(number("time"), Qt::UTC),
+    const qint64 format = values.contains("format") ? number("format") : 1;
+    if (!number.ok)
+        return {};
+    if (format != journalFormat) {
+        RunFacts other;
+        other.format = format;
+        return other;
+    }
+    RunFacts facts{journalFormat,
+                   QDateTime::fromMSecsSinceEpoch(number("time"), Qt::UTC),
                    QString::fromUtf8(values.value("find")),
                    QString::fromUtf8(values.value("with")),
                    number("case-sensitive") != 0,
@@ -95,6 +105,24 @@ std::optional<RunFacts> RunFacts::decode(const QByteArray &bytes)
     if (!number.ok)
         return {};
     return facts;
+}
+
+QByteArray UndoMark::encode() const
+{
+    Record record;
+    record.add("left", qint64(left));
+    return record.finish();
+}
+
+UndoMark UndoMark::decode(const QByteArray &bytes)
+{
+    const auto fields = parse(bytes);
+    if (!fields)
+        return {};
+    const QHash<QByteArray, QByteArray> values = firstValues(*fields);
+    Numbers number{values};
+    const qint64 left = number("left");
+    return {number.ok ? qsizetype(qMax<qint64>(0, left)) : 0};
 }
 
 QByteArray RunOutcome::encode() const
@@ -177,12 +205,17 @@ QString entry(qsizetype index)
 
 QString original(qsizetype index)
 {
-    return QStringLiteral("%1.orig").arg(index, 7, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(index, 7, 10, QLatin1Char('0')) + originalSuffix;
 }
 
 QString originalOf(const QString &entryName)
 {
-    return entryName.chopped(entrySuffix.size()) + QStringLiteral(".orig");
+    return entryName.chopped(entrySuffix.size()) + originalSuffix;
+}
+
+QString entryOf(const QString &originalName)
+{
+    return originalName.chopped(originalSuffix.size()) + entrySuffix;
 }
 
 QString runFolder(const QDateTime &time, const QString &id)

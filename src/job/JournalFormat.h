@@ -14,13 +14,19 @@
 //   NNNNNNN.orig   the original content of the file at index NNNNNNN of the run, zlib-compressed
 //   NNNNNNN.entry  what that file was and what was written over it, written after its .orig
 //   done           the run's outcome, when it came to its end
-//   undone         written when the run was undone
+//   undone         written when an undo settled every file (UndoMark: those left by rule)
+//   unsettled      written when an undo could not (UndoMark: those still to restore)
 // Records are lines of a key and a percent-encoded value, and count only with their last line
 // ("end"): one cut short by a crash is no record at all.
 
+// The format of the journal's records, which each run's facts name. A run of another format
+// (kept by a later version) is refused whole; facts that name none are of format 1.
+constexpr qint64 journalFormat = 1;
+
 struct RunFacts
 {
-    QDateTime time; // UTC
+    qint64 format = journalFormat; // of the run's records; another leaves the fields below unread
+    QDateTime time;                // UTC
     QString find;
     QString with;
     bool caseSensitive = false;
@@ -38,6 +44,17 @@ struct RunOutcome
 
     QByteArray encode() const;
     static std::optional<RunOutcome> decode(const QByteArray &record);
+};
+
+// What an undo of the run came to: the files it left by rule (changed since the run) when it
+// settled every file, or those still to restore when it could not.
+struct UndoMark
+{
+    qsizetype left = 0;
+
+    QByteArray encode() const;
+    // A mark of before this record (a bare time) reads as a run undone whole.
+    static UndoMark decode(const QByteArray &record);
 };
 
 // One replaced file: what it was as the run read it, and what the run wrote in its place.
@@ -64,12 +81,16 @@ namespace JournalNames {
 inline const QString facts = QStringLiteral("run");
 inline const QString outcome = QStringLiteral("done");
 inline const QString undone = QStringLiteral("undone");
+inline const QString unsettled = QStringLiteral("unsettled");
 inline const QString entrySuffix = QStringLiteral(".entry");
+inline const QString originalSuffix = QStringLiteral(".orig");
 
 QString entry(qsizetype index);
 QString original(qsizetype index);
 // The original that goes with the entry named entryName.
 QString originalOf(const QString &entryName);
+// The entry that goes with the original named originalName.
+QString entryOf(const QString &originalName);
 QString runFolder(const QDateTime &time, const QString &id);
 // The id of a run folder's name; empty when the name is no run folder's.
 QString idOf(const QString &folderName);

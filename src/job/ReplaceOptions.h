@@ -53,6 +53,10 @@ struct ReplaceOptions
     // written only while its bytes are still those previewed, and then without the occurrences the
     // plan leaves out; one changed since is left alone (result.stale).
     QList<PlannedFile> plan = {};
+    // In place of the search and of a plan: what the file at each index of FilesList becomes from
+    // its bytes as read (an undo puts originals back so). A change marked stale is left alone and
+    // named in result.stale. Called on worker threads, for several files at once.
+    std::function<FileChange(qsizetype index, const QByteArray &bytes)> rewrite = {};
     // Where the run keeps what it replaces, so that it can be undone (see RunJournal); none when
     // empty, and never for a dry run. Flushed with the files, unless sync is off.
     std::optional<JournalSettings> journal = {};
@@ -87,6 +91,9 @@ struct ReplaceResult
     // (FileFailure::message and details are the error box's words).
     std::optional<FileFailure> failure = {};
     bool interrupted = false; // stopRequested ended the run
+    // The run was to keep a journal where none can be kept (failure names its folder and why), so
+    // it did not begin.
+    bool journalRefused = false;
     // Files that were not replaced although the run went on: gone before their turn, held by
     // another program for longer than the wait, or reached through a link of another owner.
     QList<SkippedPath> skipped = {};

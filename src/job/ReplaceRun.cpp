@@ -99,12 +99,20 @@ ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
 {
     if (options.journal && !options.dryRun)
         journal.emplace(*options.journal,
-                        RunFacts{QDateTime::currentDateTimeUtc(), options.findText, options.replaceText,
-                                 options.caseSensitive, options.form, files.size()});
+                        RunFacts{journalFormat, QDateTime::currentDateTimeUtc(), options.findText,
+                                 options.replaceText, options.caseSensitive, options.form, files.size()});
 }
 
 ReplaceResult ReplaceRun::run()
 {
+    // Not a file is read when none of them could be undone.
+    if (journal) {
+        if (const FileResult<> kept = JournalCanBeKept(*options.journal); !kept.done()) {
+            result.failure = FileFailure{Operation::Journal, options.journal->folder, kept.error.reason};
+            result.journalRefused = true;
+            return result;
+        }
+    }
     // A question per file, which a large tree of small files notices, so only a run that shows its
     // progress asks.
     if (options.progress) {
@@ -168,11 +176,12 @@ PreparedFile ReplaceRun::read(qsizetype index, const ReadRequest &request, QByte
         file.error = opened.error;
         return file;
     }
-    // Most files cannot change, and their bytes alone tell so, a piece at a time. A planned file is
-    // expected to change.
+    // Most files cannot change, and their bytes alone tell so, a piece at a time. A planned or rewritten file
+    // is expected to change.
     thread_local QByteArray piece;
-    const FileScan scanned = options.plan.isEmpty() ? scanFile(reader, replacer, piece, request.progress)
-                                                    : FileScan{.mayChange = true};
+    const FileScan scanned = options.plan.isEmpty() && !options.rewrite
+                                 ? scanFile(reader, replacer, piece, request.progress)
+                                 : FileScan{.mayChange = true};
     file.status = scanned.status;
     file.error = scanned.error;
     if (!scanned.mayChange)
@@ -427,6 +436,8 @@ ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &chang
 
 FileChange ReplaceRun::changeOf(qsizetype index, const QByteArray &bytes, qint64 clearBefore) const
 {
+    if (options.rewrite)
+        return options.rewrite(index, bytes);
     if (options.plan.isEmpty())
         return replacer.apply(bytes, {}, clearBefore);
     const PlannedFile &planned = options.plan[index];

@@ -43,6 +43,19 @@ FileResult<> RunJournal::keep(qsizetype index, const QString &path, const Replac
         if (FileResult<> removed = run->remove(entryName); !removed.done())
             return failed(removed);
     }
+    const FileResult<> kept = record(index, path, target, written, replacements, made);
+    if (!kept.done()) {
+        // Its file is not replaced: an entry cut short would read as damaged to undo.
+        (void)run->remove(entryName);
+        (void)run->remove(JournalNames::original(index));
+    }
+    return kept;
+}
+
+FileResult<> RunJournal::record(qsizetype index, const QString &path, const ReplaceTarget &target,
+                                QByteArrayView written, qsizetype replacements,
+                                const std::optional<JournalCopy> &made)
+{
     FileResult<StateFolder::Writer> original = run->create(JournalNames::original(index));
     if (!original.done())
         return failed({original.status, {}, original.error});
@@ -76,10 +89,10 @@ FileResult<> RunJournal::keep(qsizetype index, const QString &path, const Replac
                              made ? made->writtenSha256
                                   : QCryptographicHash::hash(written, QCryptographicHash::Sha256),
                              written.size(), replacements};
-    FileResult<StateFolder::Writer> record = run->create(entryName);
-    if (!record.done())
-        return failed({record.status, {}, record.error});
-    return failed(record.value.append(entry.encode()));
+    FileResult<StateFolder::Writer> entryFile = run->create(JournalNames::entry(index));
+    if (!entryFile.done())
+        return failed({entryFile.status, {}, entryFile.error});
+    return failed(entryFile.value.append(entry.encode()));
 }
 
 void RunJournal::addTo(FileSystemSync &disk) const
@@ -150,6 +163,14 @@ FileResult<> RunJournal::failed(const FileResult<> &failure) const
     named.error.reason =
         JobText::tr("%1 (undo journal in %2)").arg(failure.error.reason, run ? run->path() : settings.folder);
     return named;
+}
+
+FileResult<> JournalCanBeKept(const JournalSettings &settings)
+{
+    StateFolder folder;
+    if (const FileResult<> opened = folder.open(settings.folder, true); !opened.done())
+        return opened;
+    return folder.writable();
 }
 
 void PruneJournal(const StateFolder &runs, const JournalSettings &settings)

@@ -40,6 +40,10 @@ public:
 
 private:
     FileResult<> begin();
+    // keep's writing: the original, then its entry.
+    FileResult<> record(qsizetype index, const QString &path, const ReplaceTarget &target,
+                        QByteArrayView written, qsizetype replacements,
+                        const std::optional<JournalCopy> &made);
     FileResult<> failed(const FileResult<> &failure) const;
 
     const JournalSettings settings;
@@ -54,6 +58,10 @@ private:
     Deflater deflater;
     QByteArray compressed;
 };
+
+// Done when a run can keep its journal as settings say: the folder, made when missing, takes new
+// files. Otherwise Failed, with the system's reason, and a run that is to keep one should not begin.
+FileResult<> JournalCanBeKept(const JournalSettings &settings);
 
 // Removes the oldest runs in runs until, with one run more, at most keepRuns are kept and the kept
 // ones take at most keepBytes.

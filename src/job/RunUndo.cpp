@@ -1,11 +1,13 @@
 #include "job/RunUndo.h"
 
 #include "job/JobText.h"
+#include "job/ReplaceRun.h"
 #include "platform/system/Compression.h"
 #include "platform/system/FileReplace.h"
 #include "platform/system/StateFolder.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -18,31 +20,108 @@ struct Entry
     JournalEntry entry;
 };
 
-// The complete entries of a run, in the order of the run's list.
-QList<Entry> entries(const StateFolder &run)
+struct Entries
 {
     QList<Entry> found;
-    for (const QString &name : run.names(false).value) {
-        if (!name.endsWith(JournalNames::entrySuffix))
-            continue;
-        if (const std::optional<JournalEntry> entry = JournalEntry::decode(run.read(name).value))
-            found.append({name, *entry});
-    }
-    return found;
+    QList<FileFailure> damaged; // entries that cannot be read, or are no entry
+};
+
+QString damagedEntry()
+{
+    return JobText::tr("Its entry in the undo journal is damaged, so its file cannot be restored");
 }
 
-std::optional<JournalRun> describe(const StateFolder &run, const QString &name)
+QString missingEntry()
 {
-    const std::optional<RunFacts> facts = RunFacts::decode(run.read(JournalNames::facts).value);
-    if (!facts)
-        return {};
-    JournalRun described{JournalNames::idOf(name), *facts, {}, false, run.contains(JournalNames::undone)};
+    return JobText::tr("Its entry in the undo journal is missing, so its file cannot be restored");
+}
+
+// The entries of a run, in the order of the run's list; Failed when its folder cannot be listed.
+// In a run cut off, the last entry may have been cut short by the crash before its file was
+// replaced: that one is no entry. Any other that cannot be read or is incomplete is damaged.
+FileResult<Entries> entries(const StateFolder &run, bool cutOff)
+{
+    Entries entries;
+    const FileResult<QStringList> files = run.names(false);
+    const FileResult<QStringList> folders = run.names(true);
+    for (const FileResult<QStringList> *listed : {&files, &folders}) {
+        if (!listed->done())
+            return {listed->status, {}, listed->error};
+    }
+    const auto named = [&](const QString &name) { return run.path() + u'/' + name; };
+    for (const QString &name : folders.value) {
+        if (name.endsWith(JournalNames::entrySuffix))
+            entries.damaged.append({Operation::Restore, named(name), damagedEntry()});
+    }
+    QSet<QString> present(files.value.begin(), files.value.end());
+    present.unite(QSet<QString>(folders.value.begin(), folders.value.end()));
+    QStringList entryNames;
+    for (const QString &name : files.value) {
+        if (name.endsWith(JournalNames::entrySuffix))
+            entryNames.append(name);
+        // A finished run removes an original whose entry it could not write; one left without is
+        // of a file whose entry was lost.
+        else if (!cutOff && name.endsWith(JournalNames::originalSuffix)) {
+            const QString entry = JournalNames::entryOf(name);
+            if (!present.contains(entry))
+                entries.damaged.append({Operation::Restore, named(entry), missingEntry()});
+        }
+    }
+    for (const QString &name : std::as_const(entryNames)) {
+        const FileResult<QByteArray> bytes = run.read(name);
+        if (!bytes.done()) {
+            entries.damaged.append({Operation::Restore, named(name), bytes.error.reason});
+            continue;
+        }
+        if (const std::optional<JournalEntry> entry = JournalEntry::decode(bytes.value))
+            entries.found.append({name, *entry});
+        else if (!cutOff || name != entryNames.last())
+            entries.damaged.append({Operation::Restore, named(name), damagedEntry()});
+    }
+    return {FileStatus::Done, entries};
+}
+
+JournalRun describe(const StateFolder &run, const QString &name)
+{
+    JournalRun described{JournalNames::idOf(name), {}, {}};
+    described.folder = name;
+    const FileResult<QByteArray> record = run.read(JournalNames::facts);
+    const std::optional<RunFacts> facts = RunFacts::decode(record.value);
+    if (!facts) {
+        described.damage =
+            record.done() ? JobText::tr("Its record of the run is damaged") : record.error.reason;
+        return described;
+    }
+    if (facts->format != journalFormat) {
+        described.damage = JobText::tr("It was kept in journal format %1, which this version of Quorvel "
+                                       "cannot read (it reads format %2)")
+                               .arg(facts->format)
+                               .arg(journalFormat);
+        return described;
+    }
+    described.facts = *facts;
+    // A mark that cannot be read leaves unknown whether the run was undone: as damaged, it is
+    // neither taken nor passed over for an older run.
+    const FileResult<QByteArray> mark = run.read(JournalNames::undone);
+    const FileResult<QByteArray> unsettled = run.read(JournalNames::unsettled);
+    for (const FileResult<QByteArray> *read : {&mark, &unsettled}) {
+        if (!read->done() && read->status != FileStatus::Missing) {
+            described.damage = read->error.reason;
+            return described;
+        }
+    }
+    if (mark.done()) {
+        described.undone = true;
+        described.leftByRule = UndoMark::decode(mark.value).left;
+    } else if (unsettled.done()) {
+        described.toRestore = UndoMark::decode(unsettled.value).left;
+    }
     if (const std::optional<RunOutcome> outcome = RunOutcome::decode(run.read(JournalNames::outcome).value)) {
         described.outcome = *outcome;
         return described;
     }
     described.cutOff = true;
-    for (const Entry &kept : entries(run)) {
+    for (const Entry &kept : entries(run, true).value.found) {
         ++described.outcome.changed;
         described.outcome.replacements += kept.entry.replacements;
     }
@@ -61,113 +140,130 @@ std::optional<QByteArray> original(const StateFolder &run, const Entry &kept)
     return bytes;
 }
 
+// What the undo found of a file when it read it; the latest reading counts.
+enum class Found
+{
+    Unread,
+    AsWritten,
+    Original,
+    Changed, // since the run
+    Damaged, // its original in the journal cannot be read, or is not whole
+};
+
+// An undo is a run that rewrites each file to its original: through the same locks, identity
+// checks, waits, flushes and retries as any run.
 class Undo
 {
 public:
-    Undo(const StateFolder &run, const UndoRequest &request, UndoResult &result)
-        : run(run), request(request), result(result)
+    Undo(const StateFolder &run, const QList<Entry> &kept, const UndoRequest &request, UndoResult &result)
+        : run(run), kept(kept), request(request), result(result), found(size_t(kept.size()), Found::Unread)
     {
     }
 
-    // Restores the file of kept when it is to be, or says why not; false when the undo stops.
-    bool restore(const Entry &kept)
+    void restore()
     {
-        const QString &path = kept.entry.path;
-        ReplaceTarget target;
-        const FileResult<> opened = target.open(path);
-        if (opened.status == FileStatus::Missing) {
-            result.gone.append(path);
-            return true;
+        QStringList files;
+        for (const Entry &entry : kept)
+            files.append(entry.entry.path);
+        const ReplaceResult done =
+            ReplaceRun(files, {.sync = request.sync,
+                               .rewrite = [this](qsizetype index,
+                                                 const QByteArray &bytes) { return rewrite(index, bytes); },
+                               .stopRequested = request.stopRequested,
+                               .inUse = request.inUse,
+                               .waiting = request.waiting})
+                .run();
+        result.restored = done.changedFiles;
+        result.failure = done.failure;
+        result.interrupted = done.interrupted;
+        for (const SkippedPath &skipped : done.skipped) {
+            if (skipped.missing)
+                result.gone.append(skipped.path);
+            else if (!done.stale.contains(skipped.path))
+                result.held.append(skipped);
         }
-        if (opened.status == FileStatus::Busy || opened.status == FileStatus::InUse)
-            return stop(Operation::Restore, path, heldByAnother());
-        if (!opened.done())
-            return stop(Operation::Create, path, opened.error.reason);
-        FileResult<FileContent> now = target.read();
-        if (!now.done())
-            return stop(Operation::Open, path, now.error.reason);
-        const bool asWritten =
-            now.value.bytes.size() == kept.entry.writtenSize &&
-            QCryptographicHash::hash(now.value.bytes, QCryptographicHash::Sha256) == kept.entry.writtenSha256;
-        std::optional<QByteArray> bytes;
-        if (!asWritten) {
-            bytes = original(run, kept);
-            if (!bytes)
-                return stop(Operation::Restore, path, damaged());
-            if (*bytes == now.value.bytes) {
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const QString &path = files[i];
+            switch (found[size_t(i)]) {
+            case Found::Original:
                 result.original.append(path);
-                return true;
+                break;
+            case Found::Changed:
+                result.changed.append(path);
+                break;
+            case Found::Damaged:
+                result.failed.append({Operation::Restore, path, damaged()});
+                break;
+            default:
+                break;
             }
-            result.changed.append(path);
-            if (!request.force)
-                return true;
         }
-        now.value.bytes = QByteArray(); // not held beside the original
-        if (!bytes)
-            bytes = original(run, kept);
-        if (!bytes)
-            return stop(Operation::Restore, path, damaged());
-        if (const FileResult<> staged = target.stage(*bytes); !staged.done())
-            return stop(Operation::Write, path, staged.error.reason);
-        bytes.reset();
-        if (const FileResult<> same = target.matches(now.value.identity); !same.done())
-            return stop(Operation::Replace, path, JobText::tr("It changed while it was being restored"));
-        if (request.sync) {
-            FileSystemSync disk;
-            disk.add(target, path);
-            if (const FileResult<QString> flushed = disk.sync(); !flushed.done())
-                return stop(Operation::Write, flushed.value, flushed.error.reason);
-        }
-        if (const FileResult<> committed = target.commit(); !committed.done()) {
-            const QString reason = committed.error.reason.isEmpty()
-                                       ? JobText::tr("It changed while it was being restored")
-                                       : committed.error.reason;
-            return stop(committed.status == FileStatus::Failed ? Operation::Write : Operation::Replace, path,
-                        reason);
-        }
-        if (request.sync)
-            written.add(target, path);
-        result.restored.append(path);
-        return true;
     }
 
-    // The restored files, and the run's mark, on disk.
-    void finish()
+    // The run's mark once the restored files are on disk: undone when every one of its files
+    // (total, the entries damaged among them) is settled, else the number still to restore.
+    void finish(qsizetype total)
     {
-        if (!result.failure && (result.changed.isEmpty() || request.force)) {
-            FileResult<StateFolder::Writer> mark = run.create(JournalNames::undone);
-            FileResult<> marked = {mark.status, {}, mark.error};
-            if (mark.done())
-                marked = mark.value.append(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8());
-            if (!marked.done())
-                stop(Operation::Journal, run.path(), marked.error.reason);
-            result.run.undone = marked.done();
+        const bool settled = result.settled();
+        const qsizetype leftByRule = request.force ? 0 : result.changed.size();
+        const qsizetype left = settled ? leftByRule
+                                       : total - result.restored.size() - result.original.size() -
+                                             result.gone.size() - leftByRule;
+        FileResult<StateFolder::Writer> mark =
+            run.create(settled ? JournalNames::undone : JournalNames::unsettled);
+        FileResult<> marked = {mark.status, {}, mark.error};
+        if (mark.done())
+            marked = mark.value.append(UndoMark{left}.encode());
+        if (!marked.done() && !result.failure)
+            result.failure = FileFailure{Operation::Journal, run.path(), marked.error.reason};
+        result.run.undone = settled && marked.done();
+        if (result.run.undone) {
+            result.run.leftByRule = left;
+            (void)run.remove(JournalNames::unsettled);
+        } else {
+            result.run.toRestore = left;
         }
         if (!request.sync)
             return;
-        written.addFolder(run.path());
-        if (const FileResult<QString> flushed = written.sync(); !flushed.done() && !result.failure)
-            stop(Operation::Write, flushed.value, flushed.error.reason);
+        FileSystemSync journal;
+        journal.addFolder(run.path());
+        if (const FileResult<QString> flushed = journal.sync(); !flushed.done() && !result.failure)
+            result.failure = FileFailure{Operation::Write, flushed.value, flushed.error.reason};
     }
 
 private:
-    static QString heldByAnother()
-    {
-        return JobText::tr("Another program holds it (open for writing, or locked)");
-    }
-
     static QString damaged() { return JobText::tr("Its copy in the undo journal is damaged"); }
 
-    bool stop(Operation operation, const QString &path, const QString &reason)
+    // What the file at index becomes: its original, when it holds what the run wrote (or, with
+    // force, anything else); else it is left as it is. On a worker thread; each index is the
+    // business of one thread at a time.
+    FileChange rewrite(qsizetype index, const QByteArray &bytes)
     {
-        result.failure = {operation, path, reason};
-        return false;
+        const JournalEntry &entry = kept[index].entry;
+        Found &verdict = found[size_t(index)];
+        const bool asWritten =
+            bytes.size() == entry.writtenSize &&
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == entry.writtenSha256;
+        std::optional<QByteArray> before = original(run, kept[index]);
+        if (!before) {
+            verdict = Found::Damaged;
+            return {};
+        }
+        if (!asWritten && *before == bytes) {
+            verdict = Found::Original;
+            return {};
+        }
+        verdict = asWritten ? Found::AsWritten : Found::Changed;
+        if (!asWritten && !request.force)
+            return {.stale = true};
+        return {.changed = true, .count = entry.replacements, .bytes = std::move(*before)};
     }
 
     const StateFolder &run;
+    const QList<Entry> &kept;
     const UndoRequest &request;
     UndoResult &result;
-    FileSystemSync written;
+    std::vector<Found> found; // of each of kept
 };
 
 } // namespace
@@ -182,11 +278,13 @@ FileResult<QList<JournalRun>> JournalRuns(const JournalSettings &settings)
         return {names.status, {}, names.error};
     QList<JournalRun> found;
     for (const QString &name : names.value) {
-        const FileResult<StateFolder> run = runs.folder(name, false);
-        if (JournalNames::idOf(name).isEmpty() || !run.done())
+        if (JournalNames::idOf(name).isEmpty())
             continue;
-        if (const std::optional<JournalRun> described = describe(run.value, name))
-            found.append(*described);
+        const FileResult<StateFolder> run = runs.folder(name, false);
+        if (run.done())
+            found.append(describe(run.value, name));
+        else
+            found.append({.id = JournalNames::idOf(name), .damage = run.error.reason, .folder = name});
     }
     return {FileStatus::Done, found};
 }
@@ -207,21 +305,31 @@ UndoResult UndoRun(const JournalSettings &settings, const UndoRequest &request)
         return {.outcome =
                     request.run.isEmpty() ? UndoResult::Outcome::NoRun : UndoResult::Outcome::UnknownRun};
     result.run = *chosen;
-    if (chosen->undone) {
+    // A run partly undone is taken again only when asked for by its id (--force restores what was
+    // left by rule).
+    if (chosen->undone && (request.run.isEmpty() || chosen->leftByRule == 0)) {
         result.outcome = UndoResult::Outcome::AlreadyUndone;
         return result;
     }
     StateFolder folder;
     FileResult<StateFolder> run = {FileStatus::Failed};
-    if (folder.open(settings.folder, false).done())
-        run = folder.folder(JournalNames::runFolder(chosen->facts.time, chosen->id), false);
+    if (const FileResult<> opened = folder.open(settings.folder, false); opened.done())
+        run = folder.folder(chosen->folder, false);
+    else
+        run.error = opened.error;
     if (!run.done())
         return {.failure = FileFailure{Operation::OpenFolder, settings.folder, run.error.reason}};
-    Undo undo(run.value, request, result);
-    for (const Entry &kept : entries(run.value)) {
-        if (!undo.restore(kept))
-            break;
-    }
-    undo.finish();
+    // Its own facts unreadable, nothing of it is trusted: refused before any file is touched.
+    if (!chosen->damage.isEmpty())
+        return {.run = *chosen,
+                .failure = FileFailure{Operation::OpenFolder, run.value.path(), chosen->damage}};
+    const FileResult<Entries> kept = entries(run.value, chosen->cutOff);
+    if (!kept.done())
+        return {.run = *chosen,
+                .failure = FileFailure{Operation::OpenFolder, run.value.path(), kept.error.reason}};
+    Undo undo(run.value, kept.value.found, request, result);
+    undo.restore();
+    result.failed = kept.value.damaged + result.failed;
+    undo.finish(kept.value.found.size() + kept.value.damaged.size());
     return result;
 }

@@ -983,6 +983,59 @@ TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)
 
 // A run is listed by history and taken back by undo; a file changed since is named and left alone
 // unless --force; a run undone, a run unknown and no run at all are told apart by their exits.
+// An undo that cannot restore a file names it, says how many are still to restore, and leaves the
+// run open for a later undo.
+TEST_F(CommandLineTest, AnUnfinishedUndoSaysSoAndIsTakenAgain)
+{
+    write("a.txt", "foo\n");
+    write("b.txt", "foo\n");
+    ASSERT_EQ(quorvel({"replace", "--file", path("a.txt"), "--file", path("b.txt"), "--find", "foo", "--with",
+                       "bar"})
+                  .code,
+              0);
+    const QDir journal(state.path() + "/quorvel");
+    const QString run = journal.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+    const std::string id = run.right(4).toStdString();
+    const QString original = journal.filePath(run + "/0000001.orig");
+    ASSERT_TRUE(QFile::rename(original, original + ".aside"));
+
+    Outcome undo = quorvel({"undo"});
+    EXPECT_EQ(undo.code, 1);
+    EXPECT_EQ(undo.err, "Cannot restore file \"<dir>/b.txt\". Its copy in the undo journal is damaged.\n");
+    EXPECT_EQ(undo.out,
+              "run " + id + " not undone: 1 files restored, 0 as before already, 1 still to restore\n");
+    EXPECT_EQ(read("a.txt"), "foo\n");
+    EXPECT_NE(quorvel({"history"}).out.find("  1 files still to restore\n"), std::string::npos);
+
+    ASSERT_TRUE(QFile::rename(original + ".aside", original));
+    undo = quorvel({"undo"});
+    EXPECT_EQ(undo.code, 0);
+    EXPECT_EQ(undo.out, "run " + id + " undone: 1 files restored, 1 as before already\n");
+    EXPECT_EQ(read("b.txt"), "foo\n");
+}
+
+// Where no undo journal can be kept, a run that would keep one does not begin: it names the folder
+// and the ways on, and reads no file; --no-journal runs.
+TEST_F(CommandLineTest, NoRunWithoutAJournalUnlessAsked)
+{
+    write("a.txt", "foo\n");
+    QFile blocker(state.path() + "/quorvel");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // the journal's folder cannot be made
+    const QStringList arguments = {"replace", "--folder", dir.path(), "--find", "foo", "--with", "bar"};
+    const Outcome refused = quorvel(arguments);
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "quorvel replace: the undo journal cannot be kept in \"" +
+                  (state.path() + "/quorvel").toStdString() +
+                  "\": Not a directory. Set XDG_STATE_HOME to a folder you can write to, or give "
+                  "--no-journal to run without undo.\n");
+    EXPECT_EQ(read("a.txt"), "foo\n");
+    EXPECT_EQ(quorvel(arguments + QStringList{"--dry-run"}).code, 0);
+    EXPECT_EQ(quorvel(arguments + QStringList{"--no-journal"}).code, 0);
+    EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
+}
+
 TEST_F(CommandLineTest, UndoAndHistory)
 {
     write("a.txt", "foo\n");
@@ -1006,9 +1059,11 @@ TEST_F(CommandLineTest, UndoAndHistory)
     EXPECT_EQ(undo.err,
               "warning: file \"<dir>/b.txt\" changed since the run; left as it is (--force restores it)\n");
     EXPECT_EQ(undo.out,
-              "run " + id + " not undone: 1 files restored, 0 as before already, 1 left as they are\n");
+              "run " + id + " partly undone: 1 files restored, 0 as before already, 1 left as they are\n");
     EXPECT_EQ(read("a.txt"), "foo\n");
     EXPECT_EQ(read("b.txt"), "mine\n");
+    EXPECT_EQ(quorvel({"history"}).out,
+              history.out.substr(0, history.out.size() - 1) + "  partly undone (1 left)\n");
 
     undo = quorvel({"undo", QString::fromStdString(id), "--force"});
     EXPECT_EQ(undo.code, 0);
@@ -1032,6 +1087,10 @@ TEST_F(CommandLineTest, UndoAndHistory)
         {{"undo", "a", "b"},
          2,
          "quorvel undo: unexpected argument 'b'\nTry 'quorvel undo --help' for more information.\n"},
+        {{"undo", "--wait", "soon"},
+         2,
+         "quorvel undo: --wait takes a number of seconds (0 to 86400)\n"
+         "Try 'quorvel undo --help' for more information.\n"},
     };
     for (const auto &c : refused) {
         const Outcome result = quorvel(c.arguments);

@@ -1,3 +1,4 @@
+#include "job/JournalFormat.h"
 #include "support/Hex.h"
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -70,6 +72,20 @@ protected:
     {
         Form->FindBox()->setText(find);
         Form->WithBox()->setText(with);
+    }
+
+    // Opens the last run's details and clicks their button named text, then waits for the run it
+    // starts.
+    void ClickInDetails(const QString &text)
+    {
+        QPointer<QDialog> details = Form->ShowRunDetails();
+        ASSERT_TRUE(details);
+        const QList<QPushButton *> buttons = details->findChildren<QPushButton *>();
+        const auto button =
+            std::find_if(buttons.begin(), buttons.end(), [&](QPushButton *b) { return b->text() == text; });
+        ASSERT_NE(button, buttons.end()) << text.toStdString();
+        (*button)->click();
+        AwaitRun();
     }
 
     TempTree Root;
@@ -471,17 +487,76 @@ TEST_F(MainWindowRunTest, UndoTakesTheLastRunBack)
     AwaitRun();
     EXPECT_EQ(Root.read(File("a.txt")), "foo\n");
     EXPECT_EQ(Root.read(File("b.txt")), "mine\n");
-    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 Undone: 1 file restored \u00B7 1 left as they are");
+    EXPECT_EQ(Form->NoticeLine()->Notice(),
+              "\u26A0 Partly undone: 1 file restored \u00B7 1 left as they are");
+
+    ClickInDetails("Restore them anyway");
+    EXPECT_EQ(Root.read(File("b.txt")), "foo foo\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice().toStdString(), "Undone: 1 file restored");
+    EXPECT_EQ(Errors->Messages, QStringList());
+}
+
+// Where no undo journal can be kept, Replace does not begin; its details offer to replace without
+// undo, this once.
+TEST_F(MainWindowRunTest, WithoutAJournalReplacingIsOfferedOnceWithoutUndo)
+{
+    Root.write(File("a.txt"), "foo\n");
+    QFile blocker(State.path() + "/quorvel");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // the journal's folder cannot be made
+    Form->FileList()->addItems({File("a.txt")});
+    Type("foo", "bar");
+    const auto replace = [this] {
+        QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+        AwaitRun();
+    };
+    replace();
+    EXPECT_EQ(Root.read(File("a.txt")), "foo\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 Not started: undo cannot be kept");
+    EXPECT_EQ(Errors->Messages, QStringList());
+
+    ClickInDetails("Replace without undo");
+    EXPECT_EQ(Root.read(File("a.txt")), QByteArray("\xEF\xBB\xBF") + "bar\r\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "1 of 1 file changed, 1 replacement");
+
+    Root.write(File("a.txt"), "foo\n");
+    replace();
+    EXPECT_EQ(Root.read(File("a.txt")), "foo\n") << "only once";
+}
+
+// An undo that cannot restore a file names it and keeps the run open: the details offer Undo again,
+// which, the journal mended, restores the rest.
+TEST_F(MainWindowRunTest, AnUnfinishedUndoIsOfferedAgain)
+{
+    Root.write(File("a.txt"), "foo\n");
+    Root.write(File("b.txt"), "foo\n");
+    Form->FileList()->addItems({File("a.txt"), File("b.txt")});
+    Type("foo", "bar");
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    const QDir journal(State.path() + "/quorvel");
+    const QStringList runs = journal.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(runs.size(), 1);
+    const QString original = journal.filePath(runs[0] + u'/' + JournalNames::original(1));
+    ASSERT_TRUE(QFile::rename(original, original + ".aside"));
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    Form->FileList()->setFocus();
+    QTest::keyClick(Form->FileList(), Qt::Key_Z, Qt::ControlModifier);
+    AwaitRun();
+    EXPECT_EQ(Root.read(File("a.txt")), "foo\n");
+    EXPECT_NE(Root.read(File("b.txt")), "foo\n");
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 Not undone yet: 1 file restored, 1 still to restore");
 
     QPointer<QDialog> details = Form->ShowRunDetails();
     ASSERT_TRUE(details);
-    const QList<QPushButton *> buttons = details->findChildren<QPushButton *>();
-    const auto restore = std::find_if(buttons.begin(), buttons.end(),
-                                      [](QPushButton *b) { return b->text() == "Restore them anyway"; });
-    ASSERT_NE(restore, buttons.end());
-    (*restore)->click();
-    AwaitRun();
-    EXPECT_EQ(Root.read(File("b.txt")), "foo foo\n");
+    const QList<QListWidget *> lists = details->findChildren<QListWidget *>();
+    ASSERT_FALSE(lists.isEmpty());
+    ASSERT_GE(lists[0]->count(), 1);
+    EXPECT_TRUE(lists[0]->item(0)->text().contains(File("b.txt"))) << lists[0]->item(0)->text().toStdString();
+    details->close();
+    ASSERT_TRUE(QFile::rename(original + ".aside", original));
+    ClickInDetails("Undo this run");
+    EXPECT_EQ(Root.read(File("b.txt")), "foo\n");
     EXPECT_EQ(Form->NoticeLine()->Notice().toStdString(), "Undone: 1 file restored");
     EXPECT_EQ(Errors->Messages, QStringList());
 }

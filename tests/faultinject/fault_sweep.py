@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails every file-system call of a `quorvel replace` run, one run per call and error.
+"""Fails every file-system call of a `quorvel replace` run, then of a `quorvel undo`, one run per
+call and error.
 
     fault_sweep.py QUORVEL LIBFAULTINJECT [KIND...]
 
@@ -9,7 +10,8 @@ of the tree has its Nth call of the kind fail. After each run:
   - every file is byte for byte its original or its correct replacement, and hard links stay links;
   - every file keeps its mode, owner, group and extended attributes;
   - no name was added or removed anywhere in the tree;
-  - the program ended by itself (no crash, no sanitizer report, no hang) with 0, 1 or 3;
+  - the program ended by itself (no crash, no sanitizer report, no hang) with 0, 1 or 3, or with 2
+    having changed nothing when it could not keep its undo journal;
   - when a file that should change did not, the exit status is not 0 and standard error names a
     path in the tree;
   - a run that exits 0 flushed to disk at least as often as the clean run (one that had to wait
@@ -17,6 +19,11 @@ of the tree has its Nth call of the kind fail. After each run:
   - after a run that failed, `quorvel undo` (without faults) of whatever journal it left gives back
     the original tree byte for byte; it may only find nothing to undo when the run left no journal
     (the clean run is undone the same way).
+Then the same for `quorvel undo` of a clean run, each call of each kind the undo makes failing in
+turn. After each undo, every file is its original or what the run wrote (names, links, modes,
+owners and attributes checked as above); an exit of 0 means every file is its original again; any
+other exit names a path; and a clean `quorvel undo` afterwards restores whatever is left (it may
+only find nothing to undo when nothing is).
 """
 import concurrent.futures
 import os
@@ -130,6 +137,21 @@ def kept_apart(before, after):
     return sorted(entry for entry in set(before) & set(after) if before[entry][2] != after[entry][2])
 
 
+def not_restored(before, after):
+    """What of the tree after undo is not as before it was replaced."""
+    problems = []
+    if set(after) != set(before):
+        problems.append(f"after undo, names added or removed: {sorted(set(after) ^ set(before))}")
+    changed = sorted(entry for entry in set(after) & set(before) if after[entry][0] != before[entry][0])
+    if changed:
+        problems.append(f"after undo, {changed} are not their originals")
+    if kept_apart(before, after):
+        problems.append(f"after undo, {kept_apart(before, after)} lost their mode, owner or attributes")
+    if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
+        problems.append("after undo, the hard link was broken")
+    return problems
+
+
 def read_counts(path):
     counts = {}
     with open(path) as f:
@@ -153,53 +175,50 @@ class Sweep:
         """The environment that keeps the journal of a run over root beside it, outside the tree."""
         return {"XDG_STATE_HOME": root + ".state", "XDG_CONFIG_HOME": root + ".config"}
 
-    def run(self, name, fault=None):
-        """Runs the program over a fresh tree; returns (root, before, exit, stderr, counts)."""
+    def fresh(self, name):
+        """A fresh tree named name; returns (root, its arguments, its snapshot)."""
         root = os.path.join(self.scratch, name)
         shutil.rmtree(root, ignore_errors=True)
         shutil.rmtree(root + ".state", ignore_errors=True)
         os.makedirs(root)
         arguments = make_tree(root)
-        before = snapshot(root)
+        return root, arguments, snapshot(root)
+
+    def call(self, root, arguments, fault=None, counted=False):
+        """Runs the program on the tree at root with fault; returns (exit, stderr, counts)."""
         counts_file = root + ".counts"
-        environment = dict(self.environment, FAULT_COUNTS=counts_file, **self.journal(root))
+        environment = dict(self.environment, **self.journal(root))
+        if counted:
+            environment["FAULT_COUNTS"] = counts_file
         if fault:
             environment.update(FAULT_KIND=fault[0], FAULT_AT=str(fault[1]), FAULT_ERROR=fault[2])
+        if not counted and not fault:
+            environment.pop("LD_PRELOAD")
         try:
-            done = subprocess.run([self.quorvel, "replace", *arguments], env=environment,
-                                  capture_output=True, timeout=60, umask=UMASK)
+            done = subprocess.run([self.quorvel, *arguments], env=environment, capture_output=True,
+                                  timeout=60, umask=UMASK)
             status, err = done.returncode, done.stderr.decode(errors="replace")
         except subprocess.TimeoutExpired:
             status, err = "hang", ""
-        counts = read_counts(counts_file) if os.path.exists(counts_file) else None
+        counts = read_counts(counts_file) if counted and os.path.exists(counts_file) else None
+        return status, err, counts
+
+    def run(self, name, fault=None):
+        """Runs the program over a fresh tree; returns (root, before, exit, stderr, counts)."""
+        root, arguments, before = self.fresh(name)
+        status, err, counts = self.call(root, ["replace", *arguments], fault, counted=True)
         return root, before, status, err, counts
 
-    def undo(self, root, before):
-        """Undoes the run over root without faults; returns the problems found."""
-        environment = {key: value for key, value in self.environment.items() if key != "LD_PRELOAD"}
-        environment.update(self.journal(root))
+    def undo(self, root, before, left=True):
+        """Undoes the run over root without faults; returns the problems found. left: whether the
+        tree may still need it (else finding nothing to undo is right)."""
         journal = os.path.join(root + ".state", "quorvel")
         runs = os.listdir(journal) if os.path.isdir(journal) else []
-        try:
-            done = subprocess.run([self.quorvel, "undo"], env=environment, capture_output=True, timeout=60,
-                                  umask=UMASK)
-            status, err = done.returncode, done.stderr.decode(errors="replace")
-        except subprocess.TimeoutExpired:
-            status, err = "hang", ""
+        status, err, _ = self.call(root, ["undo"])
         problems = []
-        if status != 0 and (runs or status != 1):
+        if status != 0 and ((runs and left) or status != 1):
             problems.append(f"undo ended with {status} ({len(runs)} runs in the journal): {err.strip()}")
-        after = snapshot(root)
-        if set(after) != set(before):
-            problems.append(f"after undo, names added or removed: {sorted(set(after) ^ set(before))}")
-        changed = sorted(entry for entry in set(after) & set(before) if after[entry][0] != before[entry][0])
-        if changed:
-            problems.append(f"after undo, {changed} are not their originals")
-        if kept_apart(before, after):
-            problems.append(f"after undo, {kept_apart(before, after)} lost their mode, owner or attributes")
-        if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
-            problems.append("after undo, the hard link was broken")
-        return problems
+        return problems + not_restored(before, snapshot(root))
 
     def clean(self):
         root, before, status, err, counts = self.run("clean")
@@ -222,10 +241,9 @@ class Sweep:
         shutil.rmtree(root + ".state")
         return counts
 
-    def check(self, fault):
-        name = "-".join(map(str, fault))
-        root, before, status, err, counts = self.run(name, fault)
-        after = snapshot(root)
+    def halfway(self, root, before, after, status, err, counts, flushes):
+        """What is wrong with a tree that a run or undo under a fault left: every file must be its
+        original or its replacement, as the clean run wrote it."""
         problems = []
         if set(after) != self.before_names:
             problems.append(f"names added or removed: {sorted(set(after) ^ self.before_names)}")
@@ -237,47 +255,98 @@ class Sweep:
             problems.append("the hard link was broken")
         if kept_apart(before, after):
             problems.append(f"{kept_apart(before, after)} lost their mode, owner or attributes")
-        if status not in (0, 1, 3):
+        # 2: the run did not begin, as its undo journal could not be kept.
+        refused = status == 2 and "undo journal" in err and all(
+            after.get(entry, (None,))[0] == before[entry][0] for entry in before)
+        if status not in (0, 1, 3) and not refused:
             problems.append(f"ended with {status}")
-        left = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] == before[entry][0])
-        if left and status == 0:
-            problems.append(f"exit 0 with {left} unchanged")
         if status != 0 and root not in err:
             problems.append("standard error names no path")
-        if status == 0 and counts and sum(counts[kind] for kind in FLUSHES) < self.flushes:
-            problems.append(f"exit 0 after {sum(counts[kind] for kind in FLUSHES)} flushes, not {self.flushes}")
-        if status not in (0, "hang"):
-            problems += self.undo(root, before)
+        if status == 0 and counts and sum(counts[kind] for kind in FLUSHES) < flushes:
+            problems.append(f"exit 0 after {sum(counts[kind] for kind in FLUSHES)} flushes, not {flushes}")
+        return problems
+
+    def done(self, root, fault, status, problems, err):
         if not problems:
             shutil.rmtree(root)
             shutil.rmtree(root + ".state", ignore_errors=True)
-            os.remove(root + ".counts")
+            if os.path.exists(root + ".counts"):
+                os.remove(root + ".counts")
         return fault, status, problems, err
+
+    def check(self, fault):
+        name = "-".join(map(str, fault))
+        root, before, status, err, counts = self.run(name, fault)
+        after = snapshot(root)
+        problems = self.halfway(root, before, after, status, err, counts, self.flushes)
+        left = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] == before[entry][0])
+        if left and status == 0:
+            problems.append(f"exit 0 with {left} unchanged")
+        if status not in (0, "hang"):
+            problems += self.undo(root, before)
+        return self.done(root, fault, status, problems, err)
+
+    def replaced(self, name):
+        """A fresh tree that a clean run replaced in; returns (root, before)."""
+        root, arguments, before = self.fresh(name)
+        status, err, _ = self.call(root, ["replace", *arguments])
+        if status != 0:
+            raise RuntimeError(f"the run before the undo failed ({status}): {err}")
+        return root, before
+
+    def clean_undo(self):
+        root, before = self.replaced("clean-undo")
+        status, err, counts = self.call(root, ["undo"], counted=True)
+        problems = not_restored(before, snapshot(root))
+        if status != 0 or counts is None or problems:
+            sys.exit(f"the clean undo failed ({status}, {problems}):\n{err}")
+        self.undo_flushes = sum(counts[kind] for kind in FLUSHES)
+        shutil.rmtree(root)
+        shutil.rmtree(root + ".state")
+        return counts
+
+    def check_undo(self, fault):
+        root, before = self.replaced("undo-" + "-".join(map(str, fault)))
+        status, err, counts = self.call(root, ["undo"], fault, counted=True)
+        after = snapshot(root)
+        problems = self.halfway(root, before, after, status, err, counts, self.undo_flushes)
+        still = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] != before[entry][0])
+        if still and status == 0:
+            problems.append(f"exit 0 with {still} not restored")
+        if status != "hang":
+            problems += self.undo(root, before, left=bool(still))
+        return self.done(root, fault, status, problems, err)
+
+
+def sweep_over(name, kinds, counts, check):
+    """Checks each fault of kinds, as many of each as the clean command made; returns the failures."""
+    started = time.monotonic()
+    faults = [(kind, n, error) for kind in kinds for n in range(1, counts[kind] + 1)
+              for error in ERRORS[kind]]
+    print(f"calls of a clean {name}: " + ", ".join(f"{kind} {counts[kind]}" for kind in kinds))
+    failures = 0
+    exits = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        for fault, status, problems, err in pool.map(check, faults):
+            exits[status] = exits.get(status, 0) + 1
+            if problems:
+                failures += 1
+                print(f"FAIL {name} {' '.join(map(str, fault))} (exit {status}): {'; '.join(problems)}")
+                print("    " + err.strip().replace("\n", "\n    "))
+    reached = [kind for kind in kinds if counts[kind] > 0]
+    print(f"{name}: {len(faults)} runs over {len(reached)} kinds ({', '.join(reached)}); "
+          f"exits {dict(sorted(exits.items(), key=str))}; {failures} failed; "
+          f"{time.monotonic() - started:.0f} s")
+    return failures
 
 
 def main():
     quorvel, library = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     kinds = sys.argv[3:] or list(ERRORS)
-    started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="fault-sweep-") as scratch:
         sweep = Sweep(quorvel, library, scratch)
-        counts = sweep.clean()
-        faults = [(kind, n, error) for kind in kinds for n in range(1, counts[kind] + 1)
-                  for error in ERRORS[kind]]
-        print("calls of a clean run: " + ", ".join(f"{kind} {counts[kind]}" for kind in kinds))
-        failures = 0
-        exits = {}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
-            for fault, status, problems, err in pool.map(sweep.check, faults):
-                exits[status] = exits.get(status, 0) + 1
-                if problems:
-                    failures += 1
-                    print(f"FAIL {' '.join(map(str, fault))} (exit {status}): {'; '.join(problems)}")
-                    print("    " + err.strip().replace("\n", "\n    "))
-        reached = [kind for kind in kinds if counts[kind] > 0]
-        print(f"{len(faults)} runs over {len(reached)} kinds ({', '.join(reached)}); "
-              f"exits {dict(sorted(exits.items(), key=str))}; {failures} failed; "
-              f"{time.monotonic() - started:.0f} s")
+        failures = sweep_over("replace", kinds, sweep.clean(), sweep.check)
+        failures += sweep_over("undo", kinds, sweep.clean_undo(), sweep.check_undo)
     return 1 if failures else 0
 
 

@@ -1,6 +1,7 @@
 #include "JournalFixture.h"
 
 #include <QRandomGenerator>
+#include <functional>
 #include <unistd.h>
 
 // Undo gives back what a run replaced, exactly, and nothing that changed since unless asked.
@@ -8,6 +9,17 @@
 namespace {
 
 using Outcome = UndoResult::Outcome;
+
+// In a file of the journal, before becomes after.
+void rewrite(const QString &file, const QByteArray &before, const QByteArray &after)
+{
+    QFile record(file);
+    ASSERT_TRUE(record.open(QIODevice::ReadWrite));
+    QByteArray bytes = record.readAll();
+    ASSERT_TRUE(bytes.contains(before));
+    bytes.replace(before, after);
+    ASSERT_TRUE(record.resize(0) && record.seek(0) && record.write(bytes) == bytes.size());
+}
 
 TEST_F(JournalTest, UndoGivesBackContentAndMetadata)
 {
@@ -83,7 +95,10 @@ TEST_F(JournalTest, UndoLeavesFilesChangedSinceUnlessForced)
     EXPECT_EQ(first.changed, QStringList{edited});
     EXPECT_EQ(first.gone, QStringList{gone});
     EXPECT_EQ(first.original, QStringList{back});
-    EXPECT_FALSE(first.run.undone);
+    // Every file settled, one left by rule: partly undone, so a plain undo goes further back.
+    EXPECT_TRUE(first.run.undone);
+    EXPECT_EQ(first.run.leftByRule, 1);
+    EXPECT_EQ(UndoRun(settings, {}).outcome, Outcome::NoRun);
     EXPECT_EQ(read("kept.txt"), "foo kept\n");
     EXPECT_EQ(read("edited.txt"), "mine now\n");
     EXPECT_FALSE(QFile::exists(gone));
@@ -99,6 +114,103 @@ TEST_F(JournalTest, UndoLeavesFilesChangedSinceUnlessForced)
     EXPECT_EQ(UndoRun(settings, {.run = result.journal}).outcome, Outcome::AlreadyUndone);
     EXPECT_EQ(UndoRun(settings, {}).outcome, Outcome::NoRun);
     EXPECT_EQ(UndoRun(settings, {.run = "zzzz"}).outcome, Outcome::UnknownRun);
+}
+
+// A damaged journal is told, file by file: what cannot be restored is named and left, the others are
+// restored, and the run stays open until, the damage mended, an undo restores the rest. A run whose
+// own record is damaged is refused before any file is touched.
+TEST_F(JournalTest, DamagedJournalIsNamedAndTheRunStaysOpen)
+{
+    const auto cut = [](const QString &file) {
+        ASSERT_TRUE(QFile::resize(file, QFileInfo(file).size() / 2));
+    };
+    const auto remove = [](const QString &file) { ASSERT_TRUE(QFile::remove(file)); };
+    const auto folder = [](const QString &file) { ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file)); };
+    const auto empty = [](const QString &file) { ASSERT_TRUE(QFile::resize(file, 0)); };
+    const auto laterFormat = [](const QString &file) { rewrite(file, "format 1\n", "format 2\n"); };
+    const auto link = [](const QString &file) {
+        ASSERT_TRUE(QFile::remove(file) && QFile::link(JournalNames::entry(0), file));
+    };
+    const struct
+    {
+        const char *damage;
+        QString name; // in the run's folder
+        std::function<void(const QString &)> apply;
+        bool wholeRun; // refused before any file is touched
+    } cases[] = {
+        {"an entry cut short", JournalNames::entry(1), cut, false},
+        {"an entry empty", JournalNames::entry(1), empty, false},
+        {"an entry missing", JournalNames::entry(1), remove, false},
+        {"a folder in an entry's place", JournalNames::entry(1), folder, false},
+        {"a link in an entry's place", JournalNames::entry(1), link, false},
+        {"an original cut short", JournalNames::original(1), cut, false},
+        {"an original missing", JournalNames::original(1), remove, false},
+        {"the run's record cut short", JournalNames::facts, cut, true},
+        {"the run's record missing", JournalNames::facts, remove, true},
+        {"the run's record of a later format", JournalNames::facts, laterFormat, true},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.damage);
+        const QStringList files = {write("a.txt", "foo a\n"), write("b.txt", "foo b\n"),
+                                   write("c.txt", "foo c\n")};
+        const ReplaceResult result = run("", files, {}, journaled("foo", "bar"));
+        ASSERT_EQ(result.changed, 3);
+        const QString damaged = settings.folder + u'/' + runs().last() + u'/' + row.name;
+        QFile saved(damaged);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray kept = saved.readAll();
+        saved.close();
+        row.apply(damaged);
+
+        const UndoResult undone = UndoRun(settings, {.run = result.journal});
+        EXPECT_FALSE(undone.run.undone);
+        EXPECT_EQ(read("b.txt"), bom + "bar b\r\n");
+        if (row.wholeRun) {
+            ASSERT_TRUE(undone.failure);
+            EXPECT_TRUE(undone.failure->message().contains(result.journal))
+                << undone.failure->message().toStdString();
+            EXPECT_EQ(read("a.txt"), bom + "bar a\r\n");
+            EXPECT_EQ(read("c.txt"), bom + "bar c\r\n");
+            continue;
+        }
+        EXPECT_FALSE(undone.failure);
+        ASSERT_EQ(undone.failed.size(), 1);
+        const QString named = undone.failed[0].path;
+        EXPECT_TRUE(named == files[1] || named == damaged) << named.toStdString();
+        EXPECT_EQ(undone.restored, QStringList({files[0], files[2]}));
+        EXPECT_EQ(undone.run.toRestore, 1);
+        const QList<JournalRun> history = JournalRuns(settings).value;
+        EXPECT_FALSE(history.last().undone);
+        EXPECT_EQ(history.last().toRestore, 1);
+
+        // Mended, the run is taken again by a plain undo, which restores the rest.
+        if (QFileInfo(damaged).isDir()) {
+            ASSERT_TRUE(QDir(damaged).removeRecursively());
+        }
+        QFile::remove(damaged);
+        QFile mended(damaged);
+        ASSERT_TRUE(mended.open(QIODevice::WriteOnly) && mended.write(kept) == kept.size());
+        mended.close();
+        const UndoResult rest = UndoRun(settings, {});
+        EXPECT_EQ(rest.run.id, result.journal);
+        EXPECT_TRUE(rest.settled());
+        EXPECT_EQ(rest.restored, QStringList{files[1]});
+        EXPECT_EQ(rest.original, QStringList({files[0], files[2]}));
+        EXPECT_TRUE(rest.run.undone);
+        EXPECT_EQ(read("b.txt"), "foo b\n");
+    }
+}
+
+// Runs kept before the journal named its format are of the first.
+TEST_F(JournalTest, ARecordWithoutFormatIsOfTheFirst)
+{
+    const QString file = write("a.txt", "foo\n");
+    const ReplaceResult result = run("", {file}, {}, journaled("foo", "bar"));
+    rewrite(settings.folder + u'/' + runs().last() + u'/' + JournalNames::facts, "format 1\n", "");
+    const UndoResult undone = UndoRun(settings, {});
+    EXPECT_EQ(undone.run.id, result.journal);
+    EXPECT_TRUE(undone.run.undone);
+    EXPECT_EQ(read("a.txt"), "foo\n");
 }
 
 // Undo without a run named takes the newest not undone, so that undoing again goes back in time;
@@ -117,7 +229,7 @@ TEST_F(JournalTest, UndoTakesRunsBackNewestFirst)
     EXPECT_EQ(read("b.txt"), "one\n");
 }
 
-// Where a run keeps nothing, nothing is left; where keeping fails, the file is not touched.
+// Where a run keeps nothing, nothing is left; where no journal can be kept, the run does not begin.
 TEST_F(JournalTest, NoJournalWithoutAChangeAndNoChangeWithoutAJournal)
 {
     const QString file = write("a.txt", "foo\n");
@@ -141,14 +253,16 @@ TEST_F(JournalTest, NoJournalWithoutAChangeAndNoChangeWithoutAJournal)
         EXPECT_EQ(read("a.txt"), "foo\n");
     }
 
-    // The journal's place is taken by a file.
+    // The journal's place is taken by a file: the run does not begin.
+    ASSERT_TRUE(QDir(settings.folder).removeRecursively());
     QFile blocker(settings.folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     const ReplaceResult result = run("", {file}, {}, journaled("foo", "bar"));
     ASSERT_TRUE(result.failure);
+    EXPECT_TRUE(result.journalRefused);
     EXPECT_EQ(result.failure->operation, FileFailure::Operation::Journal);
-    EXPECT_EQ(result.failure->path, file);
-    EXPECT_TRUE(result.failure->reason.contains(settings.folder)) << result.failure->reason.toStdString();
+    EXPECT_EQ(result.failure->path, settings.folder);
+    EXPECT_EQ(result.checked, 0);
     EXPECT_EQ(result.changed, 0);
     EXPECT_EQ(read("a.txt"), "foo\n");
     EXPECT_EQ(entries(), QStringList{"a.txt"});

@@ -5,6 +5,7 @@
 #include "app/commandline/PlanFile.h"
 #include "app/commandline/UnifiedDiff.h"
 #include "app/commandline/Version.h"
+#include "app/commandline/WaitOption.h"
 #include "job/FrontEnd.h"
 #include "job/JournalSettings.h"
 #include "job/ProgressThrottle.h"
@@ -15,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
@@ -56,11 +56,6 @@ QString fileSystemLimits()
         "  and a program that writes to it from another machine is not seen. FAT keeps file times\n"
         "  to 2 seconds and exFAT through FUSE to 1: an edit that keeps a file's size within that\n"
         "  time of the run reading it is not seen. The README lists every such case.\n");
-}
-
-QString waitProblem()
-{
-    return CommandLineText::tr("--wait takes a number of seconds (0 to 86400)");
 }
 
 // What `quorvel replace` or `quorvel apply` is asked to do, its arguments checked.
@@ -130,12 +125,7 @@ struct ReplaceArguments
         QStringLiteral("diff"),
         CommandLineText::tr(
             "Show the changes as a unified diff of the text before and after; write nothing.")};
-    const QCommandLineOption wait{
-        QStringLiteral("wait"),
-        CommandLineText::tr(
-            "How long to wait for a file that another program holds (locked, or open for writing) "
-            "before leaving it unchanged."),
-        CommandLineText::tr("SECONDS"), QString::number(InUseWait().limitMs / 1000)};
+    const QCommandLineOption wait = WaitOption();
     const QCommandLineOption keepFormat{
         QStringLiteral("keep-format"),
         CommandLineText::tr(
@@ -350,16 +340,6 @@ std::optional<int> helpOrVersion(const QCommandLineParser &parser, const Replace
     return std::nullopt;
 }
 
-// --wait in milliseconds, or nothing when it is no number of seconds in range.
-std::optional<qint64> waitMs(const QCommandLineParser &parser, const ReplaceArguments &options)
-{
-    bool seconds = false;
-    const double wait = parser.value(options.wait).toDouble(&seconds);
-    if (!seconds || wait < 0 || wait > 24 * 3600)
-        return std::nullopt;
-    return qRound64(wait * 1000);
-}
-
 // The command the arguments ask for, or the exit code when they were answered here (help, version)
 // or are wrong.
 std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const CommandLineIo &io)
@@ -375,9 +355,9 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
             io, CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
         return usageError(io, problem);
-    const std::optional<qint64> wait = waitMs(parser, options);
+    const std::optional<qint64> wait = WaitMilliseconds(parser.value(options.wait));
     if (!wait)
-        return usageError(io, waitProblem());
+        return usageError(io, WaitProblem());
     const QString form = parser.value(options.keepFormat);
     if (!form.isEmpty() && form != QLatin1String("utf8-fallback"))
         return usageError(io, CommandLineText::tr("--keep-format takes no value or utf8-fallback"));
@@ -430,9 +410,9 @@ std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const
         return error(CommandLineText::tr("the plan to apply is missing"));
     if (positional.size() > 1)
         return error(CommandLineText::tr("unexpected argument '%1'").arg(positional[1]));
-    const std::optional<qint64> wait = waitMs(parser, options);
+    const std::optional<qint64> wait = WaitMilliseconds(parser.value(options.wait));
     if (!wait)
-        return error(waitProblem());
+        return error(WaitProblem());
     const QString &name = positional.first();
     const std::variant<QByteArray, QString> json =
         readAllOf(name, io, QT_TRANSLATE_NOOP("CommandLineText", "cannot open the plan \"%1\": %2"),
@@ -486,12 +466,7 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
         .waiting =
             [&](const QString &path) {
                 progress.clear();
-                io.err << CommandLineText::tr(
-                              "waiting for \"%1\": another program holds it (open for writing, "
-                              "or locked); giving up after %2 s (see --wait)")
-                              .arg(path, QLocale().toString(command.waitMs / 1000.0))
-                       << '\n'
-                       << Qt::flush;
+                TellWaiting(io, path, command.waitMs);
             },
     };
     if (command.journal)
@@ -530,6 +505,16 @@ QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
 int print(const ReplaceCommand &command, const ReplaceResult &result, const FileListGaps &gaps,
           const CommandLineIo &io)
 {
+    if (result.journalRefused) {
+        io.err << commandName(command) << ": "
+               << CommandLineText::tr(
+                      "the undo journal cannot be kept in \"%1\": %2. Set XDG_STATE_HOME to a "
+                      "folder you can write to, or give --no-journal to run without undo.")
+                      .arg(result.failure->path, result.failure->reason)
+               << '\n'
+               << Qt::flush;
+        return ExitUsage;
+    }
     if (result.failure) {
         io.err << result.failure->message() << '\n';
         if (const QString details = result.failure->details(); !details.isEmpty())

@@ -26,6 +26,8 @@ public:
     FileResult<StateFolder> folder(const QString &name, bool create) const;
     const QString &path() const;
 
+    // Done when new files can be made in the folder; else Failed, with the system's reason.
+    FileResult<> writable() const;
     // The names in the folder, sorted; folders among them when folders, else files.
     FileResult<QStringList> names(bool folders) const;
     // The bytes the folder's files take on disk.

@@ -56,6 +56,11 @@ FileResult<> StateFolder::open(const QString &path, bool create)
     return d->fd.isOpen() ? FileResult<>{} : failure(errno);
 }
 
+FileResult<> StateFolder::writable() const
+{
+    return ::faccessat(d->fd.fd, ".", W_OK | X_OK, AT_EACCESS) == 0 ? FileResult<>{} : failure(errno);
+}
+
 FileResult<StateFolder> StateFolder::folder(const QString &name, bool create) const
 {
     const QByteArray native = nativePath(name);
@@ -92,18 +97,28 @@ FileResult<QStringList> StateFolder::names(bool folders) const
         return {FileStatus::Failed, {}, systemError(error)};
     }
     QStringList found;
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
         const QByteArray name(entry->d_name);
         struct stat status;
-        if (name == "." || name == ".." ||
-            ::fstatat(d->fd.fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (name == "." || name == "..")
             continue;
+        // One gone since it was listed is no longer there; one that cannot be asked is not left out.
+        if (::fstatat(d->fd.fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            error = errno;
+            break;
+        }
         if (S_ISDIR(status.st_mode) == folders)
             found.append(QString::fromUtf8(name));
-        errno = 0;
     }
-    const int error = errno;
     ::closedir(dir);
     if (error != 0)
         return {FileStatus::Failed, {}, systemError(error)};
