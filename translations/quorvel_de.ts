@@ -949,8 +949,8 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <translation>Nicht wiederhergestellt: %1 %2</translation>
     </message>
     <message>
-        <source>Not started: undo cannot be kept in %1 (%2)</source>
-        <translation>Nicht begonnen: Rückgängig kann nicht in %1 geführt werden (%2)</translation>
+        <source>Not started: undo cannot be kept in &quot;%1&quot; (%2)</source>
+        <translation>Nicht begonnen: Rückgängig kann nicht in &quot;%1&quot; geführt werden (%2)</translation>
     </message>
     <message>
         <source>Set XDG_STATE_HOME to a folder you can write to, or replace without undo this once.</source>

@@ -232,8 +232,8 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
 {
     if (result.journalRefused) {
         RunNotice notice{
-            NoticeText::tr("Not started: undo cannot be kept in %1 (%2)")
-                .arg(Quoted(result.failure->path), result.failure->reason),
+            NoticeText::tr("Not started: undo cannot be kept in \"%1\" (%2)")
+                .arg(result.failure->path, result.failure->reason),
             {NoticeText::tr("Set XDG_STATE_HOME to a folder you can write to, or replace without "
                             "undo this once.")},
             {},
