@@ -695,10 +695,6 @@ Grund: %2</translation>
 <context>
     <name>NoticeText</name>
     <message>
-        <source>Not restored: %1</source>
-        <translation>Nicht wiederhergestellt: %1</translation>
-    </message>
-    <message>
         <source>Stopped by an error; no file changed</source>
         <translation>Durch einen Fehler angehalten; keine Datei geändert</translation>
     </message>

@@ -290,7 +290,7 @@ RunNotice DescribeUndo(const UndoResult &result)
     }
     notice.Warnings = FailureLines(result.failure);
     for (const FileFailure &failed : result.failed)
-        notice.Warnings << NoticeText::tr("Not restored: %1").arg(failed.message());
+        notice.Warnings << failed.message();
     for (const SkippedPath &file : result.held)
         notice.Warnings << NoticeText::tr("Not restored: %1 %2").arg(file.path, file.why);
     for (const QString &file : left)
