@@ -56,7 +56,7 @@ QByteArray file(Encoding encoding)
 template <typename Step> void measure(benchmark::State &state, const char *find, Step step)
 {
     const QByteArray bytes = file(Encoding(state.range(0)));
-    const FileReplacer replacer(find, "sapphire", state.range(1));
+    const FileReplacer replacer({.find = find, .with = "sapphire", .caseSensitive = !state.range(1)});
     for (auto _ : state)
         step(replacer, bytes);
     state.SetLabel(encodingNames[state.range(0)]);

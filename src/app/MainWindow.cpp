@@ -258,10 +258,10 @@ WindowRun::Request TForm1::RunRequest()
     request.files = Items(FileList());
     request.folders = Items(FolderList());
     request.clock = FClock;
-    request.options.findText = FRunFindText;
-    request.options.replaceText = WithBox()->text();
-    request.options.caseSensitive = CaseSensitiveBox()->isChecked();
-    request.options.form = ChosenForm();
+    request.options.search = {.find = FRunFindText,
+                              .with = WithBox()->text(),
+                              .caseSensitive = CaseSensitiveBox()->isChecked(),
+                              .form = ChosenForm()};
     request.options.journal = UserJournal();
     request.options.beforeReplace = FBeforeReplace;
     return request;

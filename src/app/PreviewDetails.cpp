@@ -77,7 +77,7 @@ std::optional<QByteArray> ReadAsPreviewed(const PlannedFile &file, FileDetails &
 
 FileReplacer ReplacerOf(const ReplacePlan &plan)
 {
-    return FileReplacer(plan.findText, plan.replaceText, !plan.caseSensitive, plan.form);
+    return FileReplacer(plan.search);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file
     FileDetails details;
     if (const std::optional<QByteArray> bytes = ReadAsPreviewed(file, details)) {
         const FileOccurrences found = ReplacerOf(plan).occurrences(*bytes);
-        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.replaceText);
+        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.search.with);
     }
     return details;
 }

@@ -22,7 +22,7 @@ namespace {
 
 ReplacePlan PlanOf(const ReplaceOptions &options)
 {
-    return {options.findText, options.replaceText, options.caseSensitive, options.form, {}};
+    return {options.search, {}};
 }
 
 } // namespace

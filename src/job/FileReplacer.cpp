@@ -205,8 +205,8 @@ const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
 
 } // namespace
 
-FileReplacer::FileReplacer(const QString &find, const QString &with, bool ignoreCase, FileForm form)
-    : find(find), with(with), ignoreCase(ignoreCase), form(form)
+FileReplacer::FileReplacer(const SearchSpec &search)
+    : find(search.find), with(search.with), ignoreCase(!search.caseSensitive), form(search.form)
 {
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
     onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() && QStringView(with).isValidUtf16() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/SearchSpec.h"
 #include "platform/system/TextCodec.h"
 
 #include <QByteArray>
@@ -8,18 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// How a changed file is written.
-enum class FileForm
-{
-    Rewritten, // as UTF-8 with a byte-order mark and CR LF line breaks, whatever it was
-    // In its encoding (UTF-8 with its mark or without, UTF-16 in its byte order, the ANSI code page),
-    // with its line breaks as they were, the last one or its lack included: only the replaced text
-    // changes. The search text is found as it stands, line breaks included.
-    Kept,
-    // Kept, but a file of the ANSI code page that cannot hold the new text becomes UTF-8 with a mark.
-    KeptOrUtf8,
-};
 
 // What a run would write to one file: its text as read and the text written, and what else of the
 // file's form changes besides its text, in a few words each (its encoding or byte-order mark, its
@@ -56,15 +45,14 @@ struct FileOccurrences
     qsizetype length = 0;
 };
 
-// The per-file step of a run for one search text, replacement text and letter-case rule.
+// The per-file step of a run for one search.
 // Files are handled on their bytes, without decoding (UTF-16 ones as the same text in UTF-8),
 // whenever that gives the same bytes as the straightforward way; the others are decoded. Safe to
 // use from several threads.
 class FileReplacer
 {
 public:
-    FileReplacer(const QString &find, const QString &with, bool ignoreCase,
-                 FileForm form = FileForm::Rewritten);
+    explicit FileReplacer(const SearchSpec &search);
 
     // A file that would change but has no mark, is not UTF-8 and holds a NUL byte is no text in the
     // ANSI code page but an image, an archive or a program, which rewriting as text would break: it

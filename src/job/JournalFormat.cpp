@@ -65,6 +65,22 @@ struct Numbers
     }
 };
 
+// The search of a run's facts, written and read here only.
+void addSearch(Record &record, const SearchSpec &search)
+{
+    record.add("find", search.find);
+    record.add("with", search.with);
+    record.add("case-sensitive", qint64(search.caseSensitive));
+    record.add("form", qint64(search.form));
+}
+
+SearchSpec searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &number)
+{
+    return {QString::fromUtf8(values.value("find")), QString::fromUtf8(values.value("with")),
+            number("case-sensitive") != 0,
+            FileForm(qBound<qint64>(0, number("form"), qint64(FileForm::KeptOrUtf8)))};
+}
+
 } // namespace
 
 QByteArray RunFacts::encode() const
@@ -72,10 +88,7 @@ QByteArray RunFacts::encode() const
     Record record;
     record.add("format", format);
     record.add("time", time.toMSecsSinceEpoch());
-    record.add("find", find);
-    record.add("with", with);
-    record.add("case-sensitive", qint64(caseSensitive));
-    record.add("form", qint64(form));
+    addSearch(record, search);
     record.add("files", qint64(files));
     return record.finish();
 }
@@ -95,13 +108,8 @@ std::optional<RunFacts> RunFacts::decode(const QByteArray &bytes)
         other.format = format;
         return other;
     }
-    RunFacts facts{journalFormat,
-                   QDateTime::fromMSecsSinceEpoch(number("time"), Qt::UTC),
-                   QString::fromUtf8(values.value("find")),
-                   QString::fromUtf8(values.value("with")),
-                   number("case-sensitive") != 0,
-                   FileForm(qBound<qint64>(0, number("form"), qint64(FileForm::KeptOrUtf8))),
-                   qsizetype(number("files"))};
+    RunFacts facts{journalFormat, QDateTime::fromMSecsSinceEpoch(number("time"), Qt::UTC),
+                   searchOf(values, number), qsizetype(number("files"))};
     if (!number.ok)
         return {};
     return facts;

@@ -27,10 +27,7 @@ struct RunFacts
 {
     qint64 format = journalFormat; // of the run's records; another leaves the fields below unread
     QDateTime time;                // UTC
-    QString find;
-    QString with;
-    bool caseSensitive = false;
-    FileForm form = FileForm::Rewritten;
+    SearchSpec search;
     qsizetype files = 0; // in the run's list
 
     QByteArray encode() const;

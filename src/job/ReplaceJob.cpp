@@ -222,10 +222,7 @@ ReplaceResult ReplaceJob::ApplyPlan(const ReplacePlan &plan, ReplaceOptions opti
 {
     listError.reset();
     FFilesList = plan.paths();
-    options.findText = plan.findText;
-    options.replaceText = plan.replaceText;
-    options.caseSensitive = plan.caseSensitive;
-    options.form = plan.form;
+    options.search = plan.search;
     options.plan = plan.files;
     return ReplaceRun(FFilesList, options).run();
 }

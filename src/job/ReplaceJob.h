@@ -13,7 +13,7 @@
 //
 //   ReplaceJob job;
 //   job.ExtractFilesList(maskText, listedFiles, listedFolders);
-//   const ReplaceResult result = job.StartReplaceFiles({.findText = find, .replaceText = with});
+//   const ReplaceResult result = job.StartReplaceFiles({.search = {.find = find, .with = with}});
 //   if (result.failure)
 //       ShowErrorBox(result.failure->message(), result.failure->details());
 

@@ -41,11 +41,8 @@ struct RunProgress
 
 struct ReplaceOptions
 {
-    QString findText = {};
-    QString replaceText = {};
-    bool caseSensitive = false;
+    SearchSpec search = {};
     bool dryRun = false; // decide and count as usual, but write nothing
-    FileForm form = FileForm::Rewritten;
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.
     bool sync = true;

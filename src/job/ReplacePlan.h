@@ -20,10 +20,7 @@ struct PlannedFile
 // it would be written.
 struct ReplacePlan
 {
-    QString findText = {};
-    QString replaceText = {};
-    bool caseSensitive = false;
-    FileForm form = FileForm::Rewritten;
+    SearchSpec search = {};
     QList<PlannedFile> files = {};
 
     // The occurrences the plan replaces, and the files it writes: those with any left to replace.

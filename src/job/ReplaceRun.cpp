@@ -92,15 +92,13 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
 }
 
 ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
-    : files(files), options(options),
-      replacer(options.findText, options.replaceText, !options.caseSensitive, options.form),
+    : files(files), options(options), replacer(options.search),
       batchLimit(
           size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
     if (options.journal && !options.dryRun)
-        journal.emplace(*options.journal,
-                        RunFacts{journalFormat, QDateTime::currentDateTimeUtc(), options.findText,
-                                 options.replaceText, options.caseSensitive, options.form, files.size()});
+        journal.emplace(*options.journal, RunFacts{journalFormat, QDateTime::currentDateTimeUtc(),
+                                                   options.search, files.size()});
 }
 
 ReplaceResult ReplaceRun::run()

@@ -40,7 +40,7 @@ TEST(FileReplacer, BytePathGivesTheBytesOfDecoding)
         for (const QString &find : finds) {
             for (const QString &with : withs) {
                 for (const bool ignoreCase : {false, true}) {
-                    const FileReplacer replacer(find, with, ignoreCase);
+                    const FileReplacer replacer({.find = find, .with = with, .caseSensitive = !ignoreCase});
                     const FileChange fast = replacer.apply(file);
                     const FileChange plain = replacer.applyByDecoding(file);
                     const auto where = [&] {
@@ -78,14 +78,14 @@ TEST(FileReplacer, FindsAnOccurrenceAtEveryPlaceOfALongText)
         for (const bool ignoreCase : {false, true}) {
             QByteArray text = filler;
             text.insert(at, ignoreCase ? "ZePhYrInE" : "zephyrine");
-            const FileReplacer replacer("zephyrine", "x", ignoreCase);
+            const FileReplacer replacer({.find = "zephyrine", .with = "x", .caseSensitive = !ignoreCase});
             ASSERT_TRUE(replacer.mayChange(text)) << at;
             const FileChange change = replacer.apply(text);
             ASSERT_EQ(change.count, 1) << at;
             ASSERT_EQ(change.bytes, "\xEF\xBB\xBF" + QByteArray(filler).insert(at, "x") + "\r\n") << at;
         }
     }
-    EXPECT_FALSE(FileReplacer("zephyrine", "x", true).mayChange(filler));
+    EXPECT_FALSE(FileReplacer({.find = "zephyrine", .with = "x"}).mayChange(filler));
 }
 
 // Files that the raw bytes must not settle, though the search text is not in them as bytes.
@@ -111,14 +111,17 @@ TEST(FileReplacer, RawBytesDoNotSettleFilesWhoseTextMayDiffer)
         {"caf\xC3\xA9", QString::fromUtf8("caf\xC3\xA9"), true}, // not ASCII
     };
     for (const auto &c : cases) {
-        EXPECT_TRUE(FileReplacer(c.find, "x", c.ignoreCase).mayChange(c.bytes)) << hexBytes(c.bytes);
+        EXPECT_TRUE(
+            FileReplacer({.find = c.find, .with = "x", .caseSensitive = !c.ignoreCase}).mayChange(c.bytes))
+            << hexBytes(c.bytes);
     }
-    EXPECT_FALSE(FileReplacer("foo", "x", true).mayChange("caf\xE9 \xC4\xB0 bar")); // ANSI, dotted I
+    EXPECT_FALSE(
+        FileReplacer({.find = "foo", .with = "x"}).mayChange("caf\xE9 \xC4\xB0 bar")); // ANSI, dotted I
     // No character of the ANSI code page upper-cases to an ASCII letter, so ignoring case the raw
     // bytes settle ANSI files as well.
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            const FileReplacer replacer(QString(QChar(letter)), "x", true);
+            const FileReplacer replacer({.find = QString(QChar(letter)), .with = "x"});
             const QByteArray file(1, char(byte));
             EXPECT_FALSE(replacer.mayChange(file)) << hexBytes(file) << ' ' << letter;
             EXPECT_FALSE(replacer.applyByDecoding(file).changed) << hexBytes(file) << ' ' << letter;
@@ -162,7 +165,8 @@ TEST(FileReplacer, WritesMarkTextAndCrLf)
          1}, // dotless i upper-cases to I
     };
     for (const auto &c : cases) {
-        const FileChange change = FileReplacer(c.find, c.with, c.ignoreCase).apply(c.before);
+        const FileChange change =
+            FileReplacer({.find = c.find, .with = c.with, .caseSensitive = !c.ignoreCase}).apply(c.before);
         EXPECT_EQ(change.changed, !c.after.isEmpty()) << hexBytes(c.before);
         EXPECT_EQ(change.bytes, c.after) << hexBytes(c.before);
         if (change.changed) {
@@ -196,7 +200,8 @@ TEST(FileReplacer, BytesThatCannotBeDecodedWithoutLossAreNeverWritten)
     };
     for (const auto &c : cases) {
         for (const QString &find : {QString("foo"), QString()}) {
-            const FileChange change = FileReplacer(find, "bar", false).apply(c.bytes);
+            const FileChange change =
+                FileReplacer({.find = find, .with = "bar", .caseSensitive = true}).apply(c.bytes);
             EXPECT_EQ(change.loss.toStdString(), c.loss)
                 << hexBytes(c.bytes) << " find " << find.toStdString();
             if (*c.loss) {
@@ -229,14 +234,17 @@ TEST(FileReplacer, AFileWithAMatchThatIsNoTextComesBackUnchangedAsBinary)
         {QByteArray("foo \xE9t\xE9", 7), false}, // ANSI without a NUL
     };
     for (const auto &c : cases) {
-        const FileChange change = FileReplacer("foo", "bar", false).apply(c.bytes);
+        const FileChange change =
+            FileReplacer({.find = "foo", .with = "bar", .caseSensitive = true}).apply(c.bytes);
         EXPECT_EQ(change.binary, c.binary) << hexBytes(c.bytes);
         EXPECT_EQ(change.changed, !c.binary) << hexBytes(c.bytes);
         if (c.binary) {
             EXPECT_TRUE(change.bytes.isEmpty());
         }
         // Without a match it is only read, whatever it holds.
-        EXPECT_FALSE(FileReplacer("zzz", "bar", false).apply(c.bytes).binary) << hexBytes(c.bytes);
+        EXPECT_FALSE(
+            FileReplacer({.find = "zzz", .with = "bar", .caseSensitive = true}).apply(c.bytes).binary)
+            << hexBytes(c.bytes);
     }
 }
 
@@ -270,7 +278,8 @@ TEST(FileReplacer, AKeptFormChangesOnlyTheReplacedText)
     for (const auto &c : cases) {
         const qsizetype occurrences = c.before.startsWith("a\r\n") ? 2 : 1;
         const FileChange change =
-            FileReplacer("foo", QString::fromUtf16(c.with), true, FileForm::Kept).apply(c.before);
+            FileReplacer({.find = "foo", .with = QString::fromUtf16(c.with), .form = FileForm::Kept})
+                .apply(c.before);
         EXPECT_TRUE(change.changed) << hexBytes(c.before);
         EXPECT_EQ(hexBytes(change.bytes), hexBytes(c.after)) << hexBytes(c.before);
         EXPECT_EQ(change.count, occurrences) << hexBytes(c.before);
@@ -281,19 +290,29 @@ TEST(FileReplacer, AKeptFormChangesOnlyTheReplacedText)
 TEST(FileReplacer, AnAnsiFileThatCannotHoldTheReplacementIsRefusedUnlessUtf8IsAllowed)
 {
     const QByteArray ansi("caf\xE9 -> foo\r\n");
-    const FileChange kept =
-        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::Kept).apply(ansi);
+    const FileChange kept = FileReplacer({.find = "->",
+                                          .with = QString::fromUtf16(u"\u2192"),
+                                          .caseSensitive = true,
+                                          .form = FileForm::Kept})
+                                .apply(ansi);
     EXPECT_FALSE(kept.changed);
     EXPECT_FALSE(kept.unkept.isEmpty());
-    const FileChange utf8 =
-        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::KeptOrUtf8).apply(ansi);
+    const FileChange utf8 = FileReplacer({.find = "->",
+                                          .with = QString::fromUtf16(u"\u2192"),
+                                          .caseSensitive = true,
+                                          .form = FileForm::KeptOrUtf8})
+                                .apply(ansi);
     EXPECT_TRUE(utf8.unkept.isEmpty());
     EXPECT_EQ(utf8.bytes, QByteArray("\xEF\xBB\xBF"
                                      "caf\xC3\xA9 \xE2\x86\x92 foo\r\n"));
     // A binary file is left out before its code page is asked.
     const QByteArray binary("\0caf\xE9 -> foo", 12);
-    EXPECT_TRUE(
-        FileReplacer("->", QString::fromUtf16(u"\u2192"), false, FileForm::Kept).apply(binary).binary);
+    EXPECT_TRUE(FileReplacer({.find = "->",
+                              .with = QString::fromUtf16(u"\u2192"),
+                              .caseSensitive = true,
+                              .form = FileForm::Kept})
+                    .apply(binary)
+                    .binary);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(FileScan, PiecesJudgeAsTheWholeFileAndReplacingFromThereGivesTheBytesOfDeco
         const QString path = tree.write(QString::number(n), file);
         for (const QString &find : finds) {
             for (const bool ignoreCase : {false, true}) {
-                const FileReplacer replacer(find, "bar", ignoreCase);
+                const FileReplacer replacer({.find = find, .with = "bar", .caseSensitive = !ignoreCase});
                 const FileChange plain = replacer.applyByDecoding(file);
                 for (const qsizetype piece : {3, 4, 5, 8, 13}) {
                     const auto where = [&] {
@@ -66,7 +66,7 @@ TEST(FileScan, FindsAnOccurrenceAcrossEveryBoundary)
     for (qsizetype at = 0; at <= filler.size(); ++at) {
         for (const bool ignoreCase : {false, true}) {
             const QByteArray text = QByteArray(filler).insert(at, ignoreCase ? "ZePhYrInE" : "zephyrine");
-            const FileReplacer replacer("zephyrine", "x", ignoreCase);
+            const FileReplacer replacer({.find = "zephyrine", .with = "x", .caseSensitive = !ignoreCase});
             const FileScan scan = scanned(tree.write("f", text), replacer, 16);
             ASSERT_TRUE(scan.mayChange) << at;
             ASSERT_EQ(scan.clearBefore, at);
@@ -75,7 +75,8 @@ TEST(FileScan, FindsAnOccurrenceAcrossEveryBoundary)
             ASSERT_EQ(change.bytes, utf8Mark + QByteArray(filler).insert(at, "x") + "\r\n") << at;
         }
     }
-    EXPECT_FALSE(scanned(tree.write("f", filler), FileReplacer("zephyrine", "x", true), 16).mayChange);
+    EXPECT_FALSE(
+        scanned(tree.write("f", filler), FileReplacer({.find = "zephyrine", .with = "x"}), 16).mayChange);
 }
 
 // Bytes that only whole tell whether a file may change, put across every boundary.
@@ -99,7 +100,7 @@ TEST(FileScan, SeesMultiByteCharactersAcrossBoundaries)
     const QByteArray filler("the brown fox jumped over a lazy dog ");
     TempTree tree;
     for (const auto &c : cases) {
-        const FileReplacer replacer(c.find, "x", true);
+        const FileReplacer replacer({.find = c.find, .with = "x"});
         for (qsizetype at = 0; at <= filler.size(); ++at) {
             const QByteArray file =
                 (c.marked ? utf8Mark : QByteArray()) + QByteArray(filler).insert(at, c.inserted);
@@ -118,7 +119,7 @@ TEST(FileScan, SeesMultiByteCharactersAcrossBoundaries)
 TEST(FileScan, TellsWhatIsNoRegularFile)
 {
     TempTree tree;
-    const FileReplacer replacer("zephyrine", "x", false);
+    const FileReplacer replacer({.find = "zephyrine", .with = "x", .caseSensitive = true});
     FileReader reader;
     ASSERT_TRUE(reader.open(tree.path()).done()); // a folder opens, but gives no bytes
     QByteArray buffer;

@@ -14,7 +14,7 @@ protected:
     ReplaceOptions journaled(const QString &find, const QString &with, bool sync = true) const
     {
         return {
-            .findText = find, .replaceText = with, .caseSensitive = true, .sync = sync, .journal = settings};
+            .search = {.find = find, .with = with, .caseSensitive = true}, .sync = sync, .journal = settings};
     }
 
     // The run folders in the journal.

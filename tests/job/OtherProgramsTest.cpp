@@ -43,7 +43,7 @@ class OtherProgramsTest : public JobTest
 protected:
     ReplaceOptions fooToBar(TestClock &clock, qint64 limitMs = 5000)
     {
-        ReplaceOptions options{.findText = "foo", .replaceText = "bar", .inUse = clock.wait(limitMs)};
+        ReplaceOptions options{.search = {.find = "foo", .with = "bar"}, .inUse = clock.wait(limitMs)};
         options.waiting = [this](const QString &file) { waitedFor.append(file); };
         return options;
     }
@@ -266,7 +266,7 @@ TEST_F(OtherProgramsTest, AFileGoneBeforeItsTurnIsNamed)
     const QString kept = write("kept.txt", "foo\n");
     job.ExtractFilesList("", {gone, kept}, {});
     ASSERT_TRUE(QFile::remove(gone));
-    const ReplaceResult result = job.StartReplaceFiles({.findText = "foo", .replaceText = "bar"});
+    const ReplaceResult result = job.StartReplaceFiles({.search = {.find = "foo", .with = "bar"}});
     ASSERT_EQ(result.skipped.size(), 1);
     EXPECT_EQ(result.skipped[0].path, gone);
     EXPECT_TRUE(result.skipped[0].missing);
@@ -307,7 +307,7 @@ TEST_F(OtherProgramsTest, ALinkIsFollowedOnlyWhenItsOwnerMatches)
         QFile::remove(link);
         ASSERT_EQ(::symlink(nativeName(c.target).constData(), nativeName(link).constData()), 0);
         ASSERT_EQ(::lchown(nativeName(link).constData(), c.owner, c.owner), 0);
-        const ReplaceResult result = run("", {link}, {}, {.findText = "foo", .replaceText = "bar"});
+        const ReplaceResult result = run("", {link}, {}, {.search = {.find = "foo", .with = "bar"}});
         EXPECT_EQ(ErrorText(result), QString());
         EXPECT_EQ(result.changed, c.followed ? 1 : 0);
         EXPECT_EQ(result.skipped.size(), c.followed ? 0 : 1);

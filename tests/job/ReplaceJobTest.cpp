@@ -127,7 +127,7 @@ TEST_F(ReplaceJobTest, RunningOutOfDescriptorsStopsTheRun)
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
     }
     EXPECT_TRUE(job.FilesList().isEmpty());
-    const ReplaceResult result = job.StartReplaceFiles({.findText = "foo", .replaceText = "bar"});
+    const ReplaceResult result = job.StartReplaceFiles({.search = {.find = "foo", .with = "bar"}});
     EXPECT_EQ(ErrorText(result), QString("Cannot open folder \"%1\". Too many open files.").arg(path("d")));
     EXPECT_EQ(read("d/a.txt"), "foo");
 }
@@ -168,7 +168,7 @@ TEST_F(ReplaceJobTest, WritesChangedFilesAsUtf8WithBomAndCrLf)
         files.append(write(c.name, c.before));
 
     const ReplaceResult result =
-        run("", files, {}, {.findText = "foo", .replaceText = "bar", .caseSensitive = true});
+        run("", files, {}, {.search = {.find = "foo", .with = "bar", .caseSensitive = true}});
 
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 8);
@@ -196,7 +196,7 @@ TEST_F(ReplaceJobTest, LetterCaseRules)
         const QString file = write("case.txt", "Foo foo FOO Fo\r\n");
         const ReplaceResult result =
             run("*.txt", {file}, {},
-                {.findText = c.find, .replaceText = c.with, .caseSensitive = c.caseSensitive});
+                {.search = {.find = c.find, .with = c.with, .caseSensitive = c.caseSensitive}});
         EXPECT_EQ(read("case.txt"), c.after.isEmpty() ? QByteArray("Foo foo FOO Fo\r\n") : c.after)
             << c.find.toStdString() << " " << c.caseSensitive;
         EXPECT_EQ(result.changed, c.after.isEmpty() ? 0 : 1);
@@ -212,7 +212,7 @@ TEST_F(ReplaceJobTest, UnchangedFilesAreNotTouched)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    run("", {file}, {}, {.findText = "zzz", .replaceText = "y"});
+    run("", {file}, {}, {.search = {.find = "zzz", .with = "y"}});
     EXPECT_EQ(QFileInfo(file).lastModified(), old);
 }
 
@@ -220,7 +220,7 @@ TEST_F(ReplaceJobTest, DryRunCountsButWritesNothing)
 {
     const QString a = write("a.txt", "foo foo");
     const QString b = write("b.txt", "bar");
-    ReplaceOptions options{.findText = "foo", .replaceText = "x"};
+    ReplaceOptions options{.search = {.find = "foo", .with = "x"}};
     options.dryRun = true;
     const ReplaceResult result = run("", {a, b}, {}, options);
     EXPECT_EQ(result.checked, 2);
@@ -239,8 +239,8 @@ TEST_F(ReplaceJobTest, ApplyingAPreviewWritesExactlyWhatItKept)
         const QString b = write("b.txt", "foo foo\n");
         const QString c = write("c.txt", "foo\n");
         const QString d = write("d.txt", "foo\n");
-        ReplaceOptions preview{.findText = "FOO", .replaceText = "bar", .dryRun = true, .form = form};
-        ReplacePlan plan{.findText = "FOO", .replaceText = "bar", .form = form};
+        ReplaceOptions preview{.search = {.find = "FOO", .with = "bar", .form = form}, .dryRun = true};
+        ReplacePlan plan{.search = preview.search};
         preview.preview = [&](const FilePreview &file) {
             plan.files.append({file.path, file.sha256, file.count});
         };
@@ -279,7 +279,7 @@ TEST_F(ReplaceJobTest, BinaryFilesAreSkippedAndLeftAsTheyAre)
     const QByteArray picture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR foo \xFF\xD8", 23);
     const QString png = write("logo.png", picture);
     const QString txt = write("a.txt", "foo\n");
-    const ReplaceResult result = run("", {png, txt}, {}, {.findText = "foo", .replaceText = "bar"});
+    const ReplaceResult result = run("", {png, txt}, {}, {.search = {.find = "foo", .with = "bar"}});
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(read("logo.png"), picture);
     EXPECT_EQ(read("a.txt"), bom + "bar\r\n");
@@ -297,7 +297,7 @@ TEST_F(ReplaceJobTest, VanishedFilesAreSkippedAndStateIsKept)
     job.ExtractFilesList("*.txt", {a, b}, {});
     QFile::remove(a);
     QList<qsizetype> progress;
-    ReplaceOptions options{.findText = "foo", .replaceText = "bar"};
+    ReplaceOptions options{.search = {.find = "foo", .with = "bar"}};
     options.progress = [&](const RunProgress &done) { progress.append(done.filesDone); };
     const ReplaceResult result = job.StartReplaceFiles(options);
     EXPECT_EQ(ErrorText(result), QString());
@@ -334,7 +334,7 @@ TEST_F(ReplaceJobTest, ProgressByBytesMovesOnWithinALargeFileAndEndsAtTheTotal)
 
         QList<RunProgress> told;
         const auto caller = std::this_thread::get_id();
-        ReplaceOptions options{.findText = "foo", .replaceText = "x"};
+        ReplaceOptions options{.search = {.find = "foo", .with = "x"}};
         options.progress = [&](const RunProgress &progress) {
             EXPECT_EQ(std::this_thread::get_id(), caller);
             told.append(progress);
@@ -381,7 +381,7 @@ TEST_F(ReplaceJobTest, WhatLiesAcrossAPieceBoundaryCounts)
     for (qsizetype at = scanPiece - find.size(); at <= scanPiece; ++at) {
         const QString file = write("a.txt", QByteArray(filler).insert(at, find));
         const ReplaceResult result =
-            run("", {file}, {}, {.findText = "Zephyrine", .replaceText = "x", .sync = false});
+            run("", {file}, {}, {.search = {.find = "Zephyrine", .with = "x"}, .sync = false});
         ASSERT_EQ(result.replacements, 1) << at;
         ASSERT_EQ(read("a.txt"), bom + QByteArray(filler).insert(at, "x")) << at;
     }
@@ -392,11 +392,12 @@ TEST_F(ReplaceJobTest, WhatLiesAcrossAPieceBoundaryCounts)
         const QByteArray kept = bom + QByteArray(filler).insert(at - bom.size(), kelvin);
         write("a.txt", kept);
         const ReplaceResult whole =
-            run("", {path("a.txt")}, {}, {.findText = "zephyrine", .replaceText = "x"});
+            run("", {path("a.txt")}, {}, {.search = {.find = "zephyrine", .with = "x"}});
         EXPECT_EQ(ErrorText(whole), QString()) << at;
         EXPECT_EQ(read("a.txt"), kept) << at;
         write("a.txt", bom + QByteArray(filler).insert(at - bom.size(), kelvin.first(2)));
-        const ReplaceResult cut = run("", {path("a.txt")}, {}, {.findText = "zephyrine", .replaceText = "x"});
+        const ReplaceResult cut =
+            run("", {path("a.txt")}, {}, {.search = {.find = "zephyrine", .with = "x"}});
         EXPECT_NE(ErrorText(cut), QString()) << at;
     }
 }
@@ -409,7 +410,7 @@ TEST_F(ReplaceJobTest, WritingFollowsLinksAndKeepsPermissions)
     const QString link = path("link.txt");
     ASSERT_TRUE(QFile::link(target, link));
 
-    const ReplaceResult result = run("", {link}, {}, {.findText = "foo", .replaceText = "bar"});
+    const ReplaceResult result = run("", {link}, {}, {.search = {.find = "foo", .with = "bar"}});
 
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_TRUE(QFileInfo(link).isSymLink());

@@ -29,7 +29,7 @@ protected:
 
     ReplaceOptions fooToBar(bool sync = true) const
     {
-        return {.findText = "foo", .replaceText = "bar", .sync = sync};
+        return {.search = {.find = "foo", .with = "bar"}, .sync = sync};
     }
 };
 
@@ -155,14 +155,14 @@ TEST_F(ReplaceSafetyTest, TwoRunsAtOnceKeepBothChanges)
         files.append(write(QString("f%1.txt").arg(i), "aaa bbb\n"));
     std::thread second;
     ReplaceResult secondResult;
-    ReplaceOptions first{.findText = "aaa", .replaceText = "AAA1", .caseSensitive = true};
+    ReplaceOptions first{.search = {.find = "aaa", .with = "AAA1", .caseSensitive = true}};
     first.beforeReplace = [&](const QString &file) {
         if (file == files[3] && !second.joinable())
             second = std::thread([&] {
                 ReplaceJob job;
                 job.ExtractFilesList("", files, {});
                 secondResult =
-                    job.StartReplaceFiles({.findText = "bbb", .replaceText = "BBB2", .caseSensitive = true});
+                    job.StartReplaceFiles({.search = {.find = "bbb", .with = "BBB2", .caseSensitive = true}});
             });
     };
     const ReplaceResult firstResult = run("", files, {}, first);
@@ -184,7 +184,7 @@ TEST_F(ReplaceSafetyTest, OneFileUnderSeveralPathsIsReplacedOnce)
     job.ExtractFilesList("*.txt", {path("d/./a.txt"), path("d//a.txt")}, {path("d"), path("d/.")});
     EXPECT_EQ(job.FilesList(), QStringList{path("d/./a.txt")});
     const ReplaceResult result =
-        job.StartReplaceFiles({.findText = "x", .replaceText = "xx", .caseSensitive = true});
+        job.StartReplaceFiles({.search = {.find = "x", .with = "xx", .caseSensitive = true}});
     EXPECT_EQ(ErrorText(result), QString());
     EXPECT_EQ(result.checked, 1);
     EXPECT_EQ(result.changed, 1);

@@ -69,7 +69,7 @@ TEST_F(JournalTest, UndoGivesBackContentAndMetadata)
     ASSERT_EQ(history.value.size(), 2);
     EXPECT_EQ(history.value[0].outcome.changed, 6);
     EXPECT_EQ(history.value[0].outcome.replacements, 6);
-    EXPECT_EQ(history.value[0].facts.find, "foo");
+    EXPECT_EQ(history.value[0].facts.search.find, "foo");
     EXPECT_TRUE(history.value[0].undone && history.value[1].undone);
     EXPECT_FALSE(history.value[0].cutOff);
 }

@@ -64,15 +64,12 @@ struct ReplaceCommand
     QStringList files = {};   // absolute, as given
     QStringList folders = {}; // absolute, as given
     QString mask = {};
-    QString find = {};
-    QString with = {};
-    bool caseSensitive = false;
+    SearchSpec search = {};
     bool recursive = false;
     bool dryRun = false; // also with diff
     bool diff = false;
     bool sync = true;
     bool journal = true;
-    FileForm form = FileForm::Rewritten;
     qint64 waitMs = InUseWait().limitMs;
     QString previewTo = {};               // where a preview's plan goes ("-": standard output), if anywhere
     std::optional<ReplacePlan> plan = {}; // apply: the plan to apply, in place of the options above
@@ -372,17 +369,17 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         .files = absolutePaths(parser.values(options.file) + std::get<QStringList>(listed)),
         .folders = absolutePaths(parser.values(options.folder)),
         .mask = parser.value(options.mask),
-        .find = parser.value(options.find),
-        .with = parser.value(options.with),
-        .caseSensitive = parser.isSet(options.caseSensitive),
+        .search = {.find = parser.value(options.find),
+                   .with = parser.value(options.with),
+                   .caseSensitive = parser.isSet(options.caseSensitive),
+                   .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
+                           : form.isEmpty()                  ? FileForm::Kept
+                                                             : FileForm::KeptOrUtf8},
         .recursive = parser.isSet(options.recursive),
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),
         .sync = !parser.isSet(options.noSync),
         .journal = !parser.isSet(options.noJournal),
-        .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
-                : form.isEmpty()                  ? FileForm::Kept
-                                                  : FileForm::KeptOrUtf8,
         .waitMs = *wait,
         .previewTo = parser.value(options.preview),
     };
@@ -455,11 +452,8 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
 {
     ProgressLine progress(io);
     ReplaceOptions options{
-        .findText = command.find,
-        .replaceText = command.with,
-        .caseSensitive = command.caseSensitive,
+        .search = command.search,
         .dryRun = command.dryRun,
-        .form = command.form,
         .sync = command.sync,
         .stopRequested = [&] { return io.interruptSignal && io.interruptSignal() != 0; },
         .inUse = {.limitMs = command.waitMs},
@@ -583,10 +577,7 @@ int execute(const ReplaceCommand &command, ReplaceJob &job, FileListGaps gaps, c
                               .interruptSignal = io.interruptSignal,
                               .in = io.in};
     const CommandLineIo &shown = command.previewTo == QLatin1String("-") ? onErr : io;
-    ReplacePlan planned{.findText = command.find,
-                        .replaceText = command.with,
-                        .caseSensitive = command.caseSensitive,
-                        .form = command.form};
+    ReplacePlan planned{.search = command.search};
     const ReplaceResult result = run(command, job, shown, planned);
     // The files the run itself left out are told like those the listing left out.
     warnAboutGaps(io, {.files = result.skipped});

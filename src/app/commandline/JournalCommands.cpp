@@ -168,7 +168,7 @@ int RunHistoryCommand(const QStringList &arguments, const CommandLineIo &io)
                 .arg(run.id, run.facts.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                 .arg(run.outcome.changed)
                 .arg(run.outcome.replacements)
-                .arg(shownText(run.facts.find), shownText(run.facts.with));
+                .arg(shownText(run.facts.search.find), shownText(run.facts.search.with));
         if (!run.damage.isEmpty()) {
             io.out << CommandLineText::tr("%1  damaged: %2").arg(run.id, run.damage) << '\n';
             continue;

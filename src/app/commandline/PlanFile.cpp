@@ -39,27 +39,37 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     return qint64(number);
 }
 
-// What is wrong with the plan's texts, letter case and form, or nothing.
-QString settingsProblem(const QJsonObject &json, ReplacePlan &plan)
+// The plan's search is written and read here only.
+void addSearch(QJsonObject &json, const SearchSpec &search)
 {
-    for (const auto &[key, text] :
-         {std::pair{"find", &plan.findText}, std::pair{"with", &plan.replaceText}}) {
+    const auto form = std::find_if(std::begin(forms), std::end(forms),
+                                   [&](const auto &named) { return named.form == search.form; });
+    json.insert(QStringLiteral("find"), search.find);
+    json.insert(QStringLiteral("with"), search.with);
+    json.insert(QStringLiteral("case_sensitive"), search.caseSensitive);
+    json.insert(QStringLiteral("form"), QLatin1String(form->name));
+}
+
+// What is wrong with the plan's search, or nothing.
+QString searchProblem(const QJsonObject &json, SearchSpec &search)
+{
+    for (const auto &[key, text] : {std::pair{"find", &search.find}, std::pair{"with", &search.with}}) {
         if (!json.value(QLatin1String(key)).isString())
             return CommandLineText::tr("\"%1\" is missing or not text").arg(QLatin1String(key));
         *text = json.value(QLatin1String(key)).toString();
     }
-    if (plan.findText.isEmpty())
+    if (search.find.isEmpty())
         return CommandLineText::tr("\"find\" is empty");
     if (!json.value(QLatin1String("case_sensitive")).isBool())
         return CommandLineText::tr("\"case_sensitive\" is missing or not true or false");
-    plan.caseSensitive = json.value(QLatin1String("case_sensitive")).toBool();
+    search.caseSensitive = json.value(QLatin1String("case_sensitive")).toBool();
     const QString form = json.value(QLatin1String("form")).toString();
     const auto known = std::find_if(std::begin(forms), std::end(forms),
                                     [&](const auto &named) { return form == QLatin1String(named.name); });
     if (known == std::end(forms))
         return CommandLineText::tr("\"form\" is not one of \"rewritten\", \"keep-format\" and "
                                    "\"keep-format=utf8-fallback\"");
-    plan.form = known->form;
+    search.form = known->form;
     return {};
 }
 
@@ -117,17 +127,10 @@ QByteArray PlanJson(const ReplacePlan &plan)
             {QStringLiteral("left_out"), leftOut},
         });
     }
-    const auto form = std::find_if(std::begin(forms), std::end(forms),
-                                   [&](const auto &named) { return named.form == plan.form; });
-    return QJsonDocument(QJsonObject{
-                             {QStringLiteral("quorvel_plan"), version},
-                             {QStringLiteral("find"), plan.findText},
-                             {QStringLiteral("with"), plan.replaceText},
-                             {QStringLiteral("case_sensitive"), plan.caseSensitive},
-                             {QStringLiteral("form"), QLatin1String(form->name)},
-                             {QStringLiteral("files"), files},
-                         })
-        .toJson();
+    QJsonObject json{{QStringLiteral("quorvel_plan"), version}};
+    addSearch(json, plan.search);
+    json.insert(QStringLiteral("files"), files);
+    return QJsonDocument(json).toJson();
 }
 
 std::variant<ReplacePlan, QString> PlanFromJson(const QByteArray &json)
@@ -146,7 +149,7 @@ std::variant<ReplacePlan, QString> PlanFromJson(const QByteArray &json)
         return CommandLineText::tr("it is of format version %1; this quorvel reads version %2")
             .arg(given.toVariant().toString(), QString::number(version));
     ReplacePlan plan;
-    if (const QString problem = settingsProblem(object, plan); !problem.isEmpty())
+    if (const QString problem = searchProblem(object, plan.search); !problem.isEmpty())
         return problem;
     if (!object.value(QLatin1String("files")).isArray())
         return CommandLineText::tr("\"files\" is missing or not a list");

@@ -144,7 +144,9 @@ QString referenceReplaced(const QString &text, const QString &find, const QStrin
 const char *keptFormFault(const QByteArray &bytes, const std::optional<QString> &decoded, const QString &find,
                           const QString &with, bool ignoreCase)
 {
-    const FileChange kept = FileReplacer(find, with, ignoreCase, FileForm::KeptOrUtf8).apply(bytes);
+    const FileChange kept =
+        FileReplacer({.find = find, .with = with, .caseSensitive = !ignoreCase, .form = FileForm::KeptOrUtf8})
+            .apply(bytes);
     if (!decoded)
         return kept.changed ? "bytes that cannot be decoded were written in their form" : nullptr;
     const QString expected = referenceReplaced(*decoded, find, with, ignoreCase);
@@ -222,7 +224,7 @@ int main(int argc, char **argv)
 
         if (const char *fault = keptFormFault(bytes, decoded, find, with, ignoreCase))
             return fail(fault);
-        const FileReplacer replacer(find, with, ignoreCase);
+        const FileReplacer replacer({.find = find, .with = with, .caseSensitive = !ignoreCase});
         const FileChange change = replacer.apply(bytes);
         const FileChange plain = replacer.applyByDecoding(bytes);
         if (change.changed != plain.changed || change.bytes != plain.bytes || change.loss != plain.loss ||
