@@ -146,6 +146,13 @@ struct ReplaceArguments
         QStringLiteral("no-journal"),
         CommandLineText::tr("Keep no copy of the replaced files, so that the run cannot be undone "
                             "(see quorvel undo).")};
+
+    // Every option of `quorvel replace`, in the order its help lists them.
+    QList<QCommandLineOption> all() const
+    {
+        return {help,          version,   folder, file, filesFrom, nulEnded,   mask, find,   with,
+                caseSensitive, recursive, dryRun, diff, preview,   keepFormat, wait, noSync, noJournal};
+    }
 };
 
 ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
@@ -154,8 +161,7 @@ ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
         "Replaces a text in the listed files and in the files of the listed folders whose "
         "extension matches the mask; changed files are written as UTF-8 with a byte-order "
         "mark and CR LF line breaks."));
-    parser.addOptions({help, version, folder, file, filesFrom, nulEnded, mask, find, with, caseSensitive,
-                       recursive, dryRun, diff, preview, keepFormat, wait, noSync, noJournal});
+    parser.addOptions(all());
 }
 
 // A line on standard error that shows how far a long run is, redrawn in place; only on a terminal,
@@ -266,19 +272,25 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
 }
 
 // QCommandLineParser knows no option whose value may be left out: a bare --keep-format is given an
-// empty one, where it stands as an option rather than as the value of the option before it.
+// empty one, where it stands as an option rather than as the value of the option before it. Which
+// options take a value comes from the parser's own table.
 QStringList withKeepFormatValue(QStringList arguments, const ReplaceArguments &options)
 {
-    const QList<const QCommandLineOption *> valued = {&options.folder, &options.file,   &options.filesFrom,
-                                                      &options.mask,   &options.find,   &options.with,
-                                                      &options.wait,   &options.preview};
+    const QList<QCommandLineOption> all = options.all();
+    const auto takesValue = [&](const QString &argument) {
+        return std::any_of(all.begin(), all.end(), [&](const QCommandLineOption &option) {
+            const QStringList names = option.names();
+            return !option.valueName().isEmpty() &&
+                   std::any_of(names.begin(), names.end(), [&](const QString &name) {
+                       return argument ==
+                              (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+                   });
+        });
+    };
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--keep-format"))
+        if (arguments[i] == QLatin1String("--") + options.keepFormat.names().constFirst())
             arguments[i] += u'=';
-        else if (std::any_of(valued.begin(), valued.end(), [&](const QCommandLineOption *option) {
-                     return argument == QLatin1String("--") + option->names().constLast();
-                 }))
+        else if (takesValue(arguments[i]))
             ++i; // its value follows
     }
     return arguments;
