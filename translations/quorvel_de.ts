@@ -507,6 +507,18 @@ Rückgabewert:
   130  durch Strg+C (SIGINT) beendet; 143 durch SIGTERM
 </translation>
     </message>
+    <message>
+        <source>Replace whole words only: an occurrence counts where neither the character before it nor the one after it is a letter, a digit, &quot;_&quot; or a combining mark.</source>
+        <translation>Nur ganze Wörter ersetzen: ein Vorkommen zählt, wo weder das Zeichen davor noch das danach ein Buchstabe, eine Ziffer, &quot;_&quot; oder ein kombinierendes Zeichen ist.</translation>
+    </message>
+    <message>
+        <source>Write the replacement in the letter case of each occurrence: all lower, all upper, or the first letter upper (colour -&gt; color makes Colour Color and COLOUR COLOR); any other case gets it as typed. With --case-sensitive every occurrence is the text as typed, so the replacement takes its case.</source>
+        <translation>Den Ersatz in der Groß-/Kleinschreibung jedes Vorkommens schreiben: alles klein, alles groß oder der erste Buchstabe groß (colour -&gt; color macht Colour zu Color und COLOUR zu COLOR); jede andere Schreibung bekommt ihn wie eingegeben. Mit --case-sensitive ist jedes Vorkommen der Text wie eingegeben, also nimmt der Ersatz dessen Schreibung an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -1192,6 +1204,22 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Replace without undo</source>
         <translation>Ohne Rückgängig ersetzen</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <source>Replace only where neither the character before nor the one after is a letter, a digit or &quot;_&quot;</source>
+        <translation>Nur ersetzen, wo weder das Zeichen davor noch das danach ein Buchstabe, eine Ziffer oder &quot;_&quot; ist</translation>
+    </message>
+    <message>
+        <source>Keep letter case</source>
+        <translation>Schreibung übernehmen</translation>
+    </message>
+    <message>
+        <source>Write the replacement in the letter case of what it replaces: colour to color makes Colour Color and COLOUR COLOR</source>
+        <translation>Den Ersatz in der Groß-/Kleinschreibung dessen schreiben, was er ersetzt: colour zu color macht Colour zu Color und COLOUR zu COLOR</translation>
     </message>
 </context>
 </TS>

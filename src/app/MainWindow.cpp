@@ -103,7 +103,11 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
                                                                          PreviewButton(),
                                                                          CaseSensitiveBox(),
                                                                          CaseSensitiveCaption(),
-                                                                         NoticeLine()})
+                                                                         NoticeLine(),
+                                                                         WholeWordsBox(),
+                                                                         WholeWordsCaption(),
+                                                                         KeepCaseBox(),
+                                                                         KeepCaseCaption()})
         FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
 }
@@ -135,7 +139,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
                                                              FindBox(), WithCaption(), WithBox()})
         place(control, dx, 0, 0, 0);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             ReplaceButton(), PreviewButton(), CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine()})
+             ReplaceButton(), PreviewButton(), CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine(),
+             WholeWordsBox(), WholeWordsCaption(), KeepCaseBox(), KeepCaseCaption()})
         place(control, dx, dy, 0, 0);
 }
 
@@ -261,7 +266,9 @@ WindowRun::Request TForm1::RunRequest()
     request.options.search = {.find = FRunFindText,
                               .with = WithBox()->text(),
                               .caseSensitive = CaseSensitiveBox()->isChecked(),
-                              .form = ChosenForm()};
+                              .form = ChosenForm(),
+                              .wholeWords = WholeWordsBox()->isChecked(),
+                              .keepCase = KeepCaseBox()->isChecked()};
     request.options.journal = UserJournal();
     request.options.beforeReplace = FBeforeReplace;
     return request;
@@ -284,6 +291,10 @@ void TForm1::SetBusy(Busy busy)
                                        WithBox(),
                                        CaseSensitiveBox(),
                                        CaseSensitiveCaption(),
+                                       WholeWordsBox(),
+                                       WholeWordsCaption(),
+                                       KeepCaseBox(),
+                                       KeepCaseCaption(),
                                        RecursiveBox(),
                                        RecursiveCaption(),
                                        KeepFormBox(),

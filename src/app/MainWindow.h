@@ -66,6 +66,10 @@ struct TForm1Controls
     CheckBoxCaption *Label9 = nullptr;
     QCheckBox *ENB_Utf8 = nullptr;
     CheckBoxCaption *Label10 = nullptr;
+    QCheckBox *ENB_Word = nullptr;
+    CheckBoxCaption *Label11 = nullptr;
+    QCheckBox *ENB_KeepCase = nullptr;
+    CheckBoxCaption *Label12 = nullptr;
 
     // The stored layout: every control with its place, texts, fonts, tab order and Tag, on Form.
     void CreateControls(FXForm &Form);
@@ -123,6 +127,10 @@ public:
     // Enabled while KeepFormBox is ticked.
     QCheckBox *Utf8FallbackBox() const { return ENB_Utf8; }
     CheckBoxCaption *Utf8FallbackCaption() const { return Label10; }
+    QCheckBox *WholeWordsBox() const { return ENB_Word; }
+    CheckBoxCaption *WholeWordsCaption() const { return Label11; }
+    QCheckBox *KeepCaseBox() const { return ENB_KeepCase; }
+    CheckBoxCaption *KeepCaseCaption() const { return Label12; }
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);

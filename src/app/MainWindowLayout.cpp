@@ -218,10 +218,22 @@ void TForm1Controls::CreateControls(FXForm &Form)
                        "instead of stopping the run"));
     ENB_Utf8->setEnabled(false);
     Label10->setEnabled(false);
-    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8})
+    // How the search reads what it finds, under the notice in the column of Case Sensitive.
+    ENB_Word = Place(new CaptionlessCheckBox(&Form), 359, 424, 122, 17);
+    Label11 =
+        Place(new CheckBoxCaption(WindowText::tr("Whole words only"), ENB_Word, &Form), 383, 422, 100, 17);
+    ENB_Word->setToolTip(
+        WindowText::tr("Replace only where neither the character before nor the one after is "
+                       "a letter, a digit or \"_\""));
+    ENB_KeepCase = Place(new CaptionlessCheckBox(&Form), 359, 444, 122, 17);
+    Label12 = Place(new CheckBoxCaption(WindowText::tr("Keep letter case"), ENB_KeepCase, &Form), 383, 442,
+                    100, 17);
+    ENB_KeepCase->setToolTip(WindowText::tr("Write the replacement in the letter case of what it replaces: "
+                                            "colour to color makes Colour Color and COLOUR COLOR"));
+    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8, ENB_Word, ENB_KeepCase})
         box->setAccessibleDescription(box->toolTip());
 
-    const std::initializer_list<QLabel *> captions = {Label6, Label8, Label9, Label10};
+    const std::initializer_list<QLabel *> captions = {Label6, Label8, Label9, Label10, Label11, Label12};
     for (QLabel *caption : captions)
         caption->setFont(PixelFont("Segoe UI", 13));
 
@@ -241,7 +253,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
     // down the right one, ending at the notice.
     QWidget *tabOrder[] = {List_Folders,     CButton2,     CButton4, List_Files, CButton3, CButton5,
                            RecursiveFolders, ENB_KeepForm, ENB_Utf8, Box_Ext,    R_From,   R_To,
-                           CButton1,         CButton6,     ENB_Case, Label7};
+                           CButton1,         CButton6,     ENB_Case, Label7,     ENB_Word, ENB_KeepCase};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

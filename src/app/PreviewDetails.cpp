@@ -1,6 +1,7 @@
 #include "app/PreviewDetails.h"
 
 #include "app/commandline/UnifiedDiff.h"
+#include "job/TextReplace.h"
 #include "platform/system/FileSystem.h"
 
 #include <QCryptographicHash>
@@ -28,7 +29,7 @@ QString Shown(QStringView text)
 } // namespace
 
 QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const QString &with)
+                                      const SearchSpec &search)
 {
     QList<OccurrenceLine> lines;
     lines.reserve(at.size());
@@ -51,7 +52,7 @@ QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype
         const QString tail = Shown(QStringView(text).sliced(end, to - end)) +
                              (to < text.size() && !isBreak(text[to]) ? QStringLiteral("…") : QString());
         const QString found = Shown(QStringView(text).sliced(start, length));
-        const QString put = Shown(with);
+        const QString put = Shown(ReplacementFor(QStringView(text).sliced(start, length), search));
         lines.append({line, head + found + tail, head.size(), found.size(), head + put + tail, head.size(),
                       put.size()});
     }
@@ -87,7 +88,7 @@ FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file
     FileDetails details;
     if (const std::optional<QByteArray> bytes = ReadAsPreviewed(file, details)) {
         const FileOccurrences found = ReplacerOf(plan).occurrences(*bytes);
-        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.search.with);
+        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.search);
     }
     return details;
 }

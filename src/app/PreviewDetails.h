@@ -33,6 +33,7 @@ struct FileDetails
 FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file);
 FileDetails LoadDiff(const ReplacePlan &plan, const PlannedFile &file);
 
-// The occurrence lines of text whose occurrences lie at at, each length units long.
+// The occurrence lines of text whose occurrences lie at at, each length units long, each with what
+// search puts in its place.
 QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const QString &with);
+                                      const SearchSpec &search);

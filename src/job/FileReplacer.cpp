@@ -205,17 +205,19 @@ const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
 
 } // namespace
 
-FileReplacer::FileReplacer(const SearchSpec &search)
-    : find(search.find), with(search.with), ignoreCase(!search.caseSensitive), form(search.form)
+FileReplacer::FileReplacer(const SearchSpec &search) : spec(search), ignoreCase(!search.caseSensitive)
 {
+    const QString &find = search.find;
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
-    onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() && QStringView(with).isValidUtf16() &&
-              (!ignoreCase || ascii);
+    // Word boundaries and the letter case of each occurrence are told on the decoded text only.
+    onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() &&
+              QStringView(search.with).isValidUtf16() && (!ignoreCase || ascii) && !search.wholeWords &&
+              !search.keepCase;
     if (!onBytes)
         return;
     findHasBreak = find.contains(u'\r') || find.contains(u'\n');
     findBytes = encodeUtf8(find);
-    withBytes = encodeUtf8(with);
+    withBytes = encodeUtf8(search.with);
     for (int b = 0; b < 256; ++b)
         fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
     if (ignoreCase) {
@@ -244,7 +246,7 @@ FileReplacer::FileReplacer(const SearchSpec &search)
 FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut,
                                qint64 clearBefore) const
 {
-    if (form != FileForm::Rewritten)
+    if (spec.form != FileForm::Rewritten)
         return applyKeepingForm(bytes, leftOut);
     if (onBytes && leftOut.isEmpty()) {
         if (auto change = applyToBytes(bytes, clearBefore))
@@ -325,13 +327,13 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes, const QList<qs
     FileChange change;
     // Only files with a byte-order mark can fail to decode; without a search text the others need
     // no decoding at all.
-    if (find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
+    if (spec.find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
         return change;
     const std::optional<QString> decoded = decode(bytes, change.loss);
     if (!decoded)
         return change;
     const QString text = NormalizeLineBreaks(*decoded);
-    const QString replaced = ReplaceAll(text, find, with, ignoreCase, &change.count, leftOut);
+    const QString replaced = ReplaceAll(text, spec, &change.count, leftOut);
     if (replaced == text)
         return {};
     change.changed = true;
@@ -345,9 +347,9 @@ FileOccurrences FileReplacer::occurrences(const QByteArray &bytes) const
     std::optional<QString> decoded = decode(bytes, loss);
     if (!decoded)
         return {};
-    QString text = form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
-    QList<qsizetype> at = FindAll(text, find, ignoreCase);
-    return {std::move(text), std::move(at), find.size()};
+    QString text = spec.form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
+    QList<qsizetype> at = FindAll(text, spec);
+    return {std::move(text), std::move(at), spec.find.size()};
 }
 
 FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
@@ -357,7 +359,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     const std::optional<QString> decoded = decode(bytes, change.loss, &read);
     if (!decoded)
         return change;
-    const QString replaced = ReplaceAll(*decoded, find, with, ignoreCase, &change.count, leftOut);
+    const QString replaced = ReplaceAll(*decoded, spec, &change.count, leftOut);
     if (replaced == *decoded)
         return {};
     // Read in the ANSI code page, the bytes are neither marked nor UTF-8 (see isBinary).
@@ -380,7 +382,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     }
     if (std::optional<QByteArray> ansi = encodeAnsi(replaced))
         change.bytes = std::move(*ansi);
-    else if (form == FileForm::KeptOrUtf8)
+    else if (spec.form == FileForm::KeptOrUtf8)
         change.bytes = utf8Mark + encodeUtf8(replaced);
     else
         return {.unkept = JobText::tr("Its code page has no byte for a character of the replacement text; "

@@ -123,10 +123,8 @@ private:
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 
-    QString find;
-    QString with;
+    SearchSpec spec;
     bool ignoreCase;
-    FileForm form;
 
     bool onBytes = false;      // valid UTF-8 files can be handled on their bytes
     bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break

@@ -72,13 +72,20 @@ void addSearch(Record &record, const SearchSpec &search)
     record.add("with", search.with);
     record.add("case-sensitive", qint64(search.caseSensitive));
     record.add("form", qint64(search.form));
+    record.add("whole-words", qint64(search.wholeWords));
+    record.add("keep-case", qint64(search.keepCase));
 }
 
 SearchSpec searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &number)
 {
-    return {QString::fromUtf8(values.value("find")), QString::fromUtf8(values.value("with")),
+    // Runs kept before these switches had neither.
+    const auto flag = [&](const char *key) { return values.contains(key) && number(key) != 0; };
+    return {QString::fromUtf8(values.value("find")),
+            QString::fromUtf8(values.value("with")),
             number("case-sensitive") != 0,
-            FileForm(qBound<qint64>(0, number("form"), qint64(FileForm::KeptOrUtf8)))};
+            FileForm(qBound<qint64>(0, number("form"), qint64(FileForm::KeptOrUtf8))),
+            flag("whole-words"),
+            flag("keep-case")};
 }
 
 } // namespace

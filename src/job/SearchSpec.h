@@ -22,6 +22,12 @@ struct SearchSpec
     QString with = {};
     bool caseSensitive = false;
     FileForm form = FileForm::Rewritten;
+    // An occurrence counts only where neither the character before it nor the one after it is a
+    // word character: a letter of any script, a digit, "_" or a combining mark.
+    bool wholeWords = false;
+    // The replacement takes the letter case of what it replaces: all lower, all upper, or the first
+    // letter upper and the rest lower; any other found text gets it as typed.
+    bool keepCase = false;
 
     bool operator==(const SearchSpec &) const = default;
 };

@@ -983,6 +983,39 @@ TEST_F(StoppedRunTest, DiffStopsWhereTheRunWould)
 
 // A run is listed by history and taken back by undo; a file changed since is named and left alone
 // unless --force; a run undone, a run unknown and no run at all are told apart by their exits.
+// --word and --preserve-case replace directly and through a preview's plan alike, which carries them
+// only when on (so that a plan from before them reads as both off), and history names them.
+TEST_F(CommandLineTest, WholeWordsAndKeptLetterCase)
+{
+    const QByteArray text = "colour Colour COLOUR colours\n";
+    const QByteArray written = bom + "color Color COLOR colours\r\n";
+    const QStringList search = {"--find", "colour", "--with", "color", "--word", "--preserve-case"};
+    write("a.txt", text);
+    ASSERT_EQ(quorvel(QStringList{"replace", "--file", path("a.txt")} + search).code, 0);
+    EXPECT_EQ(read("a.txt"), written);
+    EXPECT_NE(quorvel({"history"}).out.find("\"colour\" -> \"color\"  --word  --preserve-case\n"),
+              std::string::npos);
+
+    write("b.txt", text);
+    ASSERT_EQ(
+        quorvel(QStringList{"replace", "--file", path("b.txt"), "--preview", path("plan.json")} + search)
+            .code,
+        0);
+    EXPECT_TRUE(read("plan.json").contains("\"whole_words\": true"));
+    EXPECT_TRUE(read("plan.json").contains("\"keep_case\": true"));
+    ASSERT_EQ(quorvel({"apply", path("plan.json")}).code, 0);
+    EXPECT_EQ(read("b.txt"), written);
+
+    write("c.txt", text);
+    ASSERT_EQ(quorvel({"replace", "--file", path("c.txt"), "--find", "colour", "--with", "color", "--preview",
+                       path("plain.json")})
+                  .code,
+              0);
+    EXPECT_FALSE(read("plain.json").contains("whole_words"));
+    ASSERT_EQ(quorvel({"apply", path("plain.json")}).code, 0);
+    EXPECT_EQ(read("c.txt"), bom + "color color color colors\r\n");
+}
+
 // An undo that cannot restore a file names it, says how many are still to restore, and leaves the
 // run open for a later undo.
 TEST_F(CommandLineTest, AnUnfinishedUndoSaysSoAndIsTakenAgain)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -494,6 +495,28 @@ TEST_F(MainWindowRunTest, UndoTakesTheLastRunBack)
     EXPECT_EQ(Root.read(File("b.txt")), "foo foo\n");
     EXPECT_EQ(Form->NoticeLine()->Notice().toStdString(), "Undone: 1 file restored");
     EXPECT_EQ(Errors->Messages, QStringList());
+}
+
+// The window's two search switches write what the command line writes with --word and
+// --preserve-case.
+TEST_F(MainWindowRunTest, WholeWordsAndKeptLetterCaseWriteWhatTheCommandLineWrites)
+{
+    const QByteArray text = "colour Colour COLOUR colours\n";
+    Root.write(File("window.txt"), text);
+    Root.write(File("line.txt"), text);
+    Form->FileList()->addItems({File("window.txt")});
+    Type("colour", "color");
+    Form->WholeWordsBox()->setChecked(true);
+    Form->KeepCaseBox()->setChecked(true);
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    QProcess line;
+    line.start(QUORVEL_BINARY, {"replace", "--file", File("line.txt"), "--find", "colour", "--with", "color",
+                                "--word", "--preserve-case", "--no-journal"});
+    ASSERT_TRUE(line.waitForFinished(60000));
+    ASSERT_EQ(line.exitCode(), 0) << line.readAllStandardError().toStdString();
+    EXPECT_EQ(Root.read(File("window.txt")), QByteArray("\xEF\xBB\xBF") + "color Color COLOR colours\r\n");
+    EXPECT_EQ(Root.read(File("window.txt")), Root.read(File("line.txt")));
 }
 
 // Where no undo journal can be kept, Replace does not begin; its details offer to replace without

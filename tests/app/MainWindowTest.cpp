@@ -102,6 +102,10 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
          "UTF-8 where the code page falls short",
          "Segoe UI",
          13},
+        {f.WholeWordsBox(), {359, 424, 122, 17}, "", "", 0},
+        {f.WholeWordsCaption(), {383, 422, 100, 17}, "Whole words only", "Segoe UI", 13},
+        {f.KeepCaseBox(), {359, 444, 122, 17}, "", "", 0},
+        {f.KeepCaseCaption(), {383, 442, 100, 17}, "Keep letter case", "Segoe UI", 13},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -137,7 +141,7 @@ TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
         Form->RecursiveBox(),  Form->KeepFormBox(),      Form->Utf8FallbackBox(),
         Form->MaskBox(),       Form->FindBox(),          Form->WithBox(),
         Form->ReplaceButton(), Form->PreviewButton(),    Form->CaseSensitiveBox(),
-        Form->NoticeLine()};
+        Form->NoticeLine(),    Form->WholeWordsBox(),    Form->KeepCaseBox()};
     QList<QWidget *> order;
     QWidget *w = Form.get();
     while ((w = w->nextInFocusChain()) != Form.get())

@@ -173,7 +173,7 @@ TEST(OccurrenceLines, NumberMarkAndCutEachLine)
 {
     const QString text =
         QStringLiteral("a\r\nb x\rc\nx d\r\n") + QString(100, u'-') + "x" + QString(150, u'=');
-    const QList<OccurrenceLine> lines = OccurrenceLines(text, {5, 9, 114}, 1, "YY");
+    const QList<OccurrenceLine> lines = OccurrenceLines(text, {5, 9, 114}, 1, {.with = "YY"});
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].line, 2);
     EXPECT_EQ(lines[0].before, "b x");
@@ -185,10 +185,17 @@ TEST(OccurrenceLines, NumberMarkAndCutEachLine)
     EXPECT_EQ(lines[2].before, "…" + QString(60, u'-') + "x" + QString(100, u'=') + "…");
     EXPECT_EQ(lines[2].beforeAt, 61);
 
-    const QList<OccurrenceLine> spanning = OccurrenceLines("one\r\ntwo", {2}, 4, "-");
+    const QList<OccurrenceLine> spanning = OccurrenceLines("one\r\ntwo", {2}, 4, {.with = "-"});
     ASSERT_EQ(spanning.size(), 1);
     EXPECT_EQ(spanning[0].before, "one⏎two");
     EXPECT_EQ(spanning[0].after, "on-wo");
+
+    // Keeping letter case, each line shows what its own occurrence becomes.
+    const QList<OccurrenceLine> cased =
+        OccurrenceLines("Colour\nCOLOUR", {0, 7}, 6, {.with = "color", .keepCase = true});
+    ASSERT_EQ(cased.size(), 2);
+    EXPECT_EQ(cased[0].after, "Color");
+    EXPECT_EQ(cased[1].after, "COLOR");
 }
 
 } // namespace

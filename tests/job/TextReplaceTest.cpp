@@ -46,7 +46,9 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlapOrRescan)
     };
     for (const auto &c : cases) {
         qsizetype count = -1;
-        EXPECT_EQ(ReplaceAll(c.text, c.find, c.with, c.ignoreCase, &count), c.expected)
+        EXPECT_EQ(
+            ReplaceAll(c.text, {.find = c.find, .with = c.with, .caseSensitive = !c.ignoreCase}, &count),
+            c.expected)
             << c.text.toStdString() << " / " << c.find.toStdString();
         EXPECT_EQ(count, c.count) << c.text.toStdString();
     }
@@ -72,11 +74,13 @@ TEST(TextReplace, OccurrencesLeftOutStayAsTheyAre)
     };
     for (const auto &c : cases) {
         qsizetype count = -1;
-        EXPECT_EQ(ReplaceAll(c.text, c.find, c.with, false, &count, c.leftOut), c.expected)
+        EXPECT_EQ(
+            ReplaceAll(c.text, {.find = c.find, .with = c.with, .caseSensitive = true}, &count, c.leftOut),
+            c.expected)
             << c.text.toStdString();
         EXPECT_EQ(count, c.count) << c.text.toStdString();
     }
-    EXPECT_EQ(FindAll("xAxax", "a", true), (QList<qsizetype>{1, 3}));
+    EXPECT_EQ(FindAll("xAxax", {.find = "a"}), (QList<qsizetype>{1, 3}));
 }
 
 TEST(TextReplace, UpperUnitsKeepsLength)

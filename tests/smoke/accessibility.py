@@ -34,6 +34,8 @@ EXPECTED = [
     ("list", "Files to check"),
     ("check box", "Case Sensitive"),
     ("check box", "Recursive Folders"),
+    ("check box", "Whole words only"),
+    ("check box", "Keep letter case"),
 ]
 faults = []
 

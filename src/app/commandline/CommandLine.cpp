@@ -114,6 +114,17 @@ struct ReplaceArguments
         CommandLineText::tr("TEXT")};
     const QCommandLineOption caseSensitive{QStringLiteral("case-sensitive"),
                                            CommandLineText::tr("Match letter case exactly.")};
+    const QCommandLineOption word{
+        QStringLiteral("word"),
+        CommandLineText::tr("Replace whole words only: an occurrence counts where neither the character "
+                            "before it nor the one after it is a letter, a digit, \"_\" or a combining "
+                            "mark.")};
+    const QCommandLineOption preserveCase{
+        QStringLiteral("preserve-case"),
+        CommandLineText::tr("Write the replacement in the letter case of each occurrence: all lower, all "
+                            "upper, or the first letter upper (colour -> color makes Colour Color and "
+                            "COLOUR COLOR); any other case gets it as typed. With --case-sensitive every "
+                            "occurrence is the text as typed, so the replacement takes its case.")};
     const QCommandLineOption recursive{QStringLiteral("recursive"),
                                        CommandLineText::tr("Add every sub-folder of each --folder first.")};
     const QCommandLineOption dryRun{QStringLiteral("dry-run"),
@@ -150,8 +161,9 @@ struct ReplaceArguments
     // Every option of `quorvel replace`, in the order its help lists them.
     QList<QCommandLineOption> all() const
     {
-        return {help,          version,   folder, file, filesFrom, nulEnded,   mask, find,   with,
-                caseSensitive, recursive, dryRun, diff, preview,   keepFormat, wait, noSync, noJournal};
+        return {help, version, folder,        file, filesFrom,    nulEnded,  mask,
+                find, with,    caseSensitive, word, preserveCase, recursive, dryRun,
+                diff, preview, keepFormat,    wait, noSync,       noJournal};
     }
 };
 
@@ -386,7 +398,9 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
                    .caseSensitive = parser.isSet(options.caseSensitive),
                    .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
                            : form.isEmpty()                  ? FileForm::Kept
-                                                             : FileForm::KeptOrUtf8},
+                                                             : FileForm::KeptOrUtf8,
+                   .wholeWords = parser.isSet(options.word),
+                   .keepCase = parser.isSet(options.preserveCase)},
         .recursive = parser.isSet(options.recursive),
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),

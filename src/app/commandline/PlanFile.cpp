@@ -48,6 +48,11 @@ void addSearch(QJsonObject &json, const SearchSpec &search)
     json.insert(QStringLiteral("with"), search.with);
     json.insert(QStringLiteral("case_sensitive"), search.caseSensitive);
     json.insert(QStringLiteral("form"), QLatin1String(form->name));
+    // Written only when on, so that a plan without them reads the same to versions before them.
+    if (search.wholeWords)
+        json.insert(QStringLiteral("whole_words"), true);
+    if (search.keepCase)
+        json.insert(QStringLiteral("keep_case"), true);
 }
 
 // What is wrong with the plan's search, or nothing.
@@ -70,6 +75,14 @@ QString searchProblem(const QJsonObject &json, SearchSpec &search)
         return CommandLineText::tr("\"form\" is not one of \"rewritten\", \"keep-format\" and "
                                    "\"keep-format=utf8-fallback\"");
     search.form = known->form;
+    // A plan made before these switches has neither.
+    for (const auto &[key, flag] :
+         {std::pair{"whole_words", &search.wholeWords}, std::pair{"keep_case", &search.keepCase}}) {
+        const QJsonValue value = json.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isBool())
+            return CommandLineText::tr("\"%1\" is not true or false").arg(QLatin1String(key));
+        *flag = value.toBool();
+    }
     return {};
 }
 

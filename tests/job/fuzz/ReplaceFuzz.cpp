@@ -134,7 +134,7 @@ bool referenceBinary(const QByteArray &bytes)
 QString referenceReplaced(const QString &text, const QString &find, const QString &with, bool ignoreCase)
 {
     if (ignoreCase)
-        return ReplaceAll(text, find, with, true, nullptr);
+        return ReplaceAll(text, {.find = find, .with = with});
     return find.isEmpty() ? text : QString(text).replace(find, with, Qt::CaseSensitive);
 }
 
@@ -246,7 +246,7 @@ int main(int argc, char **argv)
         qsizetype count = 0;
         QString expected = text;
         if (ignoreCase) {
-            expected = ReplaceAll(text, find, with, true, &count);
+            expected = ReplaceAll(text, {.find = find, .with = with}, &count);
         } else if (!find.isEmpty()) {
             for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size()))
                 ++count;
