@@ -80,6 +80,13 @@ TEST(SearchSwitches, WholeWordsOnlyWhereNoWordCharacterTouches)
     // Ignoring case, and a search text that is not a word itself.
     expectReplaced({.find = "FOO", .with = "bar", .wholeWords = true}, "Foo food", "bar food", 1);
     expectReplaced({.find = "a-b", .with = "c", .wholeWords = true}, "a-b xa-b a-b_", "c xa-b a-b_", 1);
+
+    // A preview numbers only whole-word occurrences, and its plan leaves out by those numbers.
+    const FileReplacer words({.find = "cat", .with = "dog", .form = FileForm::Kept, .wholeWords = true});
+    EXPECT_EQ(words.occurrences("cat concat cat cat").at, (QList<qsizetype>{0, 11, 15}));
+    const FileChange planned = words.apply("cat concat cat cat", {1});
+    EXPECT_EQ(planned.count, 2);
+    EXPECT_EQ(planned.bytes, "dog concat cat dog");
 }
 
 TEST(SearchSwitches, TheReplacementKeepsTheFoundTextsLetterCase)
