@@ -419,12 +419,13 @@ protected:
 
 TEST_F(HeldRunTest, WhileARunGoesOnItsInputsAreDisabledAndReplaceStopsIt)
 {
-    const QList<QWidget *> inputs = {Form->FolderList(),       Form->FileList(),
-                                     Form->MaskBox(),          Form->FindBox(),
-                                     Form->WithBox(),          Form->CaseSensitiveBox(),
-                                     Form->RecursiveBox(),     Form->AddFoldersButton(),
-                                     Form->AddFilesButton(),   Form->DeleteFoldersButton(),
-                                     Form->DeleteFilesButton()};
+    const QList<QWidget *> inputs = {Form->FolderList(),        Form->FileList(),
+                                     Form->MaskBox(),           Form->FindBox(),
+                                     Form->WithBox(),           Form->CaseSensitiveBox(),
+                                     Form->RecursiveBox(),      Form->AddFoldersButton(),
+                                     Form->AddFilesButton(),    Form->DeleteFoldersButton(),
+                                     Form->DeleteFilesButton(), Form->WholeWordsBox(),
+                                     Form->KeepCaseBox()};
     for (QWidget *input : inputs)
         EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
     EXPECT_TRUE(Form->ReplaceButton()->isEnabled());
