@@ -208,6 +208,9 @@ check "bash completion offers nothing for --wait's seconds" test -z "$(complete_
 check "bash completion offers every option of apply --help" \
     diff <("$quorvel" apply --help | grep -o -- '--[a-z-]*' | sort -u) \
     <(complete_words quorvel apply -- | tr ' ' '\n' | sort -u)
+check "bash completion offers every option of undo --help" \
+    diff <("$quorvel" undo --help | grep -o -- '--[a-z-]*' | sort -u) \
+    <(complete_words quorvel undo -- | tr ' ' '\n' | sort -u)
 
 if ((failures)); then
     echo "$failures package checks failed" >&2

@@ -174,8 +174,8 @@ PreparedFile ReplaceRun::read(qsizetype index, const ReadRequest &request, QByte
         file.error = opened.error;
         return file;
     }
-    // Most files cannot change, and their bytes alone tell so, a piece at a time. A planned or rewritten file
-    // is expected to change.
+    // Most files cannot change, and their bytes alone tell so, a piece at a time. A planned or
+    // rewritten file is expected to change.
     thread_local QByteArray piece;
     const FileScan scanned = options.plan.isEmpty() && !options.rewrite
                                  ? scanFile(reader, replacer, piece, request.progress)
