@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <functional>
+#include <sys/file.h>
 #include <unistd.h>
 
 // Undo gives back what a run replaced, exactly, and nothing that changed since unless asked.
@@ -198,6 +199,50 @@ TEST_F(JournalTest, DamagedJournalIsNamedAndTheRunStaysOpen)
         EXPECT_EQ(rest.original, QStringList({files[0], files[2]}));
         EXPECT_TRUE(rest.run.undone);
         EXPECT_EQ(read("b.txt"), "foo b\n");
+    }
+}
+
+// Undo waits for a file another program holds, as a run does: let go during the wait, the file is
+// restored; held past it, the file is named and the run stays open for a later undo.
+TEST_F(JournalTest, UndoWaitsForAFileAnotherProgramHolds)
+{
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go" : "held");
+        const QString a = write("a.txt", "foo a\n"), b = write("b.txt", "foo b\n");
+        ASSERT_EQ(run("", {a, b}, {}, journaled("foo", "bar")).changed, 2);
+        QFile holder(a);
+        ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+        qint64 now = 0;
+        int pauses = 0;
+        QStringList waited;
+        const UndoResult undone =
+            UndoRun(settings, {.inUse = {.limitMs = 2000,
+                                         .clock = [&] { return now; },
+                                         .pause =
+                                             [&](qint64 ms) {
+                                                 now += ms;
+                                                 if (letGo && ++pauses == 30)
+                                                     holder.close();
+                                             }},
+                               .waiting = [&](const QString &file) { waited << file; }});
+        EXPECT_EQ(waited, QStringList{a}); // told once, after about a second
+        EXPECT_EQ(read("b.txt"), "foo b\n");
+        if (letGo) {
+            EXPECT_TRUE(undone.settled());
+            EXPECT_TRUE(undone.run.undone);
+            EXPECT_EQ(read("a.txt"), "foo a\n");
+            continue;
+        }
+        ASSERT_EQ(undone.held.size(), 1);
+        EXPECT_EQ(undone.held[0].path, a);
+        EXPECT_FALSE(undone.run.undone);
+        EXPECT_EQ(undone.run.toRestore, 1);
+        holder.close();
+        const UndoResult rest = UndoRun(settings, {});
+        EXPECT_EQ(rest.restored, QStringList{a});
+        EXPECT_TRUE(rest.run.undone);
+        EXPECT_EQ(read("a.txt"), "foo a\n");
     }
 }
 
