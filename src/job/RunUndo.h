@@ -31,7 +31,8 @@ struct JournalRun
     // An undo that could not settle every file (a failure, a file held by another program) counts
     // those still to restore; a later undo takes them.
     qsizetype toRestore = 0;
-    // Why its record of the run cannot be read; such a run is refused whole.
+    // Why its record of the run or its marks cannot be read, or its journal format is not known;
+    // such a run is refused whole.
     QString damage = {};
     QString folder = {}; // its folder's name in the journal
 };
