@@ -29,7 +29,7 @@ QString Shown(QStringView text)
 } // namespace
 
 QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const SearchSpec &search)
+                                      const SearchSettings &search)
 {
     QList<OccurrenceLine> lines;
     lines.reserve(at.size());

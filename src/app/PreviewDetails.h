@@ -36,4 +36,4 @@ FileDetails LoadDiff(const ReplacePlan &plan, const PlannedFile &file);
 // The occurrence lines of text whose occurrences lie at at, each length units long, each with what
 // search puts in its place.
 QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const SearchSpec &search);
+                                      const SearchSettings &search);

@@ -205,7 +205,7 @@ const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
 
 } // namespace
 
-FileReplacer::FileReplacer(const SearchSpec &search) : spec(search), ignoreCase(!search.caseSensitive)
+FileReplacer::FileReplacer(const SearchSettings &search) : settings(search), ignoreCase(!search.caseSensitive)
 {
     const QString &find = search.find;
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -246,7 +246,7 @@ FileReplacer::FileReplacer(const SearchSpec &search) : spec(search), ignoreCase(
 FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut,
                                qint64 clearBefore) const
 {
-    if (spec.form != FileForm::Rewritten)
+    if (settings.form != FileForm::Rewritten)
         return applyKeepingForm(bytes, leftOut);
     if (onBytes && leftOut.isEmpty()) {
         if (auto change = applyToBytes(bytes, clearBefore))
@@ -327,13 +327,13 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes, const QList<qs
     FileChange change;
     // Only files with a byte-order mark can fail to decode; without a search text the others need
     // no decoding at all.
-    if (spec.find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
+    if (settings.find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
         return change;
     const std::optional<QString> decoded = decode(bytes, change.loss);
     if (!decoded)
         return change;
     const QString text = NormalizeLineBreaks(*decoded);
-    const QString replaced = ReplaceAll(text, spec, &change.count, leftOut);
+    const QString replaced = ReplaceAll(text, settings, &change.count, leftOut);
     if (replaced == text)
         return {};
     change.changed = true;
@@ -347,9 +347,9 @@ FileOccurrences FileReplacer::occurrences(const QByteArray &bytes) const
     std::optional<QString> decoded = decode(bytes, loss);
     if (!decoded)
         return {};
-    QString text = spec.form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
-    QList<qsizetype> at = FindAll(text, spec);
-    return {std::move(text), std::move(at), spec.find.size()};
+    QString text = settings.form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
+    QList<qsizetype> at = FindAll(text, settings);
+    return {std::move(text), std::move(at), settings.find.size()};
 }
 
 FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
@@ -359,7 +359,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     const std::optional<QString> decoded = decode(bytes, change.loss, &read);
     if (!decoded)
         return change;
-    const QString replaced = ReplaceAll(*decoded, spec, &change.count, leftOut);
+    const QString replaced = ReplaceAll(*decoded, settings, &change.count, leftOut);
     if (replaced == *decoded)
         return {};
     // Read in the ANSI code page, the bytes are neither marked nor UTF-8 (see isBinary).
@@ -382,7 +382,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     }
     if (std::optional<QByteArray> ansi = encodeAnsi(replaced))
         change.bytes = std::move(*ansi);
-    else if (spec.form == FileForm::KeptOrUtf8)
+    else if (settings.form == FileForm::KeptOrUtf8)
         change.bytes = utf8Mark + encodeUtf8(replaced);
     else
         return {.unkept = JobText::tr("Its code page has no byte for a character of the replacement text; "

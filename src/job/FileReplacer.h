@@ -1,6 +1,6 @@
 #pragma once
 
-#include "job/SearchSpec.h"
+#include "job/SearchSettings.h"
 #include "platform/system/TextCodec.h"
 
 #include <QByteArray>
@@ -52,7 +52,7 @@ struct FileOccurrences
 class FileReplacer
 {
 public:
-    explicit FileReplacer(const SearchSpec &search);
+    explicit FileReplacer(const SearchSettings &search);
 
     // A file that would change but has no mark, is not UTF-8 and holds a NUL byte is no text in the
     // ANSI code page but an image, an archive or a program, which rewriting as text would break: it
@@ -123,7 +123,7 @@ private:
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 
-    SearchSpec spec;
+    SearchSettings settings;
     bool ignoreCase;
 
     bool onBytes = false;      // valid UTF-8 files can be handled on their bytes

@@ -66,7 +66,7 @@ struct Numbers
 };
 
 // The search of a run's facts, written and read here only.
-void addSearch(Record &record, const SearchSpec &search)
+void addSearch(Record &record, const SearchSettings &search)
 {
     record.add("find", search.find);
     record.add("with", search.with);
@@ -76,7 +76,7 @@ void addSearch(Record &record, const SearchSpec &search)
     record.add("keep-case", qint64(search.keepCase));
 }
 
-SearchSpec searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &number)
+SearchSettings searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &number)
 {
     // Runs kept before these switches had neither.
     const auto flag = [&](const char *key) { return values.contains(key) && number(key) != 0; };

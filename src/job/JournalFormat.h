@@ -27,7 +27,7 @@ struct RunFacts
 {
     qint64 format = journalFormat; // of the run's records; another leaves the fields below unread
     QDateTime time;                // UTC
-    SearchSpec search;
+    SearchSettings search;
     qsizetype files = 0; // in the run's list
 
     QByteArray encode() const;

@@ -41,7 +41,7 @@ struct RunProgress
 
 struct ReplaceOptions
 {
-    SearchSpec search = {};
+    SearchSettings search = {};
     bool dryRun = false; // decide and count as usual, but write nothing
     // Written files and their folders are flushed to disk before the run returns. Off: faster, but a
     // power cut soon after may leave written files old or empty.

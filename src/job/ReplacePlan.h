@@ -20,7 +20,7 @@ struct PlannedFile
 // it would be written.
 struct ReplacePlan
 {
-    SearchSpec search = {};
+    SearchSettings search = {};
     QList<PlannedFile> files = {};
 
     // The occurrences the plan replaces, and the files it writes: those with any left to replace.

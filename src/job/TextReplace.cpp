@@ -62,7 +62,7 @@ bool wordAt(QStringView text, qsizetype at)
 
 } // namespace
 
-QList<qsizetype> FindAll(const QString &text, const SearchSpec &search)
+QList<qsizetype> FindAll(const QString &text, const SearchSettings &search)
 {
     QList<qsizetype> found;
     if (search.find.isEmpty())
@@ -81,7 +81,7 @@ QList<qsizetype> FindAll(const QString &text, const SearchSpec &search)
     return found;
 }
 
-QString ReplacementFor(QStringView found, const SearchSpec &search)
+QString ReplacementFor(QStringView found, const SearchSettings &search)
 {
     if (!search.keepCase)
         return search.with;
@@ -117,7 +117,7 @@ QString ReplacementFor(QStringView found, const SearchSpec &search)
     return search.with;
 }
 
-QString ReplaceAll(const QString &text, const SearchSpec &search, qsizetype *count,
+QString ReplaceAll(const QString &text, const SearchSettings &search, qsizetype *count,
                    const QList<qsizetype> &leftOut)
 {
     const QList<qsizetype> found = FindAll(text, search);

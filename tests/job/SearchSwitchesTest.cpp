@@ -27,10 +27,11 @@ QList<Encoded> encodings(const QString &text)
 }
 
 // What a file of text becomes: written as each form says, decoded back.
-void expectReplaced(const SearchSpec &search, const QString &text, const QString &expected, qsizetype count)
+void expectReplaced(const SearchSettings &search, const QString &text, const QString &expected,
+                    qsizetype count)
 {
     for (const FileForm form : {FileForm::Rewritten, FileForm::Kept}) {
-        SearchSpec inForm = search;
+        SearchSettings inForm = search;
         inForm.form = form;
         const FileReplacer replacer(inForm);
         for (const Encoded &file : encodings(text)) {
@@ -112,7 +113,7 @@ TEST(SearchSwitches, TheReplacementKeepsTheFoundTextsLetterCase)
     for (const auto &c : cases) {
         const QString found = QString::fromUtf16(c.found);
         SCOPED_TRACE(found.toStdString() + " -> " + QString::fromUtf16(c.with).toStdString());
-        const SearchSpec search{.find = found, .with = QString::fromUtf16(c.with), .keepCase = true};
+        const SearchSettings search{.find = found, .with = QString::fromUtf16(c.with), .keepCase = true};
         EXPECT_EQ(ReplacementFor(found, search), QString::fromUtf16(c.written));
         expectReplaced(search, "<" + found + ">", "<" + QString::fromUtf16(c.written) + ">", 1);
     }

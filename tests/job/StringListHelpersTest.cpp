@@ -12,7 +12,7 @@ struct CopyCase
     const char *expected;
 };
 
-TEST(StringListHelpers, StrCopyClampsAsSpecified)
+TEST(StringListHelpers, StrCopyClampsItsRangeToTheText)
 {
     const CopyCase cases[] = {
         {"abcdef", 2, 4, false, "bcd"},

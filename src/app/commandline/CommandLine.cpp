@@ -64,7 +64,7 @@ struct ReplaceCommand
     QStringList files = {};   // absolute, as given
     QStringList folders = {}; // absolute, as given
     QString mask = {};
-    SearchSpec search = {};
+    SearchSettings search = {};
     bool recursive = false;
     bool dryRun = false; // also with diff
     bool diff = false;

@@ -40,7 +40,7 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
 }
 
 // The plan's search is written and read here only.
-void addSearch(QJsonObject &json, const SearchSpec &search)
+void addSearch(QJsonObject &json, const SearchSettings &search)
 {
     const auto form = std::find_if(std::begin(forms), std::end(forms),
                                    [&](const auto &named) { return named.form == search.form; });
@@ -56,7 +56,7 @@ void addSearch(QJsonObject &json, const SearchSpec &search)
 }
 
 // What is wrong with the plan's search, or nothing.
-QString searchProblem(const QJsonObject &json, SearchSpec &search)
+QString searchProblem(const QJsonObject &json, SearchSettings &search)
 {
     for (const auto &[key, text] : {std::pair{"find", &search.find}, std::pair{"with", &search.with}}) {
         if (!json.value(QLatin1String(key)).isString())

@@ -16,7 +16,7 @@ enum class FileForm
 
 // What a run looks for and what it puts in its place: the one value that a run, a preview's plan,
 // the journal's record of a run and both front ends carry.
-struct SearchSpec
+struct SearchSettings
 {
     QString find = {};
     QString with = {};
@@ -29,5 +29,5 @@ struct SearchSpec
     // letter upper and the rest lower; any other found text gets it as typed.
     bool keepCase = false;
 
-    bool operator==(const SearchSpec &) const = default;
+    bool operator==(const SearchSettings &) const = default;
 };
