@@ -33,6 +33,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tree_snapshot import snapshot  # noqa: E402
+
 FIND, WITH = "foo", "bar"
 # The run's mask, fixed so that a file whose mode it would take bits from is always in the tree.
 UMASK = 0o022
@@ -112,29 +115,9 @@ def make_tree(root):
             "--find", FIND, "--with", WITH]
 
 
-def snapshot(root):
-    """Every entry under root: its bytes (None for a folder), inode, and what it is besides its
-    content (mode, owner, group, extended attributes)."""
-    found = {}
-    for folder, folders, files in os.walk(root):
-        for name in folders + files:
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, root)
-            status = os.lstat(path)
-            data = None
-            if os.path.isfile(path):
-                with open(path, "rb") as f:
-                    data = f.read()
-            attributes = {} if os.path.islink(path) else {
-                key: os.getxattr(path, key) for key in os.listxattr(path)}
-            found[relative] = (data, status.st_ino,
-                               (status.st_mode, status.st_uid, status.st_gid, sorted(attributes.items())))
-    return found
-
-
 def kept_apart(before, after):
     """The entries whose mode, owner, group or extended attributes are not what they were."""
-    return sorted(entry for entry in set(before) & set(after) if before[entry][2] != after[entry][2])
+    return sorted(entry for entry in set(before) & set(after) if before[entry]["kept"] != after[entry]["kept"])
 
 
 def not_restored(before, after):
@@ -142,12 +125,12 @@ def not_restored(before, after):
     problems = []
     if set(after) != set(before):
         problems.append(f"after undo, names added or removed: {sorted(set(after) ^ set(before))}")
-    changed = sorted(entry for entry in set(after) & set(before) if after[entry][0] != before[entry][0])
+    changed = sorted(entry for entry in set(after) & set(before) if after[entry]["bytes"] != before[entry]["bytes"])
     if changed:
         problems.append(f"after undo, {changed} are not their originals")
     if kept_apart(before, after):
         problems.append(f"after undo, {kept_apart(before, after)} lost their mode, owner or attributes")
-    if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
+    if after.get("linked.txt", {"inode": 1})["inode"] != after.get("sub/link.dat", {"inode": 2})["inode"]:
         problems.append("after undo, the hard link was broken")
     return problems
 
@@ -226,9 +209,9 @@ class Sweep:
         if status != 0 or counts is None:
             sys.exit(f"the clean run failed ({status}):\n{err}")
         self.before_names = set(before)
-        self.expected = {name: after[name][0] for name in after}
+        self.expected = {name: after[name]["bytes"] for name in after}
         self.to_change = {name for name in before
-                          if before[name][0] is not None and before[name][0] != after[name][0]}
+                          if before[name]["bytes"] is not None and before[name]["bytes"] != after[name]["bytes"]}
         assert {"utf8.txt", "mark.txt", "utf16.txt", "cp1252.txt", "linked.txt", "sub/link.dat",
                 "sub/deep.txt", "listed.cfg", "alias.txt", "sub/target.dat", "shared.txt"} <= self.to_change, self.to_change
         assert not kept_apart(before, after), kept_apart(before, after)
@@ -248,16 +231,16 @@ class Sweep:
         if set(after) != self.before_names:
             problems.append(f"names added or removed: {sorted(set(after) ^ self.before_names)}")
         for entry in self.before_names & set(after):
-            data = after[entry][0]
-            if data not in (before[entry][0], self.expected[entry]):
+            data = after[entry]["bytes"]
+            if data not in (before[entry]["bytes"], self.expected[entry]):
                 problems.append(f"{entry} is neither its original nor its replacement: {data!r}")
-        if after.get("linked.txt", (0, 1))[1] != after.get("sub/link.dat", (0, 2))[1]:
+        if after.get("linked.txt", {"inode": 1})["inode"] != after.get("sub/link.dat", {"inode": 2})["inode"]:
             problems.append("the hard link was broken")
         if kept_apart(before, after):
             problems.append(f"{kept_apart(before, after)} lost their mode, owner or attributes")
         # 2: the run did not begin, as its undo journal could not be kept.
         refused = status == 2 and "undo journal" in err and all(
-            after.get(entry, (None,))[0] == before[entry][0] for entry in before)
+            after.get(entry, {"bytes": None})["bytes"] == before[entry]["bytes"] for entry in before)
         if status not in (0, 1, 3) and not refused:
             problems.append(f"ended with {status}")
         if status != 0 and root not in err:
@@ -279,7 +262,7 @@ class Sweep:
         root, before, status, err, counts = self.run(name, fault)
         after = snapshot(root)
         problems = self.halfway(root, before, after, status, err, counts, self.flushes)
-        left = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] == before[entry][0])
+        left = sorted(entry for entry in self.to_change if after.get(entry, {"bytes": None})["bytes"] == before[entry]["bytes"])
         if left and status == 0:
             problems.append(f"exit 0 with {left} unchanged")
         if status not in (0, "hang"):
@@ -310,7 +293,7 @@ class Sweep:
         status, err, counts = self.call(root, ["undo"], fault, counted=True)
         after = snapshot(root)
         problems = self.halfway(root, before, after, status, err, counts, self.undo_flushes)
-        still = sorted(entry for entry in self.to_change if after.get(entry, (None,))[0] != before[entry][0])
+        still = sorted(entry for entry in self.to_change if after.get(entry, {"bytes": None})["bytes"] != before[entry]["bytes"])
         if still and status == 0:
             problems.append(f"exit 0 with {still} not restored")
         if status != "hang":

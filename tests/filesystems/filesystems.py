@@ -33,6 +33,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tree_snapshot import snapshot  # noqa: E402
+
 SKIPPED = 77
 FIND, WITH = "colour", "color"
 MASK = "*.txt,*.dat"
@@ -238,28 +241,6 @@ def expected(files, links, form):
     for link, name in links.items():
         after[link] = after[name]
     return after
-
-
-def snapshot(root):
-    """Every entry under root: its bytes (None for a folder), inode, mode, owner, group and extended
-    attributes."""
-    found = {}
-    for folder, folders, names in os.walk(root):
-        for name in folders + names:
-            path = os.path.join(folder, name)
-            status = os.lstat(path)
-            data = None
-            if os.path.isfile(path):
-                with open(path, "rb") as f:
-                    data = f.read()
-            try:
-                attributes = sorted((key, os.getxattr(path, key)) for key in os.listxattr(path))
-            except OSError:
-                attributes = []
-            found[os.path.relpath(path, root)] = {
-                "bytes": data, "inode": status.st_ino,
-                "kept": (oct(status.st_mode), status.st_uid, status.st_gid, attributes)}
-    return found
 
 
 class FileSystemRun:
