@@ -42,21 +42,19 @@ QString missingEntry()
 FileResult<Entries> entries(const StateFolder &run, bool cutOff)
 {
     Entries entries;
-    const FileResult<QStringList> files = run.names(false);
-    const FileResult<QStringList> folders = run.names(true);
-    for (const FileResult<QStringList> *listed : {&files, &folders}) {
-        if (!listed->done())
-            return {listed->status, {}, listed->error};
-    }
+    const FileResult<StateFolder::Listing> listed = run.list();
+    if (!listed.done())
+        return {listed.status, {}, listed.error};
+    const QStringList &files = listed.value.files, &folders = listed.value.folders;
     const auto named = [&](const QString &name) { return run.path() + u'/' + name; };
-    for (const QString &name : folders.value) {
+    for (const QString &name : folders) {
         if (name.endsWith(JournalNames::entrySuffix))
             entries.damaged.append({Operation::Restore, named(name), damagedEntry()});
     }
-    QSet<QString> present(files.value.begin(), files.value.end());
-    present.unite(QSet<QString>(folders.value.begin(), folders.value.end()));
+    QSet<QString> present(files.begin(), files.end());
+    present.unite(QSet<QString>(folders.begin(), folders.end()));
     QStringList entryNames;
-    for (const QString &name : files.value) {
+    for (const QString &name : files) {
         if (name.endsWith(JournalNames::entrySuffix))
             entryNames.append(name);
         // A finished run removes an original whose entry it could not write; one left without is

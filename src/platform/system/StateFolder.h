@@ -28,7 +28,14 @@ public:
 
     // Done when new files can be made in the folder; else Failed, with the system's reason.
     FileResult<> writable() const;
-    // The names in the folder, sorted; folders among them when folders, else files.
+    // The names in the folder, each kind sorted.
+    struct Listing
+    {
+        QStringList files;
+        QStringList folders;
+    };
+    FileResult<Listing> list() const;
+    // The names of list(): folders among them when folders, else files.
     FileResult<QStringList> names(bool folders) const;
     // The bytes the folder's files take on disk.
     qint64 diskBytes() const;

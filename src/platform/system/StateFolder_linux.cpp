@@ -86,7 +86,7 @@ const QString &StateFolder::path() const
     return d->path;
 }
 
-FileResult<QStringList> StateFolder::names(bool folders) const
+FileResult<StateFolder::Listing> StateFolder::list() const
 {
     const int listing = ::openat(d->fd.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
@@ -96,7 +96,7 @@ FileResult<QStringList> StateFolder::names(bool folders) const
             ::close(listing);
         return {FileStatus::Failed, {}, systemError(error)};
     }
-    QStringList found;
+    Listing found;
     int error = 0;
     for (;;) {
         errno = 0;
@@ -116,14 +116,20 @@ FileResult<QStringList> StateFolder::names(bool folders) const
             error = errno;
             break;
         }
-        if (S_ISDIR(status.st_mode) == folders)
-            found.append(QString::fromUtf8(name));
+        (S_ISDIR(status.st_mode) ? found.folders : found.files).append(QString::fromUtf8(name));
     }
     ::closedir(dir);
     if (error != 0)
         return {FileStatus::Failed, {}, systemError(error)};
-    std::sort(found.begin(), found.end());
+    std::sort(found.files.begin(), found.files.end());
+    std::sort(found.folders.begin(), found.folders.end());
     return {FileStatus::Done, found};
+}
+
+FileResult<QStringList> StateFolder::names(bool folders) const
+{
+    FileResult<Listing> listed = list();
+    return {listed.status, std::move(folders ? listed.value.folders : listed.value.files), listed.error};
 }
 
 qint64 StateFolder::diskBytes() const
