@@ -57,11 +57,11 @@ def main():
                     sys.exit(f"windows-check: no compile command for {folder}")
                 sources.append(os.path.join(folder, name))
 
-    # The headers of libpng and zlib sit in the host's own include folder, which the cross compiler
-    # does not search (and must not: the rest of it describes Linux).
+    # The headers of libpng, zlib and PCRE2 sit in the host's own include folder, which the cross
+    # compiler does not search (and must not: the rest of it describes Linux).
     headers = tempfile.TemporaryDirectory(prefix="windows-check-")
     system_libraries = headers.name
-    for header in ("png.h", "pngconf.h", "pnglibconf.h", "zlib.h", "zconf.h"):
+    for header in ("png.h", "pngconf.h", "pnglibconf.h", "zlib.h", "zconf.h", "pcre2.h"):
         os.symlink(os.path.join("/usr/include", header), os.path.join(system_libraries, header))
 
     def check(path):

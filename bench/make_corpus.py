@@ -16,6 +16,9 @@ import random
 
 WORD = "zephyrine"
 FORMS = ["zephyrine", "Zephyrine", "ZEPHYRINE", "zePhyRine"]
+# What the pattern rows find, on the first line of each file that holds the word (taking nothing
+# from the random sequence, so that the rest of the corpus stays as it was).
+PATTERN_BAIT = b" colour 2026-12 colours"
 
 
 def vocabulary(rng):
@@ -55,6 +58,7 @@ def content(rng, block, size, with_word):
         words = lines[i].split(b" ")
         words.insert(rng.randrange(len(words) + 1), form.encode())
         lines[i] = b" ".join(words)
+    lines[0] += PATTERN_BAIT
     return b"\r\n".join(lines)
 
 

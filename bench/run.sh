@@ -100,6 +100,31 @@ for profile in "${profiles[@]}"; do
     --command "quorvel" "$quorvel $replace" \
     --command "rg -il | xargs sed -i" "rg -il0 zephyrine $globs $work | xargs -0r sed -i s/zephyrine/sapphire/gI"
 
+  # Patterns, one with a literal part and one without: finding nothing (an upper-case COLOU?R and a
+  # three-digit month, which the corpus never holds) against rg -c, and replacing in the 5 % of
+  # files that hold them against rg -l | xargs sed -E -i. The pipeline's tree is first compared with
+  # quorvel's --keep-format one, so that the two do the same work.
+  for named in "literal part:colou?r\w*:COLOU?R\w*" "no literal:\b[0-9]{4}-[0-9]{2}\b:\b[0-9]{4}-[0-9]{3}\b"; do
+    IFS=: read -r name pattern absent <<<"$named"
+    regex="replace --recursive --folder $work --regex --case-sensitive --with hue"
+    pipeline="rg -l0 -e '$pattern' $globs $work | xargs -0r sed -E -i 's/$pattern/hue/g'"
+    eval "$fresh" && eval "$pipeline" && rm -rf "$out/pipeline" && cp -a "$work" "$out/pipeline"
+    eval "$fresh" && "$quorvel" $regex --find "$pattern" --keep-format $bare >/dev/null
+    if diff -r -q "$out/pipeline" "$work" >/dev/null; then
+      echo "$profile, pattern with $name: the pipeline writes what quorvel --keep-format writes"
+    else
+      echo "$profile, pattern with $name: the pipeline and quorvel --keep-format differ" >&2
+    fi
+    rm -rf "$out/pipeline"
+    bench "regex-absent ($name)" "rg -c" \
+      --command "quorvel --regex $bare (no match)" "$quorvel $regex --find '$absent' $bare" \
+      --command "rg -c" "rg -c -e '$absent' $globs $work"
+    bench "regex ($name)" "rg -l | xargs sed -E -i" \
+      --command "quorvel --regex --keep-format $bare" "$quorvel $regex --find '$pattern' --keep-format $bare" \
+      --command "quorvel --regex $bare" "$quorvel $regex --find '$pattern' $bare" \
+      --command "rg -l | xargs sed -E -i" "$pipeline"
+  done
+
   # What the undo journal costs: the same run with it (the default) and without.
   mapfile -d '' before < <(baseline "--case-sensitive" "$replace --case-sensitive")
   bench journal "quorvel --no-journal" "${before[@]}" \

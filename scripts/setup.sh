@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   # building
-  cmake ninja-build g++ pkg-config ccache qt6-base-dev libpng-dev zlib1g-dev libx11-dev
+  cmake ninja-build g++ pkg-config ccache qt6-base-dev libpng-dev zlib1g-dev libpcre2-dev libx11-dev
   # translations: Qt's CMake commands for them (LinguistTools), lupdate and lrelease
   qt6-tools-dev qt6-l10n-tools
   # building the icon's renderings

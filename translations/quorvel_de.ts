@@ -376,10 +376,6 @@ Dateisysteme:
         <translation>er hat keine &quot;quorvel_plan&quot;-Version, ist also kein Plan</translation>
     </message>
     <message>
-        <source>it is of format version %1; this quorvel reads version %2</source>
-        <translation>er hat die Formatversion %1; dieses quorvel liest Version %2</translation>
-    </message>
-    <message>
         <source>&quot;files&quot; is missing or not a list</source>
         <translation>&quot;files&quot; fehlt oder ist keine Liste</translation>
     </message>
@@ -518,6 +514,18 @@ Rückgabewert:
     <message>
         <source>&quot;%1&quot; is not true or false</source>
         <translation>&quot;%1&quot; ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>--find is a regular expression in Perl&apos;s syntax, matched against each file&apos;s text: ^ and $ at every line&apos;s start and end, . not across a line break unless the pattern starts with (?s). --with may put back what it found: $0 the whole match, $1 to $99 or ${12} a group by number, ${name} a named group; $$ writes a $.</source>
+        <translation>--find ist ein regulärer Ausdruck in Perls Syntax, angewandt auf den Text jeder Datei: ^ und $ an Anfang und Ende jeder Zeile, . nicht über einen Zeilenumbruch hinweg, außer das Muster beginnt mit (?s). --with kann das Gefundene zurückschreiben: $0 den ganzen Treffer, $1 bis $99 oder ${12} eine Gruppe nach Nummer, ${name} eine benannte Gruppe; $$ schreibt ein $.</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; is not one of &quot;text&quot; and &quot;regex&quot;</source>
+        <translation>&quot;kind&quot; ist weder &quot;text&quot; noch &quot;regex&quot;</translation>
+    </message>
+    <message>
+        <source>it is of format version %1; this quorvel reads versions 1 to %2</source>
+        <translation>er hat die Formatversion %1; dieses quorvel liest die Versionen 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,26 @@ Grund: %2</translation>
     <message>
         <source>Its entry in the undo journal is missing, so its file cannot be restored</source>
         <translation>Ihr Eintrag im Rückgängig-Journal fehlt, daher kann ihre Datei nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot search file &quot;%1&quot;.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; ran away on it (%2)</source>
+        <translation>Das Muster &quot;%1&quot; ist darin ausgeufert (%2)</translation>
+    </message>
+    <message>
+        <source>The replacement refers to group %1, which the pattern does not have</source>
+        <translation>Der Ersatz verweist auf Gruppe %1, die das Muster nicht hat</translation>
+    </message>
+    <message>
+        <source>The replacement refers to group &quot;%1&quot;, which the pattern does not have</source>
+        <translation>Der Ersatz verweist auf Gruppe &quot;%1&quot;, die das Muster nicht hat</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid at character %2: %3</source>
+        <translation>Das Muster &quot;%1&quot; ist bei Zeichen %2 ungültig: %3</translation>
     </message>
 </context>
 <context>
@@ -968,6 +996,20 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
         <source>Not started: undo cannot be kept</source>
         <translation>Nicht begonnen: Rückgängig kann nicht geführt werden</translation>
     </message>
+    <message>
+        <source>No file matches %1 (%2)</source>
+        <translation>Keine Datei passt auf %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Replace Text is a regular expression: in Replace With, $1 or ${name} puts
+a group back, $0 the whole match, and $$ writes a $.</source>
+        <translation>"Zu ersetzender Text" ist ein regulärer Ausdruck: In "Ersetzen durch" schreibt $1 oder ${name}
+eine Gruppe zurück, $0 den ganzen Treffer, und $$ schreibt ein $.</translation>
+    </message>
+    <message>
+        <source>Not started: the pattern cannot be used</source>
+        <translation>Nicht begonnen: Das Muster ist nicht verwendbar</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -1220,6 +1262,14 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Write the replacement in the letter case of what it replaces: colour to color makes Colour Color and COLOUR COLOR</source>
         <translation>Den Ersatz in der Groß-/Kleinschreibung dessen schreiben, was er ersetzt: colour zu color macht Colour zu Color und COLOUR zu COLOR</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Find a regular expression (Perl&apos;s syntax). In Replace With, $1 or ${name} puts a group back and $$ writes a $</source>
+        <translation>Einen regulären Ausdruck suchen (Perls Syntax). In "Ersetzen durch" schreibt $1 oder ${name} eine Gruppe zurück, und $$ schreibt ein $</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "app/Tag.h"
 #include "app/WindowText.h"
 #include "job/ProgressThrottle.h"
+#include "job/TextSearch.h"
 #include "platform/system/FileSystem.h"
 
 #include <QCheckBox>
@@ -73,41 +74,29 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
         Utf8FallbackBox()->setEnabled(keep);
         Utf8FallbackCaption()->setEnabled(keep);
     });
-    // The hint at rest follows the masks as they are typed, until a run has something to say.
-    connect(MaskBox(), &QLineEdit::textChanged, this, [this](const QString &masks) {
+    // The hint at rest follows the masks as they are typed and the kind of search, until a run has
+    // something to say.
+    connect(MaskBox(), &QLineEdit::textChanged, this, [this] {
         if (FLastRun.Summary.isEmpty())
-            NoticeLine()->SetNotice(RestingNotice(masks), RestingToolTip(), false);
+            ShowLastRun();
+    });
+    connect(RegexBox(), &QCheckBox::toggled, this, [this] {
+        if (FLastRun.Summary.isEmpty())
+            ShowLastRun();
     });
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
-    for (const QWidget *control : std::initializer_list<const QWidget *>{FolderList(),
-                                                                         AddFoldersButton(),
-                                                                         DeleteFoldersButton(),
-                                                                         FilesCaption(),
-                                                                         FileList(),
-                                                                         AddFilesButton(),
-                                                                         DeleteFilesButton(),
-                                                                         RecursiveBox(),
-                                                                         RecursiveCaption(),
-                                                                         KeepFormBox(),
-                                                                         KeepFormCaption(),
-                                                                         Utf8FallbackBox(),
-                                                                         Utf8FallbackCaption(),
-                                                                         MaskCaption(),
-                                                                         MaskBox(),
-                                                                         FindCaption(),
-                                                                         FindBox(),
-                                                                         WithCaption(),
-                                                                         WithBox(),
-                                                                         ReplaceButton(),
-                                                                         PreviewButton(),
-                                                                         CaseSensitiveBox(),
-                                                                         CaseSensitiveCaption(),
-                                                                         NoticeLine(),
-                                                                         WholeWordsBox(),
-                                                                         WholeWordsCaption(),
-                                                                         KeepCaseBox(),
-                                                                         KeepCaseCaption()})
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             FolderList(),           AddFoldersButton(), DeleteFoldersButton(),
+             FilesCaption(),         FileList(),         AddFilesButton(),
+             DeleteFilesButton(),    RecursiveBox(),     RecursiveCaption(),
+             KeepFormBox(),          KeepFormCaption(),  Utf8FallbackBox(),
+             Utf8FallbackCaption(),  MaskCaption(),      MaskBox(),
+             FindCaption(),          FindBox(),          RegexBox(),
+             RegexCaption(),         WithCaption(),      WithBox(),
+             ReplaceButton(),        PreviewButton(),    CaseSensitiveBox(),
+             CaseSensitiveCaption(), NoticeLine(),       WholeWordsBox(),
+             WholeWordsCaption(),    KeepCaseBox(),      KeepCaseCaption()})
         FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
 }
@@ -135,8 +124,9 @@ void TForm1::resizeEvent(QResizeEvent *event)
          std::initializer_list<QWidget *>{RecursiveBox(), RecursiveCaption(), KeepFormBox(),
                                           KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption()})
         place(control, 0, dy, 0, 0);
-    for (QWidget *control : std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(),
-                                                             FindBox(), WithCaption(), WithBox()})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(), FindBox(), RegexBox(),
+                                          RegexCaption(), WithCaption(), WithBox()})
         place(control, dx, 0, 0, 0);
     for (QWidget *control : std::initializer_list<QWidget *>{
              ReplaceButton(), PreviewButton(), CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine(),
@@ -231,15 +221,31 @@ void TForm1::CButton1Click(QObject *)
         NoticeLine()->SetNotice(StoppingNotice(), {}, false);
         return;
     }
+    WindowRun::Request request = RunRequest();
+    if (!SearchUsable(request.options.search))
+        return;
     SetBusy(Busy::Replacing);
-    FRun.Start(FJob, RunRequest());
+    FRun.Start(FJob, std::move(request));
+}
+
+bool TForm1::SearchUsable(const SearchSettings &search)
+{
+    const QString problem = TextSearch(search).problem();
+    if (problem.isEmpty())
+        return true;
+    FLastRun = DescribeUnusableSearch(problem);
+    ShowLastRun();
+    return false;
 }
 
 void TForm1::Preview()
 {
     if (FRun.Running())
         return;
-    auto *preview = new PreviewWindow(Theme(), this, RunRequest());
+    WindowRun::Request request = RunRequest();
+    if (!SearchUsable(request.options.search))
+        return;
+    auto *preview = new PreviewWindow(Theme(), this, std::move(request));
     connect(preview, &PreviewWindow::Applied, this,
             [this](const WindowRun::Outcome &outcome) { ShowOutcome(outcome, false); });
     preview->show();
@@ -256,19 +262,20 @@ void TForm1::UndoLastRun(bool force)
 
 WindowRun::Request TForm1::RunRequest()
 {
-    FRunFindText = FindBox()->text();
+    FRunSearch = {.find = FindBox()->text(),
+                  .with = WithBox()->text(),
+                  .caseSensitive = CaseSensitiveBox()->isChecked(),
+                  .form = ChosenForm(),
+                  .wholeWords = WholeWordsBox()->isChecked(),
+                  .keepCase = KeepCaseBox()->isChecked(),
+                  .regex = RegexBox()->isChecked()};
     FRunMaskText = MaskBox()->text();
     WindowRun::Request request;
     request.maskText = FRunMaskText;
     request.files = Items(FileList());
     request.folders = Items(FolderList());
     request.clock = FClock;
-    request.options.search = {.find = FRunFindText,
-                              .with = WithBox()->text(),
-                              .caseSensitive = CaseSensitiveBox()->isChecked(),
-                              .form = ChosenForm(),
-                              .wholeWords = WholeWordsBox()->isChecked(),
-                              .keepCase = KeepCaseBox()->isChecked()};
+    request.options.search = FRunSearch;
     request.options.journal = UserJournal();
     request.options.beforeReplace = FBeforeReplace;
     return request;
@@ -295,6 +302,8 @@ void TForm1::SetBusy(Busy busy)
                                        WholeWordsCaption(),
                                        KeepCaseBox(),
                                        KeepCaseCaption(),
+                                       RegexBox(),
+                                       RegexCaption(),
                                        RecursiveBox(),
                                        RecursiveCaption(),
                                        KeepFormBox(),
@@ -327,7 +336,7 @@ void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome, bool mayRunWithoutUndo)
 {
     const ReplaceResult &result = outcome.result;
-    RunNotice notice = DescribeRun(result, outcome.gaps, FRunFindText, FRunMaskText);
+    RunNotice notice = DescribeRun(result, outcome.gaps, FRunSearch, FRunMaskText);
     notice.WithoutUndoOffered = notice.WithoutUndoOffered && mayRunWithoutUndo;
     // The notice says why the run did not begin, and its details offer the way on.
     ShowEnd(std::move(notice), result.journalRefused ? std::nullopt : result.failure);
@@ -359,7 +368,8 @@ void TForm1::ShowEnd(RunNotice notice, const std::optional<FileFailure> &failure
 void TForm1::ShowLastRun()
 {
     if (FLastRun.Summary.isEmpty())
-        NoticeLine()->SetNotice(RestingNotice(MaskBox()->text()), RestingToolTip(), false);
+        NoticeLine()->SetNotice(RestingNotice(MaskBox()->text()), RestingToolTip(RegexBox()->isChecked()),
+                                false);
     else
         NoticeLine()->SetNotice(FLastRun.Summary,
                                 FLastRun.FullText() + u'\n' + WindowText::tr("Click for the details."), true);

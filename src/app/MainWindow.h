@@ -70,6 +70,8 @@ struct TForm1Controls
     CheckBoxCaption *Label11 = nullptr;
     QCheckBox *ENB_KeepCase = nullptr;
     CheckBoxCaption *Label12 = nullptr;
+    QCheckBox *ENB_Regex = nullptr;
+    CheckBoxCaption *Label13 = nullptr;
 
     // The stored layout: every control with its place, texts, fonts, tab order and Tag, on Form.
     void CreateControls(FXForm &Form);
@@ -131,6 +133,8 @@ public:
     CheckBoxCaption *WholeWordsCaption() const { return Label11; }
     QCheckBox *KeepCaseBox() const { return ENB_KeepCase; }
     CheckBoxCaption *KeepCaseCaption() const { return Label12; }
+    QCheckBox *RegexBox() const { return ENB_Regex; }
+    CheckBoxCaption *RegexCaption() const { return Label13; }
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -202,8 +206,11 @@ private:
     };
     // The controls that would change the work: disabled while it goes on, so their input is dropped.
     void SetBusy(Busy busy);
-    // A run as the boxes and lists say, remembering its search text and masks for its notice.
+    // A run as the boxes and lists say, remembering its search and masks for its notice.
     WindowRun::Request RunRequest();
+    // Whether the search can run; if not (a pattern that does not compile, a group the replacement
+    // names that the pattern lacks), the notice says why and nothing starts.
+    bool SearchUsable(const SearchSettings &search);
     // How the form's boxes say changed files are written.
     FileForm ChosenForm() const;
     void ShowProgress(const RunProgress &progress, const QString &file);
@@ -226,7 +233,8 @@ private:
     ReplaceJob FJob;
     // What the last run did, as the notice line tells it.
     RunNotice FLastRun;
-    QString FRunFindText, FRunMaskText; // the search text and masks of the run going on
+    SearchSettings FRunSearch; // the search of the run going on
+    QString FRunMaskText;      // and its masks
     std::function<qint64()> FClock;
     std::function<void(const QString &path)> FBeforeReplace;
     // Where the stored layout put each control that moves or grows with the window.

@@ -155,13 +155,13 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label2 = Place(MakeLabel(&Form, WindowText::tr("Files to check"), 16), 32, 224, 92, 21);
     Label3 = Place(MakeLabel(&Form, WindowText::tr("File Extensions"), 16), 360, 56, 101, 21);
     Label4 = Place(MakeLabel(&Form, WindowText::tr("Replace Text:"), 16), 360, 144, 87, 21);
-    Label5 = Place(MakeLabel(&Form, WindowText::tr("Replace With:"), 16), 360, 216, 94, 21);
+    Label5 = Place(MakeLabel(&Form, WindowText::tr("Replace With:"), 16), 360, 226, 94, 21);
 
     Box_Ext = Place(MakeEdit(&Form, DefaultMask, WindowText::tr("Extensions")), 360, 96, 121, 24);
     List_Folders = Place(MakeList(&Form, FolderPopup, Delete1), 32, 81, 225, 129);
     List_Files = Place(MakeList(&Form, FilePopup, Delete2), 32, 249, 225, 129);
     R_From = Place(MakeEdit(&Form, {}, WindowText::tr("Text Here")), 360, 169, 121, 24);
-    R_To = Place(MakeEdit(&Form, {}, WindowText::tr("Text Here")), 360, 249, 121, 24);
+    R_To = Place(MakeEdit(&Form, {}, WindowText::tr("Text Here")), 360, 251, 121, 24);
 
     CButton1 = Place(MakeButton(&Form, 0, WindowText::tr("Replace")), 359, 314, 121, 40);
     CButton1->SetIcon(CButtonIcon::cicStart);
@@ -230,10 +230,17 @@ void TForm1Controls::CreateControls(FXForm &Form)
                     100, 17);
     ENB_KeepCase->setToolTip(WindowText::tr("Write the replacement in the letter case of what it replaces: "
                                             "colour to color makes Colour Color and COLOUR COLOR"));
-    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8, ENB_Word, ENB_KeepCase})
+    // Right under the text it changes the meaning of.
+    ENB_Regex = Place(new CaptionlessCheckBox(&Form), 359, 199, 122, 17);
+    Label13 =
+        Place(new CheckBoxCaption(WindowText::tr("Regular expression"), ENB_Regex, &Form), 383, 197, 110, 17);
+    ENB_Regex->setToolTip(WindowText::tr("Find a regular expression (Perl's syntax). In Replace With, $1 or "
+                                         "${name} puts a group back and $$ writes a $"));
+    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8, ENB_Word, ENB_KeepCase, ENB_Regex})
         box->setAccessibleDescription(box->toolTip());
 
-    const std::initializer_list<QLabel *> captions = {Label6, Label8, Label9, Label10, Label11, Label12};
+    const std::initializer_list<QLabel *> captions = {Label6,  Label8,  Label9, Label10,
+                                                      Label11, Label12, Label13};
     for (QLabel *caption : captions)
         caption->setFont(PixelFont("Segoe UI", 13));
 
@@ -247,13 +254,14 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label7 = new NoticeLabel(&Form);
     Label7->setGeometry(QRect(359, 380, 227, 36).marginsAdded(NoticeLabel::FocusRingRoom));
     Label7->setFont(PixelFont("Segoe UI", 12));
-    Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(), false);
+    Label7->SetNotice(RestingNotice(DefaultMask), RestingToolTip(false), false);
 
     // Tab walks the controls as they are read: down the left column, each list with its buttons, then
     // down the right one, ending at the notice.
-    QWidget *tabOrder[] = {List_Folders,     CButton2,     CButton4, List_Files, CButton3, CButton5,
-                           RecursiveFolders, ENB_KeepForm, ENB_Utf8, Box_Ext,    R_From,   R_To,
-                           CButton1,         CButton6,     ENB_Case, Label7,     ENB_Word, ENB_KeepCase};
+    QWidget *tabOrder[] = {List_Folders, CButton2,         CButton4,     List_Files,  CButton3,
+                           CButton5,     RecursiveFolders, ENB_KeepForm, ENB_Utf8,    Box_Ext,
+                           R_From,       ENB_Regex,        R_To,         CButton1,    CButton6,
+                           ENB_Case,     Label7,           ENB_Word,     ENB_KeepCase};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

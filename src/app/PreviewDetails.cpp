@@ -1,7 +1,6 @@
 #include "app/PreviewDetails.h"
 
 #include "app/commandline/UnifiedDiff.h"
-#include "job/TextReplace.h"
 #include "platform/system/FileSystem.h"
 
 #include <QCryptographicHash>
@@ -28,13 +27,14 @@ QString Shown(QStringView text)
 
 } // namespace
 
-QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const SearchSettings &search)
+QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<TextSearch::Occurrence> &occurrences,
+                                      const TextSearch &search)
 {
     QList<OccurrenceLine> lines;
-    lines.reserve(at.size());
+    lines.reserve(occurrences.size());
     qsizetype line = 1, counted = 0; // lines counted up to counted
-    for (const qsizetype start : at) {
+    for (const TextSearch::Occurrence &occurrence : occurrences) {
+        const qsizetype start = occurrence.at, length = occurrence.length;
         for (; counted < start; ++counted) {
             // CR LF is one break, counted at its LF.
             if (text[counted] == u'\n' ||
@@ -52,7 +52,7 @@ QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype
         const QString tail = Shown(QStringView(text).sliced(end, to - end)) +
                              (to < text.size() && !isBreak(text[to]) ? QStringLiteral("…") : QString());
         const QString found = Shown(QStringView(text).sliced(start, length));
-        const QString put = Shown(ReplacementFor(QStringView(text).sliced(start, length), search));
+        const QString put = Shown(search.replacementFor(text, occurrence));
         lines.append({line, head + found + tail, head.size(), found.size(), head + put + tail, head.size(),
                       put.size()});
     }
@@ -88,7 +88,9 @@ FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file
     FileDetails details;
     if (const std::optional<QByteArray> bytes = ReadAsPreviewed(file, details)) {
         const FileOccurrences found = ReplacerOf(plan).occurrences(*bytes);
-        details.lines = OccurrenceLines(found.text, found.at, found.length, plan.search);
+        if (!found.found.failure.isEmpty())
+            details.error = found.found.failure;
+        details.lines = OccurrenceLines(found.text, found.found.occurrences, TextSearch(plan.search));
     }
     return details;
 }

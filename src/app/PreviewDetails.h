@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/ReplacePlan.h"
+#include "job/TextSearch.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,7 @@ struct OccurrenceLine
 struct FileDetails
 {
     bool stale = false;               // the file is no longer as previewed: nothing else is given
-    QString error = {};               // it could not be read (the system's reason)
+    QString error = {};               // it could not be read (the system's reason) or searched
     QList<OccurrenceLine> lines = {}; // every occurrence, ticked or not (LoadOccurrenceLines)
     QString diff = {};                // the change, occurrences left out kept as they are (LoadDiff)
 };
@@ -33,7 +34,6 @@ struct FileDetails
 FileDetails LoadOccurrenceLines(const ReplacePlan &plan, const PlannedFile &file);
 FileDetails LoadDiff(const ReplacePlan &plan, const PlannedFile &file);
 
-// The occurrence lines of text whose occurrences lie at at, each length units long, each with what
-// search puts in its place.
-QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<qsizetype> &at, qsizetype length,
-                                      const SearchSettings &search);
+// The occurrence lines of text, each with what search puts in its place.
+QList<OccurrenceLine> OccurrenceLines(const QString &text, const QList<TextSearch::Occurrence> &occurrences,
+                                      const TextSearch &search);

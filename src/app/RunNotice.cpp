@@ -32,8 +32,9 @@ QString Quoted(const QString &text)
     return u'"' + (text.size() > longest ? text.left(longest - 1) + QChar(0x2026) : text) + u'"';
 }
 
-QString Outcome(const ReplaceResult &result, const QString &findText)
+QString Outcome(const ReplaceResult &result, const SearchSettings &search)
 {
+    const QString &findText = search.find;
     if (result.failure)
         return result.changed == 0
                    ? NoticeText::tr("Stopped by an error; no file changed")
@@ -50,7 +51,9 @@ QString Outcome(const ReplaceResult &result, const QString &findText)
     if (findText.isEmpty())
         return NoticeText::tr("The search text is empty (%1)").arg(checked);
     if (result.changed == 0)
-        return NoticeText::tr("No file contains %1 (%2)").arg(Quoted(findText), checked);
+        return (search.regex ? NoticeText::tr("No file matches %1 (%2)")
+                             : NoticeText::tr("No file contains %1 (%2)"))
+            .arg(Quoted(findText), checked);
     return NoticeText::tr("%1 of %2 changed, %3")
         .arg(Number(result.changed), Count(result.checked, NoticeText::tr("file"), NoticeText::tr("files")),
              Count(result.replacements, NoticeText::tr("replacement"), NoticeText::tr("replacements")));
@@ -155,10 +158,16 @@ QString RestingNotice(const QString &maskText)
     return NoticeText::tr("Masks: %1 (split at , or ;)").arg(maskText);
 }
 
-QString RestingToolTip()
+QString RestingToolTip(bool pattern)
 {
-    return NoticeText::tr("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
-                          "extension matches a mask exactly; listed files are always processed.");
+    QString tip =
+        NoticeText::tr("Separate extension masks with \",\" or \";\". Folders give only the files whose\n"
+                       "extension matches a mask exactly; listed files are always processed.");
+    if (pattern)
+        tip += u'\n' +
+               NoticeText::tr("Replace Text is a regular expression: in Replace With, $1 or ${name} puts\n"
+                              "a group back, $0 the whole match, and $$ writes a $.");
+    return tip;
 }
 
 QString ProgressNotice(const RunProgress &progress)
@@ -227,7 +236,7 @@ QString ChangedSincePreview(qsizetype files)
         .arg(Count(files, NoticeText::tr("file"), NoticeText::tr("files")));
 }
 
-RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const SearchSettings &search,
                       const QString &maskText)
 {
     if (result.journalRefused) {
@@ -243,7 +252,7 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
     }
     const QStringList skipped = Warnings(gaps), masks = MaskWarnings(maskText);
     RunNotice notice{
-        Outcome(result, findText), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
+        Outcome(result, search), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
     notice.Summary = notice.Outcome;
     if (!result.changedFiles.isEmpty())
         notice.UndoableRun = result.journal;
@@ -346,4 +355,12 @@ RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders)
     if (folders.size() > 1)
         notice.Summary += QStringLiteral(" (+%1)").arg(Number(folders.size() - 1));
     return notice;
+}
+
+RunNotice DescribeUnusableSearch(const QString &problem)
+{
+    return {problem,
+            {},
+            {},
+            QStringLiteral("\u26A0 ") + NoticeText::tr("Not started: the pattern cannot be used")};
 }

@@ -12,8 +12,8 @@
 
 // The notice at rest: how the masks are written, with the masks as typed.
 QString RestingNotice(const QString &maskText);
-// What the resting notice's tooltip explains.
-QString RestingToolTip();
+// What the resting notice's tooltip explains; with pattern, how a replacement puts groups back.
+QString RestingToolTip(bool pattern);
 
 // Progress of a run: "Checking 1,200 of 20,000 files, 7 %…".
 QString ProgressNotice(const RunProgress &progress);
@@ -70,6 +70,9 @@ RunNotice DescribeMissingPaths(const QStringList &paths);
 // The notice for added folders whose sub-folders could not be listed, and why.
 RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders);
 
-// The notice for a run over the files that the job gathered with maskText, searching for findText.
-RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const QString &findText,
+// The notice for a run over the files that the job gathered with maskText, with search.
+RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const SearchSettings &search,
                       const QString &maskText);
+
+// The notice for a search that could not start: problem says why.
+RunNotice DescribeUnusableSearch(const QString &problem);

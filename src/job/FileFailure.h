@@ -16,6 +16,7 @@ struct FileFailure
         OpenFolder, // listing a folder
         Journal,    // keeping its original for undo, before it is replaced
         Restore,    // putting its original back (undo)
+        Search,     // searching its text (a pattern ran away)
         Write,      // writing or flushing its new content
     };
     Operation operation;

@@ -205,19 +205,20 @@ const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
 
 } // namespace
 
-FileReplacer::FileReplacer(const SearchSettings &search) : settings(search), ignoreCase(!search.caseSensitive)
+FileReplacer::FileReplacer(const SearchSettings &wanted)
+    : textSearch(wanted), ignoreCase(!wanted.caseSensitive)
 {
-    const QString &find = search.find;
+    const QString &find = wanted.find;
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
     // Word boundaries and the letter case of each occurrence are told on the decoded text only.
-    onBytes = !find.isEmpty() && QStringView(find).isValidUtf16() &&
-              QStringView(search.with).isValidUtf16() && (!ignoreCase || ascii) && !search.wholeWords &&
-              !search.keepCase;
+    onBytes = !wanted.regex && !find.isEmpty() && QStringView(find).isValidUtf16() &&
+              QStringView(wanted.with).isValidUtf16() && (!ignoreCase || ascii) && !wanted.wholeWords &&
+              !wanted.keepCase;
     if (!onBytes)
         return;
     findHasBreak = find.contains(u'\r') || find.contains(u'\n');
     findBytes = encodeUtf8(find);
-    withBytes = encodeUtf8(search.with);
+    withBytes = encodeUtf8(wanted.with);
     for (int b = 0; b < 256; ++b)
         fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
     if (ignoreCase) {
@@ -246,7 +247,11 @@ FileReplacer::FileReplacer(const SearchSettings &search) : settings(search), ign
 FileChange FileReplacer::apply(const QByteArray &bytes, const QList<qsizetype> &leftOut,
                                qint64 clearBefore) const
 {
-    if (settings.form != FileForm::Rewritten)
+    if (textSearch.onUtf8() && leftOut.isEmpty()) {
+        if (auto change = applyPatternToBytes(bytes))
+            return unlessBinary(bytes, std::move(*change));
+    }
+    if (settings().form != FileForm::Rewritten)
         return applyKeepingForm(bytes, leftOut);
     if (onBytes && leftOut.isEmpty()) {
         if (auto change = applyToBytes(bytes, clearBefore))
@@ -327,17 +332,20 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes, const QList<qs
     FileChange change;
     // Only files with a byte-order mark can fail to decode; without a search text the others need
     // no decoding at all.
-    if (settings.find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
+    if (settings().find.isEmpty() && !bytes.startsWith(utf8Mark) && !utf16Mark(bytes))
         return change;
     const std::optional<QString> decoded = decode(bytes, change.loss);
     if (!decoded)
         return change;
     const QString text = NormalizeLineBreaks(*decoded);
-    const QString replaced = ReplaceAll(text, settings, &change.count, leftOut);
-    if (replaced == text)
+    TextSearch::Replaced replaced = textSearch.replaceAll(text, leftOut);
+    if (!replaced.failure.isEmpty())
+        return {.unsearched = std::move(replaced.failure)};
+    if (replaced.text == text)
         return {};
     change.changed = true;
-    change.bytes = utf8Mark + encodeUtf8(replaced);
+    change.count = replaced.count;
+    change.bytes = utf8Mark + encodeUtf8(replaced.text);
     return unlessBinary(bytes, std::move(change));
 }
 
@@ -347,9 +355,10 @@ FileOccurrences FileReplacer::occurrences(const QByteArray &bytes) const
     std::optional<QString> decoded = decode(bytes, loss);
     if (!decoded)
         return {};
-    QString text = settings.form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
-    QList<qsizetype> at = FindAll(text, settings);
-    return {std::move(text), std::move(at), settings.find.size()};
+    QString text =
+        settings().form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
+    TextSearch::Found found = textSearch.findAll(text);
+    return {std::move(text), std::move(found)};
 }
 
 FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const
@@ -359,9 +368,13 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     const std::optional<QString> decoded = decode(bytes, change.loss, &read);
     if (!decoded)
         return change;
-    const QString replaced = ReplaceAll(*decoded, settings, &change.count, leftOut);
+    TextSearch::Replaced kept = textSearch.replaceAll(*decoded, leftOut);
+    if (!kept.failure.isEmpty())
+        return {.unsearched = std::move(kept.failure)};
+    const QString &replaced = kept.text;
     if (replaced == *decoded)
         return {};
+    change.count = kept.count;
     // Read in the ANSI code page, the bytes are neither marked nor UTF-8 (see isBinary).
     if (read == Encoding::Ansi && bytes.contains('\0'))
         return {.binary = true};
@@ -382,7 +395,7 @@ FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<q
     }
     if (std::optional<QByteArray> ansi = encodeAnsi(replaced))
         change.bytes = std::move(*ansi);
-    else if (settings.form == FileForm::KeptOrUtf8)
+    else if (settings().form == FileForm::KeptOrUtf8)
         change.bytes = utf8Mark + encodeUtf8(replaced);
     else
         return {.unkept = JobText::tr("Its code page has no byte for a character of the replacement text; "
@@ -408,6 +421,49 @@ std::optional<FileChange> FileReplacer::applyToBytes(const QByteArray &bytes, qi
     if (bytes.startsWith(utf8Mark) || !onRawBytes)
         return std::nullopt;
     return applyToText(bytes, Utf8Check::Invalid, clearBefore);
+}
+
+std::optional<FileChange> FileReplacer::applyPatternToBytes(const QByteArray &bytes) const
+{
+    // The text the pattern sees, in UTF-8: what decoding gives, with its line breaks made CR LF when
+    // the file is rewritten. A kept form is written back in its own encoding, which here is UTF-8.
+    const bool rewritten = settings().form == FileForm::Rewritten;
+    QByteArray converted;
+    QByteArrayView text;
+    bool fromAnsi = false;
+    if (const std::optional<Utf16Order> order = utf16Mark(bytes)) {
+        std::optional<QByteArray> utf8 = utf16AsUtf8(QByteArrayView(bytes).sliced(2), *order);
+        if (!rewritten || !utf8)
+            return std::nullopt;
+        converted = std::move(*utf8);
+        text = converted;
+    } else {
+        text = withoutMark(bytes);
+        if (checkUtf8(text) == Utf8Check::Invalid) {
+            if (!rewritten || bytes.startsWith(utf8Mark))
+                return std::nullopt;
+            fromAnsi = true;
+        }
+    }
+    if (rewritten && (fromAnsi || !linesEndWithCrLf(text))) {
+        QByteArray rebuilt;
+        appendRebuilt(rebuilt, text, fromAnsi);
+        if (!text.isEmpty() && !text.endsWith('\r') && !text.endsWith('\n'))
+            rebuilt += "\r\n";
+        converted = std::move(rebuilt);
+        text = converted;
+    }
+    FileChange change;
+    if (rewritten || bytes.startsWith(utf8Mark))
+        change.bytes = utf8Mark;
+    TextSearch::Utf8Replaced replaced = textSearch.appendReplacedUtf8(change.bytes, text);
+    if (!replaced.failure.isEmpty())
+        return FileChange{.unsearched = std::move(replaced.failure)};
+    if (!replaced.changed)
+        return FileChange{};
+    change.changed = true;
+    change.count = replaced.count;
+    return change;
 }
 
 std::optional<FileChange> FileReplacer::applyToText(QByteArrayView text, Utf8Check check,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "job/SearchSettings.h"
+#include "job/TextSearch.h"
 #include "platform/system/TextCodec.h"
 
 #include <QByteArray>
@@ -32,17 +32,17 @@ struct FileChange
     qsizetype count = 0;   // occurrences replaced, when changed
     QByteArray bytes = {}; // the new content, when changed, in the form asked for
     QString loss = {}; // not empty: the bytes cannot be decoded without loss (why), so nothing may be written
-    bool binary = false; // a match, but the bytes are no text (see FileReplacer::apply): left as they are
-    QString unkept = {}; // not empty: the new text cannot be written in the file's own form (why)
-    bool stale = false;  // the bytes are no longer those a preview showed: left as they are
+    bool binary = false;     // a match, but the bytes are no text (see FileReplacer::apply): left as they are
+    QString unkept = {};     // not empty: the new text cannot be written in the file's own form (why)
+    bool stale = false;      // the bytes are no longer those a preview showed: left as they are
+    QString unsearched = {}; // not empty: the search failed on the bytes (why: a pattern ran away)
 };
 
 // Where a file's occurrences lie in the text that is searched (see FileReplacer::occurrences).
 struct FileOccurrences
 {
     QString text;
-    QList<qsizetype> at;
-    qsizetype length = 0;
+    TextSearch::Found found;
 };
 
 // The per-file step of a run for one search.
@@ -70,8 +70,7 @@ public:
     FileChange applyByDecoding(const QByteArray &bytes, const QList<qsizetype> &leftOut = {}) const;
 
     // The text apply searches (decoded; its line breaks made CR LF unless the form is kept) and where
-    // the occurrences lie in it, each find.size() units long; none when the bytes cannot be decoded
-    // without loss.
+    // the occurrences lie in it; none when the bytes cannot be decoded without loss.
     FileOccurrences occurrences(const QByteArray &bytes) const;
 
     // False when apply(bytes) would surely leave the file as it is, which for most files is told from
@@ -114,6 +113,9 @@ private:
     FileChange applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const;
     // The byte path, or nothing where only decoding gives the right bytes.
     std::optional<FileChange> applyToBytes(const QByteArray &bytes, qint64 clearBefore) const;
+    // The byte path of a pattern: matched in UTF-8, or nothing where only decoding gives the right
+    // bytes.
+    std::optional<FileChange> applyPatternToBytes(const QByteArray &bytes) const;
     // text: UTF-8 (check Ascii or Valid; Valid may be said of ASCII too, at the cost of looking for
     // caseTraps), or the ANSI code page (check Invalid).
     std::optional<FileChange> applyToText(QByteArrayView text, Utf8Check check,
@@ -123,7 +125,9 @@ private:
     // Position of the first occurrence of findBytes at or after from, or -1.
     qsizetype search(QByteArrayView text, qsizetype from) const;
 
-    SearchSettings settings;
+    const SearchSettings &settings() const { return textSearch.settings(); }
+
+    TextSearch textSearch;
     bool ignoreCase;
 
     bool onBytes = false;      // valid UTF-8 files can be handled on their bytes

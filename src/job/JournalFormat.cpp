@@ -74,18 +74,20 @@ void addSearch(Record &record, const SearchSettings &search)
     record.add("form", qint64(search.form));
     record.add("whole-words", qint64(search.wholeWords));
     record.add("keep-case", qint64(search.keepCase));
+    record.add("regex", qint64(search.regex));
 }
 
 SearchSettings searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &number)
 {
-    // Runs kept before these switches had neither.
+    // Runs kept before these switches had none of them.
     const auto flag = [&](const char *key) { return values.contains(key) && number(key) != 0; };
     return {QString::fromUtf8(values.value("find")),
             QString::fromUtf8(values.value("with")),
             number("case-sensitive") != 0,
             FileForm(qBound<qint64>(0, number("form"), qint64(FileForm::KeptOrUtf8))),
             flag("whole-words"),
-            flag("keep-case")};
+            flag("keep-case"),
+            flag("regex")};
 }
 
 } // namespace

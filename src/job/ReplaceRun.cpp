@@ -423,6 +423,8 @@ ReplaceRun::Step ReplaceRun::refuse(const QString &path, const FileChange &chang
         return {Step::Stop, {{Operation::Decode, path, change.loss}}};
     if (!change.unkept.isEmpty())
         return {Step::Stop, {{Operation::KeepForm, path, change.unkept}}};
+    if (!change.unsearched.isEmpty())
+        return {Step::Stop, {{Operation::Search, path, change.unsearched}}};
     if (change.binary)
         return leave(path, notText());
     if (change.stale) {

@@ -28,6 +28,9 @@ struct SearchSettings
     // The replacement takes the letter case of what it replaces: all lower, all upper, or the first
     // letter upper and the rest lower; any other found text gets it as typed.
     bool keepCase = false;
+    // find is a regular expression (see Pattern), and with may put its groups back (see
+    // ReplacementTemplate).
+    bool regex = false;
 
     bool operator==(const SearchSettings &) const = default;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "job/SearchSettings.h"
-
 #include <QList>
 #include <QString>
 
@@ -33,20 +31,3 @@ Unit *CopyWithCrLf(const Unit *from, const Unit *end, Unit *to, Put put)
 
 // Each UTF-16 unit upper-cased on its own (QChar::toUpper), so lengths and positions never change.
 QString UpperUnits(const QString &text);
-
-// Where search.find occurs in text, left to right without overlaps; ignoring case both are
-// compared after UpperUnits, so an occurrence is always find.size() units long. With wholeWords an
-// occurrence that a word character touches is none, and the search goes on inside it. An empty
-// find occurs nowhere.
-QList<qsizetype> FindAll(const QString &text, const SearchSettings &search);
-
-// What search puts in place of found: search.with, with keepCase in found's letter case.
-QString ReplacementFor(QStringView found, const SearchSettings &search);
-
-// text with every occurrence (FindAll) replaced by its ReplacementFor, left to right; the inserted
-// text is never searched again, and the text outside the occurrences stays as it was. An empty
-// find changes nothing. The occurrences whose ordinals (0 for the first found) are in leftOut,
-// ascending, stay as they are; they are still occurrences, so the ones after them keep their
-// ordinals. count (if given) receives the number of occurrences replaced.
-QString ReplaceAll(const QString &text, const SearchSettings &search, qsizetype *count = nullptr,
-                   const QList<qsizetype> &leftOut = {});

@@ -789,9 +789,10 @@ TEST_F(CommandLineTest, WhatAReviewerLeavesOutOfThePlanStays)
     };
     QJsonObject plan = planIn(read("plan.json"));
     ASSERT_EQ(jsonText(plan),
-              jsonText({{"quorvel_plan", 1},
+              jsonText({{"quorvel_plan", 2},
                         {"find", "FOO"},
                         {"with", "baz"},
+                        {"kind", "text"},
                         {"case_sensitive", false},
                         {"form", "keep-format"},
                         {"files", QJsonArray{planned(a, threeLines, 3), planned(b, "foo\n", 1)}}}));
@@ -875,8 +876,14 @@ TEST_F(CommandLineTest, AMalformedPlanIsRefusedAndWritesNothing)
         {"{\"quorvel_plan\": 1,",
          "the plan \"bad.json\" is not usable: it is not JSON (unterminated object, at character 19)"},
         {"[]", "the plan \"bad.json\" is not usable: it has no \"quorvel_plan\" version, so it is no plan"},
-        {edited([](QJsonObject &p, QJsonObject &) { p["quorvel_plan"] = 2; }),
-         "the plan \"bad.json\" is not usable: it is of format version 2; this quorvel reads version 1"},
+        {edited([](QJsonObject &p, QJsonObject &) { p["quorvel_plan"] = 3; }),
+         "the plan \"bad.json\" is not usable: it is of format version 3; this quorvel reads versions 1 to "
+         "2"},
+        {edited([](QJsonObject &p, QJsonObject &) { p["kind"] = "glob"; }),
+         "the plan \"bad.json\" is not usable: \"kind\" is not one of \"text\" and \"regex\""},
+        {edited([](QJsonObject &p, QJsonObject &) { p["kind"] = "regex", p["find"] = "fo(o"; }),
+         "the plan \"bad.json\" is not usable: the pattern \"fo(o\" is not valid at character 5: missing "
+         "closing parenthesis"},
         {edited([](QJsonObject &p, QJsonObject &) { p.remove("find"); }),
          "the plan \"bad.json\" is not usable: \"find\" is missing or not text"},
         {edited([](QJsonObject &p, QJsonObject &) { p["form"] = "utf16"; }),
@@ -1014,6 +1021,97 @@ TEST_F(CommandLineTest, WholeWordsAndKeptLetterCase)
     EXPECT_FALSE(read("plain.json").contains("whole_words"));
     ASSERT_EQ(quorvel({"apply", path("plain.json")}).code, 0);
     EXPECT_EQ(read("c.txt"), bom + "color color color colors\r\n");
+}
+
+// --regex puts groups back, directly and through a preview's plan, whose left_out numbers the
+// pattern's occurrences; history names it. A plan of version 1 searched for a literal text.
+TEST_F(CommandLineTest, APatternReplacesDirectlyAndThroughAPlan)
+{
+    const QStringList search = {"--find", "(\\w+)@(\\w+)", "--with", "$2.$1", "--regex", "--keep-format"};
+    write("a.txt", "me@home you@work\n");
+    const Outcome direct = quorvel(QStringList{"replace", "--file", path("a.txt")} + search);
+    EXPECT_EQ(direct.code, 0) << direct.err;
+    EXPECT_EQ(read("a.txt"), "home.me work.you\n");
+    EXPECT_NE(quorvel({"history"}).out.find("\"(\\w+)@(\\w+)\" -> \"$2.$1\"  --regex\n"), std::string::npos);
+
+    write("b.txt", "me@home you@work\n");
+    ASSERT_EQ(
+        quorvel(QStringList{"replace", "--file", path("b.txt"), "--preview", path("plan.json")} + search)
+            .code,
+        0);
+    QJsonObject plan = planIn(read("plan.json"));
+    EXPECT_EQ(plan["kind"], "regex");
+    QJsonObject file = plan["files"].toArray().first().toObject();
+    EXPECT_EQ(file["occurrences"], 2);
+    file["left_out"] = QJsonArray{0};
+    plan["files"] = QJsonArray{file};
+    write("plan.json", QJsonDocument(plan).toJson());
+    const Outcome apply = quorvel({"apply", path("plan.json")});
+    EXPECT_EQ(apply.code, 0) << apply.err;
+    EXPECT_EQ(read("b.txt"), "me@home work.you\n");
+
+    write("c.txt", "a.c abc\n");
+    plan = QJsonObject{
+        {"quorvel_plan", 1},
+        {"find", "a.c"},
+        {"with", "X"},
+        {"case_sensitive", true},
+        {"form", "keep-format"},
+        {"files",
+         QJsonArray{QJsonObject{
+             {"path", path("c.txt")},
+             {"sha256",
+              QString::fromLatin1(QCryptographicHash::hash("a.c abc\n", QCryptographicHash::Sha256).toHex())},
+             {"occurrences", 1},
+             {"left_out", QJsonArray{}}}}}};
+    write("v1.json", QJsonDocument(plan).toJson());
+    const Outcome literal = quorvel({"apply", path("v1.json")});
+    EXPECT_EQ(literal.code, 0) << literal.err;
+    EXPECT_EQ(read("c.txt"), "X abc\n");
+}
+
+// A pattern that does not compile, or a replacement that names a group the pattern lacks, is refused
+// before any file is read; a pattern that runs away stops the run at its file, after writing the
+// files before it.
+TEST_F(CommandLineTest, AnUnusableOrRunawayPatternIsAnErrorThatLosesNothing)
+{
+    write("a.txt", "aaa\n");
+    write("b.txt", QByteArray(5000, 'a') + "b\n");
+    write("c.txt", "aaa\n");
+    const QStringList files = {"replace", "--file",      path("a.txt"), "--file",       path("b.txt"),
+                               "--file",  path("c.txt"), "--regex",     "--keep-format"};
+    const struct
+    {
+        QStringList search;
+        int code;
+        std::string error;
+    } cases[] = {
+        {{"--find", "a(b", "--with", "x"},
+         2,
+         "quorvel replace: the pattern \"a(b\" is not valid at character 4: missing closing parenthesis\n"
+         "Try 'quorvel replace --help' for more information.\n"},
+        {{"--find", "(a)", "--with", "$2"},
+         2,
+         "quorvel replace: the replacement refers to group 2, which the pattern does not have\n"
+         "Try 'quorvel replace --help' for more information.\n"},
+        {{"--find", "(?<x>a)", "--with", "${y}"},
+         2,
+         "quorvel replace: the replacement refers to group \"y\", which the pattern does not have\n"
+         "Try 'quorvel replace --help' for more information.\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome refused = quorvel(files + c.search);
+        EXPECT_EQ(refused.code, c.code);
+        EXPECT_EQ(refused.err, c.error);
+        EXPECT_EQ(read("a.txt"), "aaa\n");
+    }
+    const Outcome runaway = quorvel(files + QStringList{"--find", "(a+)+$", "--with", "x"});
+    EXPECT_EQ(runaway.code, 1);
+    EXPECT_EQ(runaway.err, "Cannot search file \"<dir>/b.txt\". The pattern \"(a+)+$\" ran away on it (match "
+                           "limit exceeded).\n");
+    EXPECT_EQ(read("a.txt"), "x\n");
+    EXPECT_EQ(read("b.txt"), QByteArray(5000, 'a') + "b\n");
+    EXPECT_EQ(read("c.txt"), "aaa\n");
 }
 
 // An undo that cannot restore a file names it, says how many are still to restore, and leaves the

@@ -520,6 +520,39 @@ TEST_F(MainWindowRunTest, WholeWordsAndKeptLetterCaseWriteWhatTheCommandLineWrit
     EXPECT_EQ(Root.read(File("window.txt")), Root.read(File("line.txt")));
 }
 
+// Ticking "Regular expression" writes what --regex writes; a pattern that cannot be used starts
+// nothing and the notice says why.
+TEST_F(MainWindowRunTest, APatternWritesWhatTheCommandLineWrites)
+{
+    const QByteArray text = "me@home\nyou@work\n";
+    Root.write(File("window.txt"), text);
+    Root.write(File("line.txt"), text);
+    Form->FileList()->addItems({File("window.txt")});
+    Form->RegexBox()->setChecked(true);
+    Type("(\\w+)@(", "$2");
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    EXPECT_TRUE(Form->FindBox()->isEnabled()) << "nothing started";
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "\u26A0 Not started: the pattern cannot be used");
+    EXPECT_TRUE(Form->NoticeLine()->toolTip().startsWith(
+        "The pattern \"(\\w+)@(\" is not valid at character 8: missing closing parenthesis\n"))
+        << Form->NoticeLine()->toolTip().toStdString();
+    EXPECT_EQ(Root.read(File("window.txt")), text);
+
+    Type("(\\w+)@(\\w+)$", "$2.$1");
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    QProcess line;
+    line.start(QUORVEL_BINARY, {"replace", "--file", File("line.txt"), "--find", "(\\w+)@(\\w+)$", "--with",
+                                "$2.$1", "--regex", "--no-journal"});
+    ASSERT_TRUE(line.waitForFinished(60000));
+    ASSERT_EQ(line.exitCode(), 0) << line.readAllStandardError().toStdString();
+    EXPECT_EQ(Root.read(File("window.txt")), QByteArray("\xEF\xBB\xBF") + "home.me\r\nwork.you\r\n");
+    EXPECT_EQ(Root.read(File("window.txt")), Root.read(File("line.txt")));
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    EXPECT_EQ(Form->NoticeLine()->Notice(), "No file matches \"(\\w+)@(\\w+)$\" (1 checked)");
+}
+
 // Where no undo journal can be kept, Replace does not begin; its details offer to replace without
 // undo, this once.
 TEST_F(MainWindowRunTest, WithoutAJournalReplacingIsOfferedOnceWithoutUndo)

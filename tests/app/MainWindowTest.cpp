@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.FilesCaption(), {32, 224, 92, 21}, "Files to check", "Segoe UI", 16},
         {f.MaskCaption(), {360, 56, 101, 21}, "File Extensions", "Segoe UI", 16},
         {f.FindCaption(), {360, 144, 87, 21}, "Replace Text:", "Segoe UI", 16},
-        {f.WithCaption(), {360, 216, 94, 21}, "Replace With:", "Segoe UI", 16},
+        {f.WithCaption(), {360, 226, 94, 21}, "Replace With:", "Segoe UI", 16},
         {f.CaseSensitiveCaption(), {383, 358, 82, 17}, "Case Sensitive", "Segoe UI", 13},
         // Its text at 359, 380, 227 x 36, with room for its focus ring around it.
         {f.NoticeLine(), {356, 377, 233, 42}, f.NoticeLine()->text(), "Segoe UI", 12},
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.TitleBar(), {0, 0, 594, 22}, "", "", 0},
         {f.FileList(), {32, 249, 225, 129}, "", "Segoe UI", 13},
         {f.FindBox(), {360, 169, 121, 24}, "|Text Here", "Tahoma", 16},
-        {f.WithBox(), {360, 249, 121, 24}, "|Text Here", "Tahoma", 16},
+        {f.WithBox(), {360, 251, 121, 24}, "|Text Here", "Tahoma", 16},
         {f.ReplaceButton(), {359, 314, 121, 40}, "Replace", "", 0},
         {f.AddFoldersButton(), {263, 81, 26, 26}, "", "", 0},
         {f.AddFilesButton(), {263, 249, 26, 26}, "", "", 0},
@@ -106,6 +106,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.WholeWordsCaption(), {383, 422, 100, 17}, "Whole words only", "Segoe UI", 13},
         {f.KeepCaseBox(), {359, 444, 122, 17}, "", "", 0},
         {f.KeepCaseCaption(), {383, 442, 100, 17}, "Keep letter case", "Segoe UI", 13},
+        {f.RegexBox(), {359, 199, 122, 17}, "", "", 0},
+        {f.RegexCaption(), {383, 197, 110, 17}, "Regular expression", "Segoe UI", 13},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -136,12 +138,13 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
     const QList<QWidget *> expected = {
-        Form->FolderList(),    Form->AddFoldersButton(), Form->DeleteFoldersButton(),
-        Form->FileList(),      Form->AddFilesButton(),   Form->DeleteFilesButton(),
-        Form->RecursiveBox(),  Form->KeepFormBox(),      Form->Utf8FallbackBox(),
-        Form->MaskBox(),       Form->FindBox(),          Form->WithBox(),
-        Form->ReplaceButton(), Form->PreviewButton(),    Form->CaseSensitiveBox(),
-        Form->NoticeLine(),    Form->WholeWordsBox(),    Form->KeepCaseBox()};
+        Form->FolderList(),       Form->AddFoldersButton(), Form->DeleteFoldersButton(),
+        Form->FileList(),         Form->AddFilesButton(),   Form->DeleteFilesButton(),
+        Form->RecursiveBox(),     Form->KeepFormBox(),      Form->Utf8FallbackBox(),
+        Form->MaskBox(),          Form->FindBox(),          Form->RegexBox(),
+        Form->WithBox(),          Form->ReplaceButton(),    Form->PreviewButton(),
+        Form->CaseSensitiveBox(), Form->NoticeLine(),       Form->WholeWordsBox(),
+        Form->KeepCaseBox()};
     QList<QWidget *> order;
     QWidget *w = Form.get();
     while ((w = w->nextInFocusChain()) != Form.get())

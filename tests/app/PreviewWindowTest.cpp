@@ -173,7 +173,8 @@ TEST(OccurrenceLines, NumberMarkAndCutEachLine)
 {
     const QString text =
         QStringLiteral("a\r\nb x\rc\nx d\r\n") + QString(100, u'-') + "x" + QString(150, u'=');
-    const QList<OccurrenceLine> lines = OccurrenceLines(text, {5, 9, 114}, 1, {.with = "YY"});
+    const QList<OccurrenceLine> lines =
+        OccurrenceLines(text, {{5, 1}, {9, 1}, {114, 1}}, TextSearch({.with = "YY"}));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].line, 2);
     EXPECT_EQ(lines[0].before, "b x");
@@ -185,17 +186,27 @@ TEST(OccurrenceLines, NumberMarkAndCutEachLine)
     EXPECT_EQ(lines[2].before, "…" + QString(60, u'-') + "x" + QString(100, u'=') + "…");
     EXPECT_EQ(lines[2].beforeAt, 61);
 
-    const QList<OccurrenceLine> spanning = OccurrenceLines("one\r\ntwo", {2}, 4, {.with = "-"});
+    const QList<OccurrenceLine> spanning = OccurrenceLines("one\r\ntwo", {{2, 4}}, TextSearch({.with = "-"}));
     ASSERT_EQ(spanning.size(), 1);
     EXPECT_EQ(spanning[0].before, "one⏎two");
     EXPECT_EQ(spanning[0].after, "on-wo");
 
     // Keeping letter case, each line shows what its own occurrence becomes.
     const QList<OccurrenceLine> cased =
-        OccurrenceLines("Colour\nCOLOUR", {0, 7}, 6, {.with = "color", .keepCase = true});
+        OccurrenceLines("Colour\nCOLOUR", {{0, 6}, {7, 6}}, TextSearch({.with = "color", .keepCase = true}));
     ASSERT_EQ(cased.size(), 2);
     EXPECT_EQ(cased[0].after, "Color");
     EXPECT_EQ(cased[1].after, "COLOR");
+
+    // A pattern's match is shown whole, across the lines it spans, with its groups filled in.
+    const TextSearch pattern({.find = "(?s)<(\\w+)>.*?</\\1>", .with = "[$1]", .regex = true});
+    const QString marked = "a <b>x\r\ny</b> c";
+    const QList<OccurrenceLine> groups =
+        OccurrenceLines(marked, pattern.findAll(marked).occurrences, pattern);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].before, "a <b>x⏎y</b> c");
+    EXPECT_EQ(groups[0].beforeLength, 10); // CR LF shown as one sign
+    EXPECT_EQ(groups[0].after, "a [b] c");
 }
 
 } // namespace

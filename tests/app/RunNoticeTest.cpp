@@ -27,7 +27,8 @@ class RunNoticeTest : public ::testing::TestWithParam<NoticeCase>
 
 TEST_P(RunNoticeTest, SaysWhatTheRunDidAndWhatWasNotThere)
 {
-    const RunNotice notice = DescribeRun(GetParam().result, GetParam().gaps, GetParam().find, DefaultMask);
+    const RunNotice notice =
+        DescribeRun(GetParam().result, GetParam().gaps, {.find = GetParam().find}, DefaultMask);
     EXPECT_EQ(notice.Summary, GetParam().summary);
     EXPECT_EQ(notice.FullText(), GetParam().fullText);
 }
@@ -124,7 +125,7 @@ TEST(UnlistedFolders, AreNamedWithTheReason)
 // Mask items are taken as written, so one with a space is worth a warning, as on the command line.
 TEST(MaskWarnings, AnItemWithASpaceIsNamed)
 {
-    const RunNotice notice = DescribeRun(::Run(2, 1, 1), {}, "cat", "*.txt, *.md; *.text");
+    const RunNotice notice = DescribeRun(::Run(2, 1, 1), {}, {.find = "cat"}, "*.txt, *.md; *.text");
     EXPECT_EQ(notice.Summary, "\u26A0 1 of 2 changed \u00B7 mask \" *.md\" has a space (+1)");
     EXPECT_EQ(
         notice.Warnings,

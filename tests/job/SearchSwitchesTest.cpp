@@ -1,3 +1,4 @@
+#include "EncodedForms.h"
 #include "job/FileReplacer.h"
 #include "job/TextReplace.h"
 #include "platform/system/TextCodec.h"
@@ -9,23 +10,6 @@
 
 namespace {
 
-// The file's bytes in each form it may have; nothing where the form cannot hold the text.
-struct Encoded
-{
-    const char *name;
-    std::optional<QByteArray> bytes;
-};
-
-QList<Encoded> encodings(const QString &text)
-{
-    return {
-        {"UTF-8", encodeUtf8(text)},
-        {"UTF-8 with a mark", QByteArray("\xEF\xBB\xBF") + encodeUtf8(text)},
-        {"UTF-16", QByteArray("\xFF\xFE", 2) + encodeUtf16(text, Utf16Order::LittleEndian)},
-        {"Windows-1252", encodeAnsi(text)},
-    };
-}
-
 // What a file of text becomes: written as each form says, decoded back.
 void expectReplaced(const SearchSettings &search, const QString &text, const QString &expected,
                     qsizetype count)
@@ -34,7 +18,7 @@ void expectReplaced(const SearchSettings &search, const QString &text, const QSt
         SearchSettings inForm = search;
         inForm.form = form;
         const FileReplacer replacer(inForm);
-        for (const Encoded &file : encodings(text)) {
+        for (const EncodedForm &file : EncodedForms(text)) {
             if (!file.bytes)
                 continue;
             SCOPED_TRACE(std::string(file.name) + (form == FileForm::Kept ? ", kept" : ", rewritten"));
@@ -84,7 +68,10 @@ TEST(SearchSwitches, WholeWordsOnlyWhereNoWordCharacterTouches)
 
     // A preview numbers only whole-word occurrences, and its plan leaves out by those numbers.
     const FileReplacer words({.find = "cat", .with = "dog", .form = FileForm::Kept, .wholeWords = true});
-    EXPECT_EQ(words.occurrences("cat concat cat cat").at, (QList<qsizetype>{0, 11, 15}));
+    QList<qsizetype> starts;
+    for (const TextSearch::Occurrence &occurrence : words.occurrences("cat concat cat cat").found.occurrences)
+        starts.append(occurrence.at);
+    EXPECT_EQ(starts, (QList<qsizetype>{0, 11, 15}));
     const FileChange planned = words.apply("cat concat cat cat", {1});
     EXPECT_EQ(planned.count, 2);
     EXPECT_EQ(planned.bytes, "dog concat cat dog");
@@ -114,7 +101,7 @@ TEST(SearchSwitches, TheReplacementKeepsTheFoundTextsLetterCase)
         const QString found = QString::fromUtf16(c.found);
         SCOPED_TRACE(found.toStdString() + " -> " + QString::fromUtf16(c.with).toStdString());
         const SearchSettings search{.find = found, .with = QString::fromUtf16(c.with), .keepCase = true};
-        EXPECT_EQ(ReplacementFor(found, search), QString::fromUtf16(c.written));
+        EXPECT_EQ(TextSearch(search).replacementFor(found, {0, found.size()}), QString::fromUtf16(c.written));
         expectReplaced(search, "<" + found + ">", "<" + QString::fromUtf16(c.written) + ">", 1);
     }
     // Ignoring case, each occurrence takes its own; matching case, the text as typed is found.

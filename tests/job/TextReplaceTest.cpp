@@ -1,4 +1,5 @@
 #include "job/TextReplace.h"
+#include "job/TextSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,10 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlapOrRescan)
         {"line\r\nnext\r\n", "\r\nn", "|", false, "line|ext\r\n", 1},
     };
     for (const auto &c : cases) {
-        qsizetype count = -1;
-        EXPECT_EQ(
-            ReplaceAll(c.text, {.find = c.find, .with = c.with, .caseSensitive = !c.ignoreCase}, &count),
-            c.expected)
-            << c.text.toStdString() << " / " << c.find.toStdString();
-        EXPECT_EQ(count, c.count) << c.text.toStdString();
+        const TextSearch::Replaced replaced =
+            TextSearch({.find = c.find, .with = c.with, .caseSensitive = !c.ignoreCase}).replaceAll(c.text);
+        EXPECT_EQ(replaced.text, c.expected) << c.text.toStdString() << " / " << c.find.toStdString();
+        EXPECT_EQ(replaced.count, c.count) << c.text.toStdString();
     }
 }
 
@@ -73,14 +72,11 @@ TEST(TextReplace, OccurrencesLeftOutStayAsTheyAre)
         {"aaaa", "aa", "B", {0}, "aaB", 1},         // "aa" at 0 stays; the next is still found at 2
     };
     for (const auto &c : cases) {
-        qsizetype count = -1;
-        EXPECT_EQ(
-            ReplaceAll(c.text, {.find = c.find, .with = c.with, .caseSensitive = true}, &count, c.leftOut),
-            c.expected)
-            << c.text.toStdString();
-        EXPECT_EQ(count, c.count) << c.text.toStdString();
+        const TextSearch::Replaced replaced =
+            TextSearch({.find = c.find, .with = c.with, .caseSensitive = true}).replaceAll(c.text, c.leftOut);
+        EXPECT_EQ(replaced.text, c.expected) << c.text.toStdString();
+        EXPECT_EQ(replaced.count, c.count) << c.text.toStdString();
     }
-    EXPECT_EQ(FindAll("xAxax", {.find = "a"}), (QList<qsizetype>{1, 3}));
 }
 
 TEST(TextReplace, UpperUnitsKeepsLength)

@@ -36,6 +36,7 @@ EXPECTED = [
     ("check box", "Recursive Folders"),
     ("check box", "Whole words only"),
     ("check box", "Keep letter case"),
+    ("check box", "Regular expression"),
 ]
 faults = []
 

@@ -10,6 +10,7 @@
 #include "job/JournalSettings.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "job/TextSearch.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Paths.h"
 
@@ -125,6 +126,13 @@ struct ReplaceArguments
                             "upper, or the first letter upper (colour -> color makes Colour Color and "
                             "COLOUR COLOR); any other case gets it as typed. With --case-sensitive every "
                             "occurrence is the text as typed, so the replacement takes its case.")};
+    const QCommandLineOption regex{
+        QStringLiteral("regex"),
+        CommandLineText::tr("--find is a regular expression in Perl's syntax, matched against each file's "
+                            "text: ^ and $ at every line's start and end, . not across a line break unless "
+                            "the pattern starts with (?s). --with may put back what it found: $0 the whole "
+                            "match, $1 to $99 or ${12} a group by number, ${name} a named group; $$ writes "
+                            "a $.")};
     const QCommandLineOption recursive{QStringLiteral("recursive"),
                                        CommandLineText::tr("Add every sub-folder of each --folder first.")};
     const QCommandLineOption dryRun{QStringLiteral("dry-run"),
@@ -161,9 +169,9 @@ struct ReplaceArguments
     // Every option of `quorvel replace`, in the order its help lists them.
     QList<QCommandLineOption> all() const
     {
-        return {help, version, folder,        file, filesFrom,    nulEnded,  mask,
-                find, with,    caseSensitive, word, preserveCase, recursive, dryRun,
-                diff, preview, keepFormat,    wait, noSync,       noJournal};
+        return {help,   version, folder,  file,          filesFrom, nulEnded,     mask,
+                find,   with,    regex,   caseSensitive, word,      preserveCase, recursive,
+                dryRun, diff,    preview, keepFormat,    wait,      noSync,       noJournal};
     }
 };
 
@@ -388,19 +396,23 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
         listedFiles(parser.values(options.filesFrom), parser.isSet(options.nulEnded) ? '\0' : '\n', io);
     if (const QString *problem = std::get_if<QString>(&listed))
         return usageError(io, *problem);
+    const SearchSettings search{.find = parser.value(options.find),
+                                .with = parser.value(options.with),
+                                .caseSensitive = parser.isSet(options.caseSensitive),
+                                .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
+                                        : form.isEmpty()                  ? FileForm::Kept
+                                                                          : FileForm::KeptOrUtf8,
+                                .wholeWords = parser.isSet(options.word),
+                                .keepCase = parser.isSet(options.preserveCase),
+                                .regex = parser.isSet(options.regex)};
+    if (QString problem = TextSearch(search).problem(); !problem.isEmpty())
+        return usageError(io, midSentence(problem));
     warnAboutSpacesInMasks(io, parser.value(options.mask));
     return ReplaceCommand{
         .files = absolutePaths(parser.values(options.file) + std::get<QStringList>(listed)),
         .folders = absolutePaths(parser.values(options.folder)),
         .mask = parser.value(options.mask),
-        .search = {.find = parser.value(options.find),
-                   .with = parser.value(options.with),
-                   .caseSensitive = parser.isSet(options.caseSensitive),
-                   .form = !parser.isSet(options.keepFormat) ? FileForm::Rewritten
-                           : form.isEmpty()                  ? FileForm::Kept
-                                                             : FileForm::KeptOrUtf8,
-                   .wholeWords = parser.isSet(options.word),
-                   .keepCase = parser.isSet(options.preserveCase)},
+        .search = search,
         .recursive = parser.isSet(options.recursive),
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),

@@ -14,3 +14,11 @@ inline QString tryHelp(const char *command)
 {
     return CommandLineText::tr("Try '%1 --help' for more information.").arg(QLatin1String(command));
 }
+
+// A sentence of the job's (which starts with a capital), to follow "quorvel replace: " or a colon.
+inline QString midSentence(QString sentence)
+{
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}

@@ -169,8 +169,9 @@ int RunHistoryCommand(const QStringList &arguments, const CommandLineIo &io)
                 .arg(run.outcome.changed)
                 .arg(run.outcome.replacements)
                 .arg(shownText(run.facts.search.find), shownText(run.facts.search.with));
-        for (const auto &[on, option] : {std::pair{run.facts.search.wholeWords, "--word"},
-                                         std::pair{run.facts.search.keepCase, "--preserve-case"}}) {
+        for (const auto &[on, option] :
+             {std::pair{run.facts.search.regex, "--regex"}, std::pair{run.facts.search.wholeWords, "--word"},
+              std::pair{run.facts.search.keepCase, "--preserve-case"}}) {
             if (on)
                 line += QStringLiteral("  ") + QLatin1String(option);
         }

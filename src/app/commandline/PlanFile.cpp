@@ -1,6 +1,7 @@
 #include "app/commandline/PlanFile.h"
 
 #include "app/commandline/CommandLineText.h"
+#include "job/TextSearch.h"
 #include "platform/system/Paths.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int version = 1;
+// Version 2 names the kind of search; a plan of version 1 searched for a literal text.
+constexpr int version = 2;
 
 // Each form is named as the option that asks for it.
 const struct
@@ -46,6 +48,7 @@ void addSearch(QJsonObject &json, const SearchSettings &search)
                                    [&](const auto &named) { return named.form == search.form; });
     json.insert(QStringLiteral("find"), search.find);
     json.insert(QStringLiteral("with"), search.with);
+    json.insert(QStringLiteral("kind"), search.regex ? QStringLiteral("regex") : QStringLiteral("text"));
     json.insert(QStringLiteral("case_sensitive"), search.caseSensitive);
     json.insert(QStringLiteral("form"), QLatin1String(form->name));
     // Written only when on, so that a plan without them reads the same to versions before them.
@@ -56,7 +59,7 @@ void addSearch(QJsonObject &json, const SearchSettings &search)
 }
 
 // What is wrong with the plan's search, or nothing.
-QString searchProblem(const QJsonObject &json, SearchSettings &search)
+QString searchProblem(const QJsonObject &json, qint64 planVersion, SearchSettings &search)
 {
     for (const auto &[key, text] : {std::pair{"find", &search.find}, std::pair{"with", &search.with}}) {
         if (!json.value(QLatin1String(key)).isString())
@@ -68,6 +71,12 @@ QString searchProblem(const QJsonObject &json, SearchSettings &search)
     if (!json.value(QLatin1String("case_sensitive")).isBool())
         return CommandLineText::tr("\"case_sensitive\" is missing or not true or false");
     search.caseSensitive = json.value(QLatin1String("case_sensitive")).toBool();
+    if (planVersion >= 2) {
+        const QString kind = json.value(QLatin1String("kind")).toString();
+        if (kind != QLatin1String("text") && kind != QLatin1String("regex"))
+            return CommandLineText::tr("\"kind\" is not one of \"text\" and \"regex\"");
+        search.regex = kind == QLatin1String("regex");
+    }
     const QString form = json.value(QLatin1String("form")).toString();
     const auto known = std::find_if(std::begin(forms), std::end(forms),
                                     [&](const auto &named) { return form == QLatin1String(named.name); });
@@ -83,7 +92,7 @@ QString searchProblem(const QJsonObject &json, SearchSettings &search)
             return CommandLineText::tr("\"%1\" is not true or false").arg(QLatin1String(key));
         *flag = value.toBool();
     }
-    return {};
+    return midSentence(TextSearch(search).problem());
 }
 
 // What is wrong with one entry of files, or nothing.
@@ -158,11 +167,12 @@ std::variant<ReplacePlan, QString> PlanFromJson(const QByteArray &json)
     const QJsonValue given = object.value(QLatin1String("quorvel_plan"));
     if (!document.isObject() || given.isUndefined())
         return CommandLineText::tr("it has no \"quorvel_plan\" version, so it is no plan");
-    if (wholeNumber(given) != version)
-        return CommandLineText::tr("it is of format version %1; this quorvel reads version %2")
+    const std::optional<qint64> planVersion = wholeNumber(given);
+    if (!planVersion || *planVersion < 1 || *planVersion > version)
+        return CommandLineText::tr("it is of format version %1; this quorvel reads versions 1 to %2")
             .arg(given.toVariant().toString(), QString::number(version));
     ReplacePlan plan;
-    if (const QString problem = searchProblem(object, plan.search); !problem.isEmpty())
+    if (const QString problem = searchProblem(object, *planVersion, plan.search); !problem.isEmpty())
         return problem;
     if (!object.value(QLatin1String("files")).isArray())
         return CommandLineText::tr("\"files\" is missing or not a list");

@@ -6,11 +6,13 @@
 // bytes decode back to exactly the expected text, the counts agree, the fast path gives the bytes
 // of the straightforward one, files that cannot be decoded without loss are never written, binary
 // files (no mark, not UTF-8, a NUL byte) never change, and a file written in its own form is its old
-// encoding of the new text.
+// encoding of the new text; a regular expression matched on the bytes gives what it gives on the
+// decoded text.
 // Prints the first failure with its seed and file number and exits 1.
 
 #include "job/FileReplacer.h"
 #include "job/TextReplace.h"
+#include "job/TextSearch.h"
 #include "platform/system/TextCodec.h"
 
 #include <QByteArray>
@@ -134,7 +136,7 @@ bool referenceBinary(const QByteArray &bytes)
 QString referenceReplaced(const QString &text, const QString &find, const QString &with, bool ignoreCase)
 {
     if (ignoreCase)
-        return ReplaceAll(text, {.find = find, .with = with});
+        return TextSearch({.find = find, .with = with}).replaceAll(text).text;
     return find.isEmpty() ? text : QString(text).replace(find, with, Qt::CaseSensitive);
 }
 
@@ -176,6 +178,43 @@ const char *keptFormFault(const QByteArray &bytes, const std::optional<QString> 
     }
     if (!kept.bytes.startsWith(head) || written != expected)
         return "the kept form's bytes are not its encoding of the expected text";
+    return nullptr;
+}
+
+// Patterns that stress empty matches, line breaks of every kind, groups that take no part, letter
+// case and multi-byte characters, with replacements that put groups back.
+constexpr std::pair<const char *, const char *> patterns[] = {
+    {"o+", "[$0]"}, {"^", "> "},        {"$", ";"},       {"x*", "-"},          {"(f)(o)?", "$2$1"},
+    {"\\R", "|"},   {"[^o]", ""},       {".", "$0$0"},    {"(?s).{2}", "<$0>"}, {"\\w+", "w"},
+    {"\\s", "_"},   {"\u00e9|I", "$$"}, {"\u00df", "ss"}, {"\\b", "'"},         {"(?<n>\\r?\\n)", "${n}${n}"},
+};
+
+// What is wrong with a pattern's run over the file, or nothing: matched on the bytes it must give
+// what it gives on the decoded text, in the rewritten form and in the file's own.
+const char *patternFault(const QByteArray &bytes, const std::optional<QString> &decoded, QString &find,
+                         QString &with, bool ignoreCase, QRandomGenerator &random)
+{
+    const auto &[pattern, replacement] = patterns[random.bounded(int(std::size(patterns)))];
+    find = QString::fromUtf8(pattern);
+    with = QString::fromUtf8(replacement);
+    SearchSettings search{.find = find, .with = with, .caseSensitive = !ignoreCase, .regex = true};
+    const FileReplacer rewritten(search);
+    const FileChange change = rewritten.apply(bytes), plain = rewritten.applyByDecoding(bytes);
+    if (change.changed != plain.changed || change.bytes != plain.bytes || change.count != plain.count ||
+        change.loss != plain.loss || change.binary != plain.binary || change.unsearched != plain.unsearched)
+        return "a pattern on the bytes differs from decoding";
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QByteArray head = bytes.startsWith(utf8Mark) ? utf8Mark : QByteArray();
+    const QString asUtf8 = utf8.decode(QByteArrayView(bytes).sliced(head.size()));
+    if (!decoded || utf8.hasError() || asUtf8 != *decoded)
+        return nullptr; // only UTF-8 keeps its form on the bytes
+    search.form = FileForm::Kept;
+    const FileChange kept = FileReplacer(search).apply(bytes);
+    const TextSearch::Replaced expected = TextSearch(search).replaceAll(*decoded);
+    if (expected.text == *decoded)
+        return kept.changed ? "a pattern wrote an unchanged text in its form" : nullptr;
+    if (!kept.changed || kept.bytes != head + expected.text.toUtf8() || kept.count != expected.count)
+        return "a pattern on the bytes of a file in its own form differs from decoding";
     return nullptr;
 }
 
@@ -224,6 +263,11 @@ int main(int argc, char **argv)
 
         if (const char *fault = keptFormFault(bytes, decoded, find, with, ignoreCase))
             return fail(fault);
+        {
+            QString pattern, replacement;
+            if (const char *fault = patternFault(bytes, decoded, pattern, replacement, ignoreCase, random))
+                return failed(seed, n, bytes, pattern, replacement, ignoreCase, fault);
+        }
         const FileReplacer replacer({.find = find, .with = with, .caseSensitive = !ignoreCase});
         const FileChange change = replacer.apply(bytes);
         const FileChange plain = replacer.applyByDecoding(bytes);
@@ -246,7 +290,9 @@ int main(int argc, char **argv)
         qsizetype count = 0;
         QString expected = text;
         if (ignoreCase) {
-            expected = ReplaceAll(text, {.find = find, .with = with}, &count);
+            const TextSearch::Replaced replaced = TextSearch({.find = find, .with = with}).replaceAll(text);
+            expected = replaced.text;
+            count = replaced.count;
         } else if (!find.isEmpty()) {
             for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.size()))
                 ++count;
