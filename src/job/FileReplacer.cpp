@@ -105,16 +105,26 @@ bool linesEndWithCrLf(QByteArrayView text)
 {
     if (text.isEmpty())
         return true;
-    if (!text.endsWith("\r\n"))
+    if (!text.endsWith("\r\n") || text.front() == '\n')
         return false;
-    qsizetype lineFeeds = 0;
-    for (const char *p = text.data(), *end = p + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p) {
-        if (p == text.data() || p[-1] != '\r')
+    // Exactly where a CR stands, an LF follows it: compared a block at a time, in a loop without
+    // branches that the compiler turns into vector instructions.
+    const auto p = reinterpret_cast<const quint8 *>(text.data());
+    const qsizetype size = text.size();
+    constexpr qsizetype block = 64;
+    qsizetype at = 1;
+    for (; at + block <= size; at += block) {
+        quint8 stray = 0;
+        for (qsizetype i = at; i < at + block; ++i)
+            stray |= quint8(p[i] == '\n') ^ quint8(p[i - 1] == '\r');
+        if (stray)
             return false;
-        ++lineFeeds;
     }
-    return std::count(text.begin(), text.end(), '\r') == lineFeeds;
+    for (; at < size; ++at) {
+        if ((p[at] == '\n') != (p[at - 1] == '\r'))
+            return false;
+    }
+    return true;
 }
 
 // The UTF-8 of each byte of the ANSI code page.
@@ -187,48 +197,67 @@ int commonness(char c)
     return at == std::string_view::npos ? 0 : int(at) + 1; // bytes not listed are the rarest
 }
 
-// The non-ASCII characters whose upper case is ASCII (dotless i, long s, ...), in UTF-8, with that
-// upper case.
-const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper()
+// The non-ASCII characters whose upper case is ASCII (dotless i, long s, ...), or with foldedToo
+// also those that fold to ASCII as a pattern ignoring case folds them (the Kelvin sign), in UTF-8,
+// with that upper case.
+const QList<std::pair<char, QByteArray>> &nonAsciiWithAsciiUpper(bool foldedToo)
 {
-    static const QList<std::pair<char, QByteArray>> characters = [] {
+    const auto list = [](bool folding) {
         QList<std::pair<char, QByteArray>> found;
         for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
-            const char16_t upper = QChar(char16_t(u)).toUpper().unicode();
-            if (!QChar::isSurrogate(u) && upper < 0x80)
-                found.append({char(upper), encodeUtf8(QString(QChar(char16_t(u))))});
+            const QChar c{char16_t(u)};
+            const char16_t upper = c.toUpper().unicode(), folded = c.toCaseFolded().unicode();
+            if (QChar::isSurrogate(u))
+                continue;
+            if (upper < 0x80)
+                found.append({char(upper), encodeUtf8(QString(c))});
+            else if (folding && folded < 0x80)
+                found.append({upperAscii(char(folded)), encodeUtf8(QString(c))});
         }
         return found;
-    }();
-    return characters;
+    };
+    static const QList<std::pair<char, QByteArray>> upper = list(false), folded = list(true);
+    return foldedToo ? folded : upper;
 }
 
 } // namespace
 
-FileReplacer::FileReplacer(const SearchSettings &wanted)
-    : textSearch(wanted), ignoreCase(!wanted.caseSensitive)
+FileReplacer::FileReplacer(const SearchSettings &wanted) : textSearch(wanted)
 {
     const QString &find = wanted.find;
     const bool ascii = std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 0x80; });
+    bool ignoreCase = !wanted.caseSensitive;
     // Word boundaries and the letter case of each occurrence are told on the decoded text only.
     onBytes = !wanted.regex && !find.isEmpty() && QStringView(find).isValidUtf16() &&
               QStringView(wanted.with).isValidUtf16() && (!ignoreCase || ascii) && !wanted.wholeWords &&
               !wanted.keepCase;
-    if (!onBytes)
+    const QByteArray required = textSearch.problem().isEmpty() ? textSearch.requiredBytes() : QByteArray();
+    if (onBytes) {
+        findHasBreak = find.contains(u'\r') || find.contains(u'\n');
+        findBytes = encodeUtf8(find);
+        withBytes = encodeUtf8(wanted.with);
+        onRawBytes = ascii && !findHasBreak;
+    } else if (!required.isEmpty()) {
+        // A pattern: a file without a byte that every match holds cannot change, which its bytes
+        // tell as they tell a text's absence. A letter is looked for in either case, whatever the
+        // pattern says, and the characters that fold to it are case traps.
+        findBytes = QByteArray(1, *std::min_element(required.begin(), required.end(), [](char a, char b) {
+                                   return commonness(a) < commonness(b);
+                               }));
+        ignoreCase = true;
+        onRawBytes = true;
+    } else {
         return;
-    findHasBreak = find.contains(u'\r') || find.contains(u'\n');
-    findBytes = encodeUtf8(find);
-    withBytes = encodeUtf8(wanted.with);
+    }
     for (int b = 0; b < 256; ++b)
         fold[b] = ignoreCase ? upperAscii(char(b)) : char(b);
     if (ignoreCase) {
         std::transform(findBytes.begin(), findBytes.end(), findBytes.begin(), upperAscii);
-        for (const auto &[upper, trap] : nonAsciiWithAsciiUpper()) {
+        for (const auto &[upper, trap] : nonAsciiWithAsciiUpper(wanted.regex)) {
             if (findBytes.contains(upper))
                 caseTraps.append(trap);
         }
     }
-    onRawBytes = ascii && !findHasBreak;
     // The two least common bytes of find, at two places when it has two.
     QList<qsizetype> places(findBytes.size());
     std::iota(places.begin(), places.end(), 0);

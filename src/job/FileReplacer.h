@@ -76,7 +76,8 @@ public:
     // False when apply(bytes) would surely leave the file as it is, which for most files is told from
     // the raw bytes, without decoding: for a find text of ASCII characters without line breaks, in
     // files that are not UTF-16, the text holds it exactly where the bytes do, in UTF-8 and in the
-    // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps).
+    // ANSI code page alike (ignoring case too, unless the file holds one of caseTraps). A pattern is
+    // judged so by an ASCII byte that every match holds, where it has one.
     bool mayChange(QByteArrayView bytes) const;
 
     // mayChange over a file taken a piece at a time, so that a file of any size that cannot change
@@ -128,14 +129,15 @@ private:
     const SearchSettings &settings() const { return textSearch.settings(); }
 
     TextSearch textSearch;
-    bool ignoreCase;
 
     bool onBytes = false;      // valid UTF-8 files can be handled on their bytes
     bool findHasBreak = false; // CR or LF in find: an occurrence may span a rebuilt line break
     QByteArray findBytes;      // find in UTF-8; upper-cased ASCII when ignoring case
     QByteArray withBytes;
-    bool onRawBytes = false; // mayChange can judge from the raw bytes
-    char fold[256];          // each byte as compared: upper-cased ASCII letters when ignoring case
+    // mayChange can judge from the raw bytes: by find, or for a pattern by one byte that every
+    // match holds (see Pattern::requiredBytes), as findBytes.
+    bool onRawBytes = false;
+    char fold[256]; // each byte as compared: upper-cased ASCII letters when ignoring case
     // The two bytes of findBytes that search compares first, the least common ones: their place,
     // their value (with the case bit set for letters when ignoring case) and that case bit.
     struct Probe

@@ -98,8 +98,10 @@ typename Pcre<Width>::Code *compileFor(const QString &pattern, bool caseSensitiv
     using P = Pcre<Width>;
     auto *context = P::compileContextCreate(nullptr);
     P::setNewline(context, PCRE2_NEWLINE_ANYCRLF);
-    const uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_MATCH_INVALID_UTF |
-                             (caseSensitive ? 0 : PCRE2_CASELESS);
+    // UTF-8 is matched only once it is known to be valid (Pattern::eachMatch), which spares the
+    // JIT the slower code that copes with ill-formed text.
+    const uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | (caseSensitive ? 0 : PCRE2_CASELESS) |
+                             (Width == 8 ? 0 : PCRE2_MATCH_INVALID_UTF);
     typename P::Code *code = nullptr;
     if constexpr (Width == 8) {
         const QByteArray utf8 = pattern.toUtf8();
@@ -154,7 +156,8 @@ std::optional<int> eachMatch(const typename Pcre<Width>::Code *code, typename Pc
     bool lastEmpty = false;
     for (;;) {
         // After an empty match, first a non-empty one at the same place; else one character on.
-        const uint32_t options = lastEmpty ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+        const uint32_t options =
+            (lastEmpty ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0) | (Width == 8 ? PCRE2_NO_UTF_CHECK : 0);
         const int rc = P::match(code, P::units(text), size, start, options, data.get(), context.get());
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (!lastEmpty || start >= size)
@@ -251,6 +254,22 @@ std::optional<QString> Pattern::eachMatch(QByteArrayView utf8,
     if (const std::optional<int> error = ::eachMatch<8>(compiled->utf8, utf8, {}, visit))
         return compiled->failure(*error);
     return std::nullopt;
+}
+
+QByteArray Pattern::requiredBytes() const
+{
+    QByteArray required;
+    for (const auto &[type, unit] : {std::pair{PCRE2_INFO_FIRSTCODETYPE, PCRE2_INFO_FIRSTCODEUNIT},
+                                     std::pair{PCRE2_INFO_LASTCODETYPE, PCRE2_INFO_LASTCODEUNIT}}) {
+        uint32_t kind = 0, value = 0;
+        pcre2_pattern_info_8(compiled->utf8, type, &kind);
+        if (kind != 1)
+            continue;
+        pcre2_pattern_info_8(compiled->utf8, unit, &value);
+        if (value < 0x80 && value != '\r' && value != '\n')
+            required += char(value);
+    }
+    return required;
 }
 
 int Pattern::groupCount() const

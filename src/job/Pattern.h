@@ -41,10 +41,15 @@ public:
     std::variant<QList<Match>, QString> matches(QStringView text,
                                                 const std::function<bool(const Match &)> &accept = {}) const;
 
-    // The same matches in valid UTF-8 (where and how long in bytes), each handed to visit as it is
-    // found: nothing, or why the pattern ran away.
+    // The same matches in UTF-8 that is known to be valid (it is not checked again), where and how
+    // long in bytes, each handed to visit as it is found: nothing, or why the pattern ran away.
     std::optional<QString> eachMatch(QByteArrayView utf8,
                                      const std::function<void(const Match &)> &visit) const;
+
+    // The ASCII bytes (neither CR nor LF) that every match holds in UTF-8, as the library learnt them
+    // while compiling: its first and its last required code unit, where they are such bytes. A
+    // letter among them may stand for either case.
+    QByteArray requiredBytes() const;
 
     // The number of groups, and the group a name stands for (or nothing).
     int groupCount() const;

@@ -54,6 +54,9 @@ public:
     // occurrences, so the ones after them keep their ordinals.
     Replaced replaceAll(const QString &text, const QList<qsizetype> &leftOut = {}) const;
 
+    // For a pattern, Pattern::requiredBytes; nothing otherwise.
+    QByteArray requiredBytes() const { return pattern ? pattern->requiredBytes() : QByteArray(); }
+
     // Whether appendReplacedUtf8 can stand for replaceAll: for a pattern, without wholeWords and
     // keepCase, which are told on decoded text.
     bool onUtf8() const { return replacement && !search.wholeWords && !search.keepCase; }

@@ -175,3 +175,36 @@ TEST(RegexSearch, ARunawayOrUnusablePatternChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A file is passed over without reading it whole only by a byte that every match holds, and never
+// where a character that folds to it stands in its place.
+TEST(RegexSearch, PassesOverAFileOnlyByAByteEveryMatchHolds)
+{
+    const struct
+    {
+        const char *pattern;
+        bool caseSensitive;
+        const char *text;
+        bool mayChange;
+    } cases[] = {
+        {"COLOU?R\\w*", true, "nothing to see\r\n", false},      // a "C" (or "R") must be there
+        {"\\b[0-9]{4}-[0-9]{3}\\b", true, "2026 12\r\n", false}, // '-' must be there
+        {"colou?r", true, "COLOUR\r\n", true},                   // letters in either case, always
+        {"k", false, "\u212a\r\n", true},                        // the Kelvin sign folds to k
+        {"s+", false, "\u017f\r\n", true},                       // the long s upper-cases to S
+        {"x*", true, "anything\r\n", true},                      // an empty match holds no byte
+        {"\u00e9", true, "e\r\n", true},                         // only ASCII bytes are looked for
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const FileReplacer replacer({.find = QString::fromUtf8(c.pattern),
+                                     .with = "x",
+                                     .caseSensitive = c.caseSensitive,
+                                     .regex = true});
+        EXPECT_EQ(replacer.mayChange(c.text), c.mayChange);
+    }
+}
+
+} // namespace

@@ -43,7 +43,14 @@ Utf8Check checkUtf8(QByteArrayView bytes)
     auto p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto end = p + bytes.size();
     while (p < end) {
-        // Most text is ASCII: skip it eight bytes at a time.
+        // Most text is ASCII: skip it 32 bytes at a time, then eight.
+        while (end - p >= 32) {
+            quint64 words[4];
+            std::memcpy(words, p, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull)
+                break;
+            p += 32;
+        }
         while (end - p >= 8) {
             quint64 word;
             std::memcpy(&word, p, sizeof word);

@@ -7,7 +7,8 @@
 // of the straightforward one, files that cannot be decoded without loss are never written, binary
 // files (no mark, not UTF-8, a NUL byte) never change, and a file written in its own form is its old
 // encoding of the new text; a regular expression matched on the bytes gives what it gives on the
-// decoded text.
+// decoded text, and a file that the bytes every match holds pass over is one the full match leaves
+// alone.
 // Prints the first failure with its seed and file number and exits 1.
 
 #include "job/FileReplacer.h"
@@ -34,9 +35,17 @@ using namespace std::string_view_literals;
 // Pieces of text that stress line breaks, letter case (dotless i and long s upper-case to ASCII)
 // and surrogate pairs.
 constexpr std::u16string_view textPieces[] = {
-    u"foo"sv,    u"FOO"sv,    u"Foo"sv,        u"o"sv,      u"f"sv,  u" "sv,      u"\r"sv,     u"\n"sv,
-    u"\r\n"sv,   u"\n\r"sv,   u"i"sv,          u"I"sv,      u"s"sv,  u"\u0131"sv, u"\u017F"sv, u"\u00E9"sv,
-    u"\u00C9"sv, u"\u00DF"sv, u"\U0001F600"sv, u"\uFEFF"sv, u"\0"sv, u"x"sv,
+    u"foo"sv,    u"FOO"sv,    u"Foo"sv,    u"o"sv,      u"f"sv,          u" "sv,      u"\r"sv,
+    u"\n"sv,     u"\r\n"sv,   u"\n\r"sv,   u"i"sv,      u"I"sv,          u"s"sv,      u"\u0131"sv,
+    u"\u017F"sv, u"\u00E9"sv, u"\u00C9"sv, u"\u00DF"sv, u"\U0001F600"sv, u"\uFEFF"sv, u"\0"sv,
+    u"x"sv,      u"k"sv,      u"\u212A"sv, u"-"sv,      u"20"sv,
+};
+
+// Pieces that random patterns are made of: literals (some with case traps), classes, quantifiers
+// and switches, so that the bytes every match holds vary.
+constexpr const char *patternPieces[] = {
+    "k",     "K",    "s",   "S",   "f",    "o",     "O", "x", "-", "\u00e9", "\u212a", "i", "\\w", "\\d", ".",
+    "[a-f]", "[^o]", "\\s", "\\R", "(?i)", "(?-i)", "?", "*", "+", "{2}",    "|",      "(", ")",   "^",   "$",
 };
 
 QString randomText(QRandomGenerator &random, int maxPieces)
@@ -194,15 +203,29 @@ constexpr std::pair<const char *, const char *> patterns[] = {
 const char *patternFault(const QByteArray &bytes, const std::optional<QString> &decoded, QString &find,
                          QString &with, bool ignoreCase, QRandomGenerator &random)
 {
-    const auto &[pattern, replacement] = patterns[random.bounded(int(std::size(patterns)))];
-    find = QString::fromUtf8(pattern);
-    with = QString::fromUtf8(replacement);
+    // Half the time one of the patterns above, else pieces put together with the whole match put back.
+    if (random.bounded(2) == 0) {
+        const auto &[pattern, replacement] = patterns[random.bounded(int(std::size(patterns)))];
+        find = QString::fromUtf8(pattern);
+        with = QString::fromUtf8(replacement);
+    } else {
+        find.clear();
+        for (int n = random.bounded(1, 5); n > 0; --n)
+            find += QString::fromUtf8(patternPieces[random.bounded(int(std::size(patternPieces)))]);
+        with = QStringLiteral("<$0>");
+    }
     SearchSettings search{.find = find, .with = with, .caseSensitive = !ignoreCase, .regex = true};
+    if (!TextSearch(search).problem().isEmpty())
+        return nullptr;
     const FileReplacer rewritten(search);
     const FileChange change = rewritten.apply(bytes), plain = rewritten.applyByDecoding(bytes);
     if (change.changed != plain.changed || change.bytes != plain.bytes || change.count != plain.count ||
         change.loss != plain.loss || change.binary != plain.binary || change.unsearched != plain.unsearched)
         return "a pattern on the bytes differs from decoding";
+    // A file is passed over by the bytes every match holds only where the full match changes nothing.
+    if (!rewritten.mayChange(bytes) &&
+        (plain.changed || !plain.loss.isEmpty() || !plain.unsearched.isEmpty()))
+        return "a file the pattern changes was passed over by its bytes";
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QByteArray head = bytes.startsWith(utf8Mark) ? utf8Mark : QByteArray();
     const QString asUtf8 = utf8.decode(QByteArrayView(bytes).sliced(head.size()));
