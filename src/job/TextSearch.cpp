@@ -82,7 +82,8 @@ qsizetype characterAt(const QString &text, qsizetype offset)
 
 TextSearch::TextSearch(const SearchSettings &settings) : search(settings)
 {
-    if (!search.regex)
+    // An empty pattern, like an empty text, occurs nowhere: it would otherwise match at every place.
+    if (!search.regex || search.find.isEmpty())
         return;
     std::variant<Pattern, Pattern::Error> compiled = Pattern::compile(search.find, search.caseSensitive);
     if (const auto *error = std::get_if<Pattern::Error>(&compiled)) {

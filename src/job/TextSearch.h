@@ -39,8 +39,8 @@ public:
     const QString &problem() const { return unusable; }
 
     // Every occurrence in text, left to right without overlaps. A literal find text: compared
-    // ignoring case after UpperUnits, so an occurrence is always find.size() units long; an empty
-    // one occurs nowhere. A pattern: as Pattern::matches finds them. With wholeWords an occurrence
+    // ignoring case after UpperUnits, so an occurrence is always find.size() units long. A pattern:
+    // as Pattern::matches finds them. An empty find occurs nowhere, either way. With wholeWords an occurrence
     // that a word character touches is none, and the search goes on inside it.
     Found findAll(QStringView text) const;
 

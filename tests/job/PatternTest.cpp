@@ -172,6 +172,8 @@ TEST(RegexSearch, ARunawayOrUnusablePatternChangesNothing)
     EXPECT_EQ(TextSearch({.find = "a(b", .regex = true}).problem(),
               "The pattern \"a(b\" is not valid at character 4: missing closing parenthesis");
     EXPECT_EQ(TextSearch({.find = "(a)", .with = "$2"}).problem(), "") << "a literal search has no groups";
+    EXPECT_FALSE(FileReplacer({.find = "", .with = "x", .regex = true}).apply("abc\n").changed)
+        << "an empty pattern, like an empty text, occurs nowhere";
 }
 
 } // namespace
