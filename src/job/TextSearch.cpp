@@ -101,20 +101,26 @@ TextSearch::TextSearch(const SearchSettings &settings) : search(settings)
         replacement = std::get<ReplacementTemplate>(std::move(parsed));
 }
 
-QList<qsizetype> TextSearch::findLiteral(QStringView text) const
+QList<TextSearch::Occurrence> TextSearch::findLiteral(QStringView text) const
 {
-    QList<qsizetype> found;
+    QList<Occurrence> found;
     if (search.find.isEmpty())
         return found;
-    const bool ignoreCase = !search.caseSensitive;
-    const QString haystack = ignoreCase ? UpperUnits(text.toString()) : text.toString();
-    const QString needle = ignoreCase ? UpperUnits(search.find) : search.find;
+    // Ignoring case both sides are compared upper-cased; matching it, the text is searched in place.
+    QString upper;
+    QStringView haystack = text, needle = search.find;
+    const QString upperFind = search.caseSensitive ? QString() : UpperUnits(search.find);
+    if (!search.caseSensitive) {
+        upper = UpperUnits(text.toString());
+        haystack = upper;
+        needle = upperFind;
+    }
     for (qsizetype at = 0; (at = haystack.indexOf(needle, at)) >= 0;) {
         if (search.wholeWords && touchedByWord(text, at, needle.size())) {
             ++at;
             continue;
         }
-        found.append(at);
+        found.append({at, needle.size()});
         at += needle.size();
     }
     return found;
@@ -124,14 +130,8 @@ TextSearch::Found TextSearch::findAll(QStringView text) const
 {
     if (!unusable.isEmpty())
         return {.failure = unusable};
-    if (!pattern) {
-        Found found;
-        const QList<qsizetype> starts = findLiteral(text);
-        found.occurrences.reserve(starts.size());
-        for (const qsizetype at : starts)
-            found.occurrences.append({at, search.find.size()});
-        return found;
-    }
+    if (!pattern)
+        return {.occurrences = findLiteral(text)};
     const auto wholeWord = [&](const Occurrence &match) {
         return !touchedByWord(text, match.at, match.length);
     };

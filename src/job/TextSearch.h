@@ -72,7 +72,7 @@ public:
     Utf8Replaced appendReplacedUtf8(QByteArray &out, QByteArrayView text) const;
 
 private:
-    QList<qsizetype> findLiteral(QStringView text) const;
+    QList<Occurrence> findLiteral(QStringView text) const;
 
     SearchSettings search;
     std::optional<Pattern> pattern;
