@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # X11 when it is missing) need none of its libraries. Qt's own translations put its dialogs and
 # buttons in the language the program speaks; without them those stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, qt6-wayland, qt6-translations-l10n")
+# Skipping what git ignores asks git; without it that one option is refused.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "git")
 
 set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 set(debian ${PROJECT_SOURCE_DIR}/data/debian)

@@ -17,8 +17,8 @@ packages=(
 )
 [[ ${1:-} == --run ]] || packages+=(
   # testing: GoogleTest, a private D-Bus, a virtual X server, namespaces and other users
-  # (unshare, setpriv), and the formatter CI checks with
-  libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format
+  # (unshare, setpriv), the formatter CI checks with, and git for the repositories --gitignore asks
+  libgtest-dev libgmock-dev dbus-daemon xvfb xauth util-linux mount coreutils clang-format git
   # the file systems the file-system test makes on loop-mounted images and mounts, two through FUSE
   e2fsprogs xfsprogs btrfs-progs dosfstools fusefat exfatprogs exfat-fuse
   # input through the X server for the window's tests (XTest)

@@ -76,10 +76,6 @@
         <translation>Groß-/Kleinschreibung genau beachten.</translation>
     </message>
     <message>
-        <source>Add every sub-folder of each --folder first.</source>
-        <translation>Zuerst jeden Unterordner jedes --folder hinzufügen.</translation>
-    </message>
-    <message>
         <source>List the files that would change; write nothing.</source>
         <translation>Die Dateien auflisten, die sich ändern würden; nichts schreiben.</translation>
     </message>
@@ -527,6 +523,74 @@ Rückgabewert:
         <source>it is of format version %1; this quorvel reads versions 1 to %2</source>
         <translation>er hat die Formatversion %1; dieses quorvel liest die Versionen 1 bis %2</translation>
     </message>
+    <message>
+        <source>Add every sub-folder of each --folder first, but for version-control folders (.git, .hg, .svn, .bzr, _darcs, CVS).</source>
+        <translation>Zuerst jeden Unterordner jedes --folder hinzufügen, außer Versionsverwaltungsordnern (.git, .hg, .svn, .bzr, _darcs, CVS).</translation>
+    </message>
+    <message>
+        <source>Leave out the files of the folders whose name matches GLOB, a pattern on the whole name (*.min.js; * any text, ? one character, [abc] one of them); a GLOB ending in / names folders, as --exclude-dir. Repeatable, or a list separated by &quot;,&quot; or &quot;;&quot;. Files given by --file or --files-from are always taken.</source>
+        <translation>Die Dateien der Ordner auslassen, deren Name auf GLOB passt, ein Muster für den ganzen Namen (*.min.js; * beliebiger Text, ? ein Zeichen, [abc] eines davon); ein GLOB, das auf / endet, benennt Ordner, wie --exclude-dir. Wiederholbar, oder eine Liste, getrennt durch &quot;,&quot; oder &quot;;&quot;. Mit --file oder --files-from angegebene Dateien werden immer genommen.</translation>
+    </message>
+    <message>
+        <source>GLOB</source>
+        <translation>GLOB</translation>
+    </message>
+    <message>
+        <source>Do not go into the sub-folders whose name matches GLOB (node_modules, build*) with --recursive. Repeatable, or a list as for --exclude. Folders given by --folder are always searched.</source>
+        <translation>Mit --recursive nicht in die Unterordner gehen, deren Name auf GLOB passt (node_modules, build*). Wiederholbar, oder eine Liste wie bei --exclude. Mit --folder angegebene Ordner werden immer durchsucht.</translation>
+    </message>
+    <message>
+        <source>Go into version-control folders with --recursive too.</source>
+        <translation>Mit --recursive auch in Versionsverwaltungsordner gehen.</translation>
+    </message>
+    <message>
+        <source>Inside a git work tree, take only the files git lists: tracked ones, and untracked ones no ignore rule matches. A folder given by --folder that git ignores as a whole is searched as given. Needs git.</source>
+        <translation>In einem git-Arbeitsverzeichnis nur die Dateien nehmen, die git auflistet: verfolgte und unverfolgte, auf die keine Ignorierregel passt. Ein mit --folder angegebener Ordner, den git als Ganzes ignoriert, wird wie angegeben durchsucht. Braucht git.</translation>
+    </message>
+    <message>
+        <source>Leave out the files of the folders that are larger than SIZE (bytes, or with K, M, G: 500K, 10M, 1G); the summary says how many.</source>
+        <translation>Die Dateien der Ordner auslassen, die größer als GRÖSSE sind (Bytes, oder mit K, M, G: 500K, 10M, 1G); die Zusammenfassung nennt, wie viele.</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>GRÖSSE</translation>
+    </message>
+    <message>
+        <source>the glob &quot;%1&quot; cannot be used: a glob matches a file&apos;s or a folder&apos;s name, never a path with &quot;/&quot;</source>
+        <translation>das Muster &quot;%1&quot; ist nicht verwendbar: ein Muster passt auf den Namen einer Datei oder eines Ordners, nie auf einen Pfad mit &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>--max-filesize takes a size such as 500K, 10M or 1G</source>
+        <translation>--max-filesize erwartet eine Größe wie 500K, 10M oder 1G</translation>
+    </message>
+    <message>
+        <source>--gitignore asks git which files it ignores, and git is not installed</source>
+        <translation>--gitignore fragt git, welche Dateien es ignoriert, und git ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>, %1 larger than %2 left out</source>
+        <translation>, %1 größer als %2 ausgelassen</translation>
+    </message>
+    <message>
+        <source>, %1 that git ignores left out</source>
+        <translation>, %1 von git ignoriert ausgelassen</translation>
+    </message>
+    <message>
+        <source>&quot;selection&quot; is not an object</source>
+        <translation>&quot;selection&quot; ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;selection&quot;: &quot;%1&quot; is missing or not a list of texts</source>
+        <translation>&quot;selection&quot;: &quot;%1&quot; fehlt oder ist keine Liste von Texten</translation>
+    </message>
+    <message>
+        <source>&quot;selection&quot;: &quot;%1&quot; is missing or not true or false</source>
+        <translation>&quot;selection&quot;: &quot;%1&quot; fehlt oder ist nicht true oder false</translation>
+    </message>
+    <message>
+        <source>&quot;selection&quot;: &quot;max_filesize&quot; is not a whole number from -1</source>
+        <translation>&quot;selection&quot;: &quot;max_filesize&quot; ist keine ganze Zahl ab -1</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -730,6 +794,22 @@ Grund: %2</translation>
     <message>
         <source>The pattern &quot;%1&quot; is not valid at character %2: %3</source>
         <translation>Das Muster &quot;%1&quot; ist bei Zeichen %2 ungültig: %3</translation>
+    </message>
+    <message>
+        <source>Cannot tell which files git ignores in folder &quot;%1&quot;.</source>
+        <translation>Es lässt sich nicht feststellen, welche Dateien git im Ordner &quot;%1&quot; ignoriert.</translation>
+    </message>
+    <message>
+        <source>%1 %2B</source>
+        <translation>%1 %2B</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>git says: %1</source>
+        <translation>git meldet: %1</translation>
     </message>
 </context>
 <context>
@@ -1003,12 +1083,20 @@ Endung genau auf eine Maske passt; aufgeführte Dateien werden immer bearbeitet.
     <message>
         <source>Replace Text is a regular expression: in Replace With, $1 or ${name} puts
 a group back, $0 the whole match, and $$ writes a $.</source>
-        <translation>"Zu ersetzender Text" ist ein regulärer Ausdruck: In "Ersetzen durch" schreibt $1 oder ${name}
+        <translation>&quot;Zu ersetzender Text&quot; ist ein regulärer Ausdruck: In &quot;Ersetzen durch&quot; schreibt $1 oder ${name}
 eine Gruppe zurück, $0 den ganzen Treffer, und $$ schreibt ein $.</translation>
     </message>
     <message>
         <source>Not started: the pattern cannot be used</source>
         <translation>Nicht begonnen: Das Muster ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>%1 larger than %2 left out</source>
+        <translation>%1 größer als %2 ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 that git ignores left out</source>
+        <translation>%1 von git ignoriert ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -1269,7 +1357,43 @@ eine Gruppe zurück, $0 den ganzen Treffer, und $$ schreibt ein $.</translation>
     </message>
     <message>
         <source>Find a regular expression (Perl&apos;s syntax). In Replace With, $1 or ${name} puts a group back and $$ writes a $</source>
-        <translation>Einen regulären Ausdruck suchen (Perls Syntax). In "Ersetzen durch" schreibt $1 oder ${name} eine Gruppe zurück, und $$ schreibt ein $</translation>
+        <translation>Einen regulären Ausdruck suchen (Perls Syntax). In &quot;Ersetzen durch&quot; schreibt $1 oder ${name} eine Gruppe zurück, und $$ schreibt ein $</translation>
+    </message>
+    <message>
+        <source>Skip what git ignores</source>
+        <translation>Von git Ignoriertes auslassen</translation>
+    </message>
+    <message>
+        <source>Inside a git work tree, take only the files git lists and gather only the sub-folders that hold some</source>
+        <translation>In einem git-Arbeitsverzeichnis nur die Dateien nehmen, die git auflistet, und nur die Unterordner sammeln, die solche enthalten</translation>
+    </message>
+    <message>
+        <source>Needs git, which is not installed</source>
+        <translation>Braucht git, das nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>node_modules/, *.min.js</source>
+        <translation>node_modules/, *.min.js</translation>
+    </message>
+    <message>
+        <source>Names to leave out, separated by &quot;,&quot; or &quot;;&quot;: * stands for any text, ? for one character. A name ending in / is a folder, left out when sub-folders are gathered; the others are files of the listed folders. Version-control folders (.git, .hg, .svn) are never gathered.</source>
+        <translation>Auszulassende Namen, getrennt durch &quot;,&quot; oder &quot;;&quot;: * steht für beliebigen Text, ? für ein Zeichen. Ein Name, der auf / endet, ist ein Ordner und wird beim Sammeln der Unterordner ausgelassen; die anderen sind Dateien der aufgelisteten Ordner. Versionsverwaltungsordner (.git, .hg, .svn) werden nie gesammelt.</translation>
+    </message>
+    <message>
+        <source>Skip files over</source>
+        <translation>Dateien über</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>keine Grenze</translation>
+    </message>
+    <message>
+        <source>Files of the listed folders larger than this are left out: a number of bytes, or with K, M or G (500K, 10M, 1G)</source>
+        <translation>Dateien der aufgelisteten Ordner, die größer sind, werden ausgelassen: eine Anzahl Bytes, oder mit K, M oder G (500K, 10M, 1G)</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "job/ProgressThrottle.h"
 #include "job/TextSearch.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/GitFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
                TForm1Controls &&design)
     : FXForm(Theme, nullptr, [&design](FXForm &form) { design.CreateControls(form); }),
       TForm1Controls(design), FDialogs(std::move(dialogs)), FErrors(std::move(errors)),
-      FClock(SteadyMilliseconds)
+      FClock(SteadyMilliseconds), FGitInstalled(gitInstalled())
 {
     ConnectHandlers();
     connect(&FRun, &WindowRun::Progress, this, &TForm1::ShowProgress);
@@ -87,16 +88,18 @@ TForm1::TForm1(FXThemeManager &Theme, std::unique_ptr<FileDialogs> dialogs, std:
     for (QListWidget *list : {FolderList(), FileList()})
         AcceptPathDrops(list->viewport(), [this](const QStringList &paths) { AddPaths(paths); });
     for (const QWidget *control : std::initializer_list<const QWidget *>{
-             FolderList(),           AddFoldersButton(), DeleteFoldersButton(),
-             FilesCaption(),         FileList(),         AddFilesButton(),
-             DeleteFilesButton(),    RecursiveBox(),     RecursiveCaption(),
-             KeepFormBox(),          KeepFormCaption(),  Utf8FallbackBox(),
-             Utf8FallbackCaption(),  MaskCaption(),      MaskBox(),
-             FindCaption(),          FindBox(),          RegexBox(),
-             RegexCaption(),         WithCaption(),      WithBox(),
-             ReplaceButton(),        PreviewButton(),    CaseSensitiveBox(),
-             CaseSensitiveCaption(), NoticeLine(),       WholeWordsBox(),
-             WholeWordsCaption(),    KeepCaseBox(),      KeepCaseCaption()})
+             FolderList(),           AddFoldersButton(),  DeleteFoldersButton(),
+             FilesCaption(),         FileList(),          AddFilesButton(),
+             DeleteFilesButton(),    RecursiveBox(),      RecursiveCaption(),
+             KeepFormBox(),          KeepFormCaption(),   Utf8FallbackBox(),
+             Utf8FallbackCaption(),  MaskCaption(),       MaskBox(),
+             FindCaption(),          FindBox(),           RegexBox(),
+             RegexCaption(),         WithCaption(),       WithBox(),
+             ReplaceButton(),        PreviewButton(),     CaseSensitiveBox(),
+             CaseSensitiveCaption(), NoticeLine(),        WholeWordsBox(),
+             WholeWordsCaption(),    KeepCaseBox(),       KeepCaseCaption(),
+             GitIgnoredBox(),        GitIgnoredCaption(), ExcludeCaption(),
+             ExcludeBox(),           SizeLimitCaption(),  SizeLimitBox()})
         FStoredGeometry.insert(control, control->geometry());
     FormCreate(this);
 }
@@ -120,17 +123,19 @@ void TForm1::resizeEvent(QResizeEvent *event)
         place(control, dx, 0, 0, 0);
     for (QWidget *control : {AddFilesButton(), DeleteFilesButton()})
         place(control, dx, upper, 0, 0);
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{RecursiveBox(), RecursiveCaption(), KeepFormBox(),
-                                          KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption()})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             RecursiveBox(), RecursiveCaption(), GitIgnoredBox(), GitIgnoredCaption(), KeepFormBox(),
+             KeepFormCaption(), Utf8FallbackBox(), Utf8FallbackCaption(), ExcludeCaption()})
         place(control, 0, dy, 0, 0);
+    place(ExcludeBox(), 0, dy, dx, 0);
     for (QWidget *control :
          std::initializer_list<QWidget *>{MaskCaption(), MaskBox(), FindCaption(), FindBox(), RegexBox(),
                                           RegexCaption(), WithCaption(), WithBox()})
         place(control, dx, 0, 0, 0);
     for (QWidget *control : std::initializer_list<QWidget *>{
              ReplaceButton(), PreviewButton(), CaseSensitiveBox(), CaseSensitiveCaption(), NoticeLine(),
-             WholeWordsBox(), WholeWordsCaption(), KeepCaseBox(), KeepCaseCaption()})
+             WholeWordsBox(), WholeWordsCaption(), KeepCaseBox(), KeepCaseCaption(), SizeLimitCaption(),
+             SizeLimitBox()})
         place(control, dx, dy, 0, 0);
 }
 
@@ -178,7 +183,7 @@ void TForm1::ListFolders(const QStringList &picked)
     if (RecursiveBox()->isChecked()) {
         SetBusy(Busy::Gathering);
         NoticeLine()->SetNotice(SubFolderNotice(), {}, false);
-        FRun.Gather(Items(FolderList()), picked);
+        FRun.Gather(Items(FolderList()), picked, ChosenSelection());
         return;
     }
     QStringList folders = Items(FolderList());
@@ -270,8 +275,10 @@ WindowRun::Request TForm1::RunRequest()
                   .keepCase = KeepCaseBox()->isChecked(),
                   .regex = RegexBox()->isChecked()};
     FRunMaskText = MaskBox()->text();
+    FRunSelection = ChosenSelection();
     WindowRun::Request request;
     request.maskText = FRunMaskText;
+    request.selection = FRunSelection;
     request.files = Items(FileList());
     request.folders = Items(FolderList());
     request.clock = FClock;
@@ -279,6 +286,15 @@ WindowRun::Request TForm1::RunRequest()
     request.options.journal = UserJournal();
     request.options.beforeReplace = FBeforeReplace;
     return request;
+}
+
+FileSelection TForm1::ChosenSelection() const
+{
+    const ExcludeGlobs globs = SplitExcludeText(ExcludeBox()->text());
+    return {.excludedFiles = globs.files,
+            .excludedFolders = globs.folders,
+            .gitIgnored = GitIgnoredBox()->isEnabled() && GitIgnoredBox()->isChecked(),
+            .maxFileSize = ParseFileSize(SizeLimitBox()->text()).value_or(-1)};
 }
 
 FileForm TForm1::ChosenForm() const
@@ -306,6 +322,8 @@ void TForm1::SetBusy(Busy busy)
                                        RegexCaption(),
                                        RecursiveBox(),
                                        RecursiveCaption(),
+                                       ExcludeBox(),
+                                       SizeLimitBox(),
                                        KeepFormBox(),
                                        KeepFormCaption(),
                                        AddFoldersButton(),
@@ -317,6 +335,9 @@ void TForm1::SetBusy(Busy busy)
     for (QWidget *control :
          {static_cast<QWidget *>(Utf8FallbackBox()), static_cast<QWidget *>(Utf8FallbackCaption())})
         control->setEnabled(!running && KeepFormBox()->isChecked());
+    for (QWidget *control :
+         {static_cast<QWidget *>(GitIgnoredBox()), static_cast<QWidget *>(GitIgnoredCaption())})
+        control->setEnabled(!running && FGitInstalled);
     const bool stoppable = busy == Busy::Replacing;
     ReplaceButton()->setEnabled(busy == Busy::No || stoppable);
     PreviewButton()->setEnabled(!running);
@@ -336,7 +357,7 @@ void TForm1::ShowProgress(const RunProgress &progress, const QString &file)
 void TForm1::ShowOutcome(const WindowRun::Outcome &outcome, bool mayRunWithoutUndo)
 {
     const ReplaceResult &result = outcome.result;
-    RunNotice notice = DescribeRun(result, outcome.gaps, FRunSearch, FRunMaskText);
+    RunNotice notice = DescribeRun(result, outcome.gaps, FRunSearch, FRunMaskText, FRunSelection);
     notice.WithoutUndoOffered = notice.WithoutUndoOffered && mayRunWithoutUndo;
     // The notice says why the run did not begin, and its details offer the way on.
     ShowEnd(std::move(notice), result.journalRefused ? std::nullopt : result.failure);

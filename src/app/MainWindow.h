@@ -72,6 +72,12 @@ struct TForm1Controls
     CheckBoxCaption *Label12 = nullptr;
     QCheckBox *ENB_Regex = nullptr;
     CheckBoxCaption *Label13 = nullptr;
+    QCheckBox *ENB_Git = nullptr;
+    CheckBoxCaption *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLineEdit *Box_Exclude = nullptr;
+    QLabel *Label16 = nullptr;
+    QLineEdit *Box_Size = nullptr;
 
     // The stored layout: every control with its place, texts, fonts, tab order and Tag, on Form.
     void CreateControls(FXForm &Form);
@@ -135,6 +141,14 @@ public:
     CheckBoxCaption *KeepCaseCaption() const { return Label12; }
     QCheckBox *RegexBox() const { return ENB_Regex; }
     CheckBoxCaption *RegexCaption() const { return Label13; }
+    // Disabled, saying why, where no git is installed.
+    QCheckBox *GitIgnoredBox() const { return ENB_Git; }
+    CheckBoxCaption *GitIgnoredCaption() const { return Label14; }
+    QLabel *ExcludeCaption() const { return Label15; }
+    QLineEdit *ExcludeBox() const { return Box_Exclude; }
+    QLabel *SizeLimitCaption() const { return Label16; }
+    // Takes only what reads as a size ("10M"); empty: no limit.
+    QLineEdit *SizeLimitBox() const { return Box_Size; }
 
     // Handlers; Sender is the control or menu item that raised them.
     void AddFolders(QObject *Sender);
@@ -213,6 +227,8 @@ private:
     bool SearchUsable(const SearchSettings &search);
     // How the form's boxes say changed files are written.
     FileForm ChosenForm() const;
+    // Where the boxes say to look: what to leave out when folders are gathered, and at run time.
+    FileSelection ChosenSelection() const;
     void ShowProgress(const RunProgress &progress, const QString &file);
     // mayRunWithoutUndo: the outcome is of the window's own run, which it may start again without
     // undo when no journal can be kept (a preview's plan is not).
@@ -233,12 +249,15 @@ private:
     ReplaceJob FJob;
     // What the last run did, as the notice line tells it.
     RunNotice FLastRun;
-    SearchSettings FRunSearch; // the search of the run going on
-    QString FRunMaskText;      // and its masks
+    SearchSettings FRunSearch;   // the search of the run going on
+    QString FRunMaskText;        // and its masks
+    FileSelection FRunSelection; // and where it looks
     std::function<qint64()> FClock;
     std::function<void(const QString &path)> FBeforeReplace;
     // Where the stored layout put each control that moves or grows with the window.
     QHash<const QWidget *, QRect> FStoredGeometry;
+    // Asked once: whether "Skip what git ignores" can be offered.
+    bool FGitInstalled;
     // Declared after the job it runs, so that it ends first.
     WindowRun FRun;
 };

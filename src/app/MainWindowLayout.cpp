@@ -10,12 +10,14 @@
 #include "app/WindowText.h"
 #include "job/FrontEnd.h"
 #include "platform/graphics/QtColor.h"
+#include "platform/system/GitFiles.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -125,8 +127,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The stored size is the smallest; a larger window gives the lists the room (TForm1::resizeEvent).
-    Form.resize(594, 465);
-    Form.setMinimumSize(594, 465);
+    Form.resize(594, 505);
+    Form.setMinimumSize(594, 505);
     Form.SetBorderStyle(TFormBorderStyle::bsSingle);
     Form.setFont(PixelFont("Segoe UI", 11));
     Form.SetColor(clBtnFace);
@@ -201,18 +203,41 @@ void TForm1Controls::CreateControls(FXForm &Form)
     Label6 = Place(new CheckBoxCaption(WindowText::tr("Case Sensitive"), ENB_Case, &Form), 383, 358, 82, 17);
     Label8 = Place(new CheckBoxCaption(WindowText::tr("Recursive Folders"), RecursiveFolders, &Form), 56, 382,
                    102, 17);
+    // What gathering sub-folders and a run leave out, under the box that gathers them.
+    ENB_Git = Place(new CaptionlessCheckBox(&Form), 32, 406, 122, 17);
+    Label14 =
+        Place(new CheckBoxCaption(WindowText::tr("Skip what git ignores"), ENB_Git, &Form), 56, 404, 130, 17);
+    ENB_Git->setToolTip(gitInstalled()
+                            ? WindowText::tr("Inside a git work tree, take only the files git lists "
+                                             "and gather only the sub-folders that hold some")
+                            : WindowText::tr("Needs git, which is not installed"));
+    ENB_Git->setEnabled(gitInstalled());
+    Label14->setEnabled(gitInstalled());
+    Label15 = Place(MakeLabel(&Form, WindowText::tr("Exclude"), 13), 32, 478, 50, 17);
+    Box_Exclude = Place(MakeEdit(&Form, {}, WindowText::tr("node_modules/, *.min.js")), 88, 474, 169, 24);
+    Box_Exclude->setToolTip(
+        WindowText::tr("Names to leave out, separated by \",\" or \";\": * stands for any text, ? for one "
+                       "character. A name ending in / is a folder, left out when sub-folders are gathered; "
+                       "the others are files of the listed folders. Version-control folders (.git, .hg, "
+                       ".svn) are never gathered."));
+    Label16 = Place(MakeLabel(&Form, WindowText::tr("Skip files over"), 13), 359, 478, 90, 17);
+    Box_Size = Place(MakeEdit(&Form, {}, WindowText::tr("no limit")), 455, 474, 70, 24);
+    Box_Size->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,12} ?[KMGkmg]?")), Box_Size));
+    Box_Size->setToolTip(WindowText::tr("Files of the listed folders larger than this are left out: "
+                                        "a number of bytes, or with K, M or G (500K, 10M, 1G)"));
     // How changed files are written: off, as UTF-8 with a byte-order mark and CR LF, which the
     // Windows programs these files are shared with expect.
-    ENB_KeepForm = Place(new CaptionlessCheckBox(&Form), 32, 406, 122, 17);
+    ENB_KeepForm = Place(new CaptionlessCheckBox(&Form), 32, 428, 122, 17);
     Label9 = Place(new CheckBoxCaption(WindowText::tr("Keep encoding and line breaks"), ENB_KeepForm, &Form),
-                   56, 404, 180, 17);
+                   56, 426, 180, 17);
     ENB_KeepForm->setToolTip(WindowText::tr(
         "Write each changed file in its own encoding and line breaks: only the replaced text "
         "changes. Off, changed files become UTF-8 with a byte-order mark and CR LF line breaks."));
-    ENB_Utf8 = Place(new CaptionlessCheckBox(&Form), 56, 428, 122, 17);
+    ENB_Utf8 = Place(new CaptionlessCheckBox(&Form), 56, 450, 122, 17);
     Label10 =
         Place(new CheckBoxCaption(WindowText::tr("UTF-8 where the code page falls short"), ENB_Utf8, &Form),
-              80, 426, 200, 17);
+              80, 448, 200, 17);
     ENB_Utf8->setToolTip(
         WindowText::tr("A file whose code page cannot hold the replacement text becomes UTF-8 "
                        "instead of stopping the run"));
@@ -236,15 +261,18 @@ void TForm1Controls::CreateControls(FXForm &Form)
         Place(new CheckBoxCaption(WindowText::tr("Regular expression"), ENB_Regex, &Form), 383, 197, 110, 17);
     ENB_Regex->setToolTip(WindowText::tr("Find a regular expression (Perl's syntax). In Replace With, $1 or "
                                          "${name} puts a group back and $$ writes a $"));
-    for (QCheckBox *box : {ENB_KeepForm, ENB_Utf8, ENB_Word, ENB_KeepCase, ENB_Regex})
-        box->setAccessibleDescription(box->toolTip());
+    for (QWidget *control : std::initializer_list<QWidget *>{ENB_KeepForm, ENB_Utf8, ENB_Word, ENB_KeepCase,
+                                                             ENB_Regex, ENB_Git, Box_Exclude, Box_Size})
+        control->setAccessibleDescription(control->toolTip());
+    Label15->setBuddy(Box_Exclude);
+    Label16->setBuddy(Box_Size);
 
-    const std::initializer_list<QLabel *> captions = {Label6,  Label8,  Label9, Label10,
-                                                      Label11, Label12, Label13};
+    const std::initializer_list<QLabel *> captions = {Label6,  Label8,  Label9,  Label10,
+                                                      Label11, Label12, Label13, Label14};
     for (QLabel *caption : captions)
         caption->setFont(PixelFont("Segoe UI", 13));
 
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5})
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label15, Label16})
         FitText(label);
     for (QLabel *caption : captions)
         FitText(caption);
@@ -258,10 +286,10 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     // Tab walks the controls as they are read: down the left column, each list with its buttons, then
     // down the right one, ending at the notice.
-    QWidget *tabOrder[] = {List_Folders, CButton2,         CButton4,     List_Files,  CButton3,
-                           CButton5,     RecursiveFolders, ENB_KeepForm, ENB_Utf8,    Box_Ext,
-                           R_From,       ENB_Regex,        R_To,         CButton1,    CButton6,
-                           ENB_Case,     Label7,           ENB_Word,     ENB_KeepCase};
+    QWidget *tabOrder[] = {List_Folders,     CButton2,  CButton4,     List_Files, CButton3,    CButton5,
+                           RecursiveFolders, ENB_Git,   ENB_KeepForm, ENB_Utf8,   Box_Exclude, Box_Ext,
+                           R_From,           ENB_Regex, R_To,         CButton1,   CButton6,    ENB_Case,
+                           Label7,           ENB_Word,  ENB_KeepCase, Box_Size};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -20,16 +20,16 @@
 
 namespace {
 
-ReplacePlan PlanOf(const ReplaceOptions &options)
+ReplacePlan PlanOf(const WindowRun::Request &request)
 {
-    return {options.search, {}};
+    return {request.options.search, request.selection, {}};
 }
 
 } // namespace
 
 PreviewWindow::PreviewWindow(FXThemeManager &Theme, QWidget *owner, WindowRun::Request request)
     : FXForm(Theme, owner), FRequest(std::move(request)),
-      FModel(std::make_unique<PreviewModel>(PlanOf(FRequest.options)))
+      FModel(std::make_unique<PreviewModel>(PlanOf(FRequest)))
 {
     setWindowFlag(Qt::Window);
     setWindowModality(Qt::WindowModal);

@@ -36,7 +36,7 @@ QDialog *OpenRunDetails(QWidget *parent, const RunNotice &notice, std::function<
     dialog->resize(560, 360);
     auto *layout = new QVBoxLayout(dialog);
 
-    auto *outcome = new QLabel(notice.Outcome, dialog);
+    auto *outcome = new QLabel((QStringList{notice.Outcome} + notice.LeftOut).join(u'\n'), dialog);
     outcome->setTextFormat(Qt::PlainText);
     outcome->setWordWrap(true);
     layout->addWidget(outcome);

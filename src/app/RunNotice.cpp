@@ -205,7 +205,7 @@ QString WaitingNotice(const QString &file)
 
 QString RunNotice::FullText() const
 {
-    return (QStringList{Outcome} + Warnings).join(u'\n');
+    return (QStringList{Outcome} + LeftOut + Warnings).join(u'\n');
 }
 
 QString OccurrencesInFiles(qsizetype occurrences, qsizetype files)
@@ -237,7 +237,7 @@ QString ChangedSincePreview(qsizetype files)
 }
 
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const SearchSettings &search,
-                      const QString &maskText)
+                      const QString &maskText, const FileSelection &selection)
 {
     if (result.journalRefused) {
         RunNotice notice{
@@ -254,6 +254,13 @@ RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, con
     RunNotice notice{
         Outcome(result, search), FailureLines(result.failure) + skipped + masks, result.changedFiles, {}};
     notice.Summary = notice.Outcome;
+    if (gaps.larger > 0)
+        notice.LeftOut << NoticeText::tr("%1 larger than %2 left out")
+                              .arg(Count(gaps.larger, NoticeText::tr("file"), NoticeText::tr("files")),
+                                   FileSizeText(selection.maxFileSize));
+    if (gaps.gitIgnored > 0)
+        notice.LeftOut << NoticeText::tr("%1 that git ignores left out")
+                              .arg(Count(gaps.gitIgnored, NoticeText::tr("file"), NoticeText::tr("files")));
     if (!result.changedFiles.isEmpty())
         notice.UndoableRun = result.journal;
     // The outcome already says that an error stopped the run, and the brief warning counts the

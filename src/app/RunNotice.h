@@ -55,8 +55,11 @@ struct RunNotice
     bool ForceOffered = false;
     // The window's run did not begin as no undo journal can be kept; it may run once without.
     bool WithoutUndoOffered = false;
+    // What the run left out on purpose, as the window's boxes asked: files over the size limit,
+    // files git ignores.
+    QStringList LeftOut = {};
 
-    // The outcome and every warning, one a line.
+    // The outcome, what was left out and every warning, one a line.
     QString FullText() const;
 };
 
@@ -70,9 +73,10 @@ RunNotice DescribeMissingPaths(const QStringList &paths);
 // The notice for added folders whose sub-folders could not be listed, and why.
 RunNotice DescribeUnlistedFolders(const QList<SkippedPath> &folders);
 
-// The notice for a run over the files that the job gathered with maskText, with search.
+// The notice for a run over the files that the job gathered with maskText and selection, with
+// search.
 RunNotice DescribeRun(const ReplaceResult &result, const FileListGaps &gaps, const SearchSettings &search,
-                      const QString &maskText);
+                      const QString &maskText, const FileSelection &selection = {});
 
 // The notice for a search that could not start: problem says why.
 RunNotice DescribeUnusableSearch(const QString &problem);

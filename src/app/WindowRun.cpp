@@ -18,15 +18,15 @@ void WindowRun::Start(ReplaceJob &job, Request request)
     });
 }
 
-void WindowRun::Gather(QStringList folders, QStringList picked)
+void WindowRun::Gather(QStringList folders, QStringList picked, FileSelection selection)
 {
-    Launch(
-        [this, folders = std::move(folders), picked = std::move(picked)]() mutable -> std::function<void()> {
-            QList<SkippedPath> unlisted = ReplaceJob::AppendFolders(folders, picked, true);
-            return [this, folders = std::move(folders), unlisted = std::move(unlisted)] {
-                emit Gathered(folders, unlisted);
-            };
-        });
+    Launch([this, folders = std::move(folders), picked = std::move(picked),
+            selection = std::move(selection)]() mutable -> std::function<void()> {
+        QList<SkippedPath> unlisted = ReplaceJob::AppendFolders(folders, picked, true, selection);
+        return [this, folders = std::move(folders), unlisted = std::move(unlisted)] {
+            emit Gathered(folders, unlisted);
+        };
+    });
 }
 
 void WindowRun::Undo(JournalSettings journal, UndoRequest request)
@@ -73,7 +73,8 @@ WindowRun::Outcome WindowRun::Work(ReplaceJob &job, Request request)
     Post({}, {});
     Outcome outcome;
     if (!request.plan)
-        outcome.gaps = job.ExtractFilesList(request.maskText, request.files, request.folders);
+        outcome.gaps =
+            job.ExtractFilesList(request.maskText, request.files, request.folders, request.selection);
     const QStringList files = request.plan ? request.plan->paths() : job.FilesList();
     Post({.files = files.size()}, files.value(0));
 

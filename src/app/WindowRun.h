@@ -31,6 +31,7 @@ public:
         QString maskText = {};
         QStringList files = {};
         QStringList folders = {};
+        FileSelection selection = {}; // what to leave out of the folders' files
         // What to replace; its callbacks are called on the run's thread. Progress and
         // stopRequested are the run's own.
         ReplaceOptions options = {};
@@ -53,9 +54,9 @@ public:
 
     void Start(ReplaceJob &job, Request request);
     // The window's Add Folders rule with sub-folders (ReplaceJob::AppendFolders), which may walk a
-    // large tree: Gathered brings folders with the picked ones and their sub-folders appended, and
-    // the folders whose sub-folders could not be listed.
-    void Gather(QStringList folders, QStringList picked);
+    // large tree: Gathered brings folders with the picked ones and the sub-folders the selection
+    // gathers appended, and the folders whose sub-folders could not be listed.
+    void Gather(QStringList folders, QStringList picked, FileSelection selection);
     // Takes a run back from the journal (UndoRun); Undone brings the result. Like a run, it tells
     // of a file another program holds (Waiting), and Stop ends it between files.
     void Undo(JournalSettings journal, UndoRequest request);

@@ -19,6 +19,7 @@ QString FileFailure::message() const
         QT_TRANSLATE_NOOP("JobText", "Cannot keep the original of file \"%1\" for undo."),
         QT_TRANSLATE_NOOP("JobText", "Cannot restore file \"%1\"."),
         QT_TRANSLATE_NOOP("JobText", "Cannot search file \"%1\"."),
+        QT_TRANSLATE_NOOP("JobText", "Cannot tell which files git ignores in folder \"%1\"."),
     }; // up to Write
     static_assert(std::size(what) == size_t(Operation::Write));
     QString message = JobText::tr(what[int(operation)]).arg(path) + u' ' + reason;

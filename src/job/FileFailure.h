@@ -17,6 +17,7 @@ struct FileFailure
         Journal,    // keeping its original for undo, before it is replaced
         Restore,    // putting its original back (undo)
         Search,     // searching its text (a pattern ran away)
+        AskGit,     // asking git which files of a folder it ignores
         Write,      // writing or flushing its new content
     };
     Operation operation;

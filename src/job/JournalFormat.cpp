@@ -90,6 +90,35 @@ SearchSettings searchOf(const QHash<QByteArray, QByteArray> &values, Numbers &nu
             flag("regex")};
 }
 
+// The selection of a run's facts; globs are written one a line, so that any name comes back.
+void addSelection(Record &record, const FileSelection &selection)
+{
+    for (const QString &glob : selection.excludedFiles)
+        record.add("exclude", glob);
+    for (const QString &glob : selection.excludedFolders)
+        record.add("exclude-folder", glob);
+    record.add("version-control", qint64(selection.versionControl));
+    record.add("git-ignored", qint64(selection.gitIgnored));
+    record.add("max-file-size", selection.maxFileSize);
+}
+
+// Runs kept before a selection was recorded took every file of their listed folders.
+FileSelection selectionOf(const QList<std::pair<QByteArray, QByteArray>> &fields,
+                          const QHash<QByteArray, QByteArray> &values)
+{
+    FileSelection selection;
+    for (const auto &[key, value] : fields) {
+        if (key == "exclude")
+            selection.excludedFiles.append(QString::fromUtf8(value));
+        else if (key == "exclude-folder")
+            selection.excludedFolders.append(QString::fromUtf8(value));
+    }
+    selection.versionControl = values.value("version-control", "1").toLongLong() != 0;
+    selection.gitIgnored = values.value("git-ignored").toLongLong() != 0;
+    selection.maxFileSize = values.value("max-file-size", "-1").toLongLong();
+    return selection;
+}
+
 } // namespace
 
 QByteArray RunFacts::encode() const
@@ -98,6 +127,7 @@ QByteArray RunFacts::encode() const
     record.add("format", format);
     record.add("time", time.toMSecsSinceEpoch());
     addSearch(record, search);
+    addSelection(record, selection);
     record.add("files", qint64(files));
     return record.finish();
 }
@@ -118,7 +148,7 @@ std::optional<RunFacts> RunFacts::decode(const QByteArray &bytes)
         return other;
     }
     RunFacts facts{journalFormat, QDateTime::fromMSecsSinceEpoch(number("time"), Qt::UTC),
-                   searchOf(values, number), qsizetype(number("files"))};
+                   searchOf(values, number), selectionOf(*fields, values), qsizetype(number("files"))};
     if (!number.ok)
         return {};
     return facts;

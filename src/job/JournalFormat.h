@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/FileReplacer.h"
+#include "job/FileSelection.h"
 #include "platform/system/FileReplace.h"
 
 #include <QByteArray>
@@ -28,7 +29,8 @@ struct RunFacts
     qint64 format = journalFormat; // of the run's records; another leaves the fields below unread
     QDateTime time;                // UTC
     SearchSettings search;
-    qsizetype files = 0; // in the run's list
+    FileSelection selection; // how the run's files were taken
+    qsizetype files = 0;     // in the run's list
 
     QByteArray encode() const;
     static std::optional<RunFacts> decode(const QByteArray &record);

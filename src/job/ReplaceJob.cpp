@@ -1,6 +1,8 @@
 #include "job/ReplaceJob.h"
 
+#include "job/GitFilter.h"
 #include "job/JobText.h"
+#include "job/NameOrder.h"
 #include "job/ReplaceRun.h"
 #include "job/StringListHelpers.h"
 #include "platform/system/FileReplace.h"
@@ -32,41 +34,72 @@ bool isInside(const QString &real, const QString &root)
     return real.startsWith(joinReal(root, {}));
 }
 
-// realFolder: folder with its links resolved; listed: the resolved paths of the folders listed so
-// far (root among them). Each is entered once, under the path it was first listed with. A folder
-// that is there but cannot be listed (whole or in part) goes to unlisted.
-void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
-                   const QString &root, QSet<QString> &listed, QList<SkippedPath> &unlisted)
+// What gathering the sub-folders of one picked folder needs as it goes down.
+struct Gathering
 {
-    const FolderEntries entries = listFolder(folder, FolderListing::FoldersOnly);
+    SelectionRules rules;
+    QString root;         // the picked folder, resolved
+    QSet<QString> listed; // the resolved paths of the folders listed so far, root among them
+    std::optional<GitFilter> git = {};
+    NameOrder order = {};
+    QList<SkippedPath> unlisted = {}; // folders there whose sub-folders could not be listed, whole or in part
+
+    // Whether the sub-folder of that path is gathered: not left out by the selection's names, and
+    // where git is asked, holding something git lists.
+    bool gathers(const QString &path, const QString &name)
+    {
+        if (!rules.gathersFolder(name))
+            return false;
+        if (!git)
+            return true;
+        const GitFilter::Verdict verdict = git->folder(path);
+        // Where git will not say, the listing names it: nothing is left out on a guess.
+        return !verdict.inWorkTree || verdict.listsAny || !verdict.refusal.isEmpty();
+    }
+};
+
+// realFolder: folder with its links resolved. Each folder is entered once, under the path it was
+// first listed with.
+void addSubFolders(const QString &folder, const QString &realFolder, QStringList &list, bool recursive,
+                   Gathering &gathering)
+{
+    FolderEntries entries = listFolder(folder, FolderListing::FoldersOnly);
     if (!entries.error.reason.isEmpty() && pathStatus(folder).kind == PathKind::Folder)
-        unlisted.append({folder, JobText::tr("cannot be listed: %1; its sub-folders are not searched")
-                                     .arg(entries.error.reason)});
+        gathering.unlisted.append(
+            {folder, JobText::tr("cannot be listed: %1; its sub-folders are not searched")
+                         .arg(entries.error.reason)});
+    gathering.order.sort(entries.folders, [](const QString &name) { return name; });
     QList<std::pair<QString, QString>> toEnter; // path, resolved path
-    for (const QString &name : entries.folders) {
+    for (const QString &name : std::as_const(entries.folders)) {
         const QString path = joinPath(folder, name);
         const bool link = entries.folderLinks.contains(name);
         const QString real = link ? realPath(path) : joinReal(realFolder, name);
-        if (link && (real.isEmpty() || listed.contains(real) || !isInside(real, root)))
+        if (link && (real.isEmpty() || gathering.listed.contains(real) || !isInside(real, gathering.root)))
+            continue;
+        if (!gathering.gathers(path, name))
             continue;
         list.append(path);
-        if (!listed.contains(real))
+        if (!gathering.listed.contains(real))
             toEnter.append({path, real});
-        listed.insert(real);
+        gathering.listed.insert(real);
     }
     if (recursive) {
         for (const auto &[path, real] : std::as_const(toEnter))
-            addSubFolders(path, real, list, true, root, listed, unlisted);
+            addSubFolders(path, real, list, true, gathering);
     }
 }
 
 // See ReplaceJob::SubFolders.
-QStringList subFolders(const QString &folder, bool recursive, QList<SkippedPath> &unlisted)
+QStringList subFolders(const QString &folder, bool recursive, const FileSelection &selection,
+                       QList<SkippedPath> &unlisted)
 {
     const QString root = realPath(folder);
-    QSet<QString> listed{root};
+    Gathering gathering{.rules = SelectionRules(selection), .root = root, .listed = {root}};
+    if (selection.gitIgnored)
+        gathering.git.emplace();
     QStringList found;
-    addSubFolders(folder, root, found, recursive, root, listed, unlisted);
+    addSubFolders(folder, root, found, recursive, gathering);
+    unlisted += gathering.unlisted;
     return found;
 }
 
@@ -106,22 +139,34 @@ SkippedPath skipped(const QString &path, const PathStatus &status)
     return {path, whyNot(status), status.kind == PathKind::Missing};
 }
 
+struct ListedFile
+{
+    QString name;
+    QString path;
+    FileId file;
+};
+
 // A listed folder as ExtractFilesList finds it.
 struct ListedFolder
 {
     PathStatus status;
-    SystemError error;                       // why it could not be listed (whole or in part)
-    QList<std::pair<QString, FileId>> files; // the files in it that the masks take, in listing order
-    QStringList leftBehind;                  // files a run that was cut off left in it
+    SystemError error; // why it could not be listed (whole or in part)
+    // The files in it that the masks and the selection's names and size take, in name order.
+    QList<ListedFile> files;
+    qsizetype larger = 0;   // files the masks take that are larger than the selection allows
+    QStringList leftBehind; // files a run that was cut off left in it
 };
 
 // Every folder listed, two at a time: in a large tree listing is what comes before the first file
 // is read, and each folder is listed on its own.
-std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringList &extensions)
+std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringList &extensions,
+                                      const FileSelection &selection)
 {
     std::vector<ListedFolder> listed(size_t(folders.size()));
     std::atomic<qsizetype> next = 0;
     const auto work = [&] {
+        const SelectionRules rules(selection);
+        const NameOrder order;
         for (qsizetype i; (i = next++) < folders.size();) {
             ListedFolder &folder = listed[size_t(i)];
             folder.status = pathStatus(folders[i]);
@@ -129,12 +174,25 @@ std::vector<ListedFolder> listFolders(const QStringList &folders, const QStringL
                 continue;
             const FolderEntries entries = listFolder(folders[i], FolderListing::WithFileIds);
             folder.error = entries.error;
+            QList<qsizetype> taken;
             for (qsizetype j = 0; j < entries.files.size(); ++j) {
-                const QString path = joinPath(folders[i], entries.files[j]);
-                if (InArray(fileExtension(path), extensions) >= 0)
-                    folder.files.append({path, entries.fileIds[j]});
-                if (isReplacementName(entries.files[j]) && leftBehind(path))
+                const QString &name = entries.files[j];
+                const QString path = joinPath(folders[i], name);
+                if (isReplacementName(name) && leftBehind(path))
                     folder.leftBehind.append(path);
+                if (InArray(fileExtension(path), extensions) < 0 || !rules.takesFileName(name))
+                    continue;
+                if (selection.maxFileSize >= 0 && pathStatus(path).size > selection.maxFileSize)
+                    ++folder.larger;
+                else
+                    taken.append(j);
+            }
+            QStringList names;
+            for (const qsizetype j : std::as_const(taken))
+                names.append(entries.files[j]);
+            for (const qsizetype k : order.of(names)) {
+                const qsizetype j = taken[k];
+                folder.files.append({names[k], joinPath(folders[i], names[k]), entries.fileIds[j]});
             }
         }
     };
@@ -158,7 +216,7 @@ void ReplaceJob::GetExtensions(const QString &maskText)
 }
 
 FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
-                                          const QStringList &listedFolders)
+                                          const QStringList &listedFolders, const FileSelection &selection)
 {
     GetExtensions(maskText);
     FFilesList = QStringList();
@@ -187,8 +245,12 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             gaps.files.append(skipped(file, status));
     }
 
+    FSelection = selection;
+    std::optional<GitFilter> git;
+    if (selection.gitIgnored)
+        git.emplace();
     const std::vector<ListedFolder> listed =
-        listError ? std::vector<ListedFolder>() : listFolders(listedFolders, FExtensions);
+        listError ? std::vector<ListedFolder>() : listFolders(listedFolders, FExtensions, selection);
     for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) {
         const QString &folder = listedFolders[i];
         const ListedFolder &found = listed[size_t(i)];
@@ -203,8 +265,24 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         }
         if (!found.error.reason.isEmpty())
             gaps.folders.append({folder, JobText::tr("cannot be listed: %1").arg(found.error.reason), false});
-        for (const auto &[path, file] : found.files)
-            take(path, file);
+        gaps.larger += found.larger;
+        // Git is asked only of a folder that has files to take.
+        const GitFilter::Verdict verdict =
+            git && !found.files.isEmpty() ? git->folder(folder) : GitFilter::Verdict();
+        if (!verdict.refusal.isEmpty()) {
+            listError = {FileFailure::Operation::AskGit, folder,
+                         JobText::tr("git says: %1").arg(verdict.refusal)};
+            break;
+        }
+        // In a folder git lists nothing in, it ignores the folder as a whole: listed by the person,
+        // it is taken as listed.
+        const bool filtered = verdict.inWorkTree && verdict.listsAny;
+        for (const ListedFile &file : found.files) {
+            if (filtered && !git->listsFile(folder, file.name))
+                ++gaps.gitIgnored;
+            else
+                take(file.path, file.file);
+        }
         for (const QString &path : found.leftBehind)
             gaps.files.append({path, leftBehindWhy()});
     }
@@ -215,7 +293,7 @@ ReplaceResult ReplaceJob::StartReplaceFiles(const ReplaceOptions &options)
 {
     if (listError)
         return {.failure = listError};
-    return ReplaceRun(FFilesList, options).run();
+    return ReplaceRun(FFilesList, options, FSelection).run();
 }
 
 ReplaceResult ReplaceJob::ApplyPlan(const ReplacePlan &plan, ReplaceOptions options)
@@ -224,22 +302,24 @@ ReplaceResult ReplaceJob::ApplyPlan(const ReplacePlan &plan, ReplaceOptions opti
     FFilesList = plan.paths();
     options.search = plan.search;
     options.plan = plan.files;
-    return ReplaceRun(FFilesList, options).run();
+    FSelection = plan.selection;
+    return ReplaceRun(FFilesList, options, FSelection).run();
 }
 
-QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive)
+QStringList ReplaceJob::SubFolders(const QString &folder, bool recursive, const FileSelection &selection)
 {
     QList<SkippedPath> unlisted;
-    return subFolders(folder, recursive, unlisted);
+    return subFolders(folder, recursive, selection, unlisted);
 }
 
-QList<SkippedPath> ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive)
+QList<SkippedPath> ReplaceJob::AppendFolders(QStringList &folders, const QStringList &picked, bool recursive,
+                                             const FileSelection &selection)
 {
     QStringList working = picked;
     QList<SkippedPath> unlisted;
     if (recursive) {
         for (const QString &folder : picked)
-            working += subFolders(folder, true, unlisted);
+            working += subFolders(folder, true, selection, unlisted);
     }
     appendUnlisted(folders, working);
     return unlisted;

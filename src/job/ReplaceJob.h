@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/FileFailure.h"
+#include "job/FileSelection.h"
 #include "job/ReplaceOptions.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ struct FileListGaps
     QList<SkippedPath> folders = {};   // folders whose files could not be listed; the scan went on
     SkippedPath endOfScan = {};        // the listed folder that is missing, which ended the folder scan
     QStringList unscannedFolders = {}; // the listed folders after it
+    // Left out on purpose, as the selection asked, and so no gap: files of listed folders larger
+    // than its size limit, and files git ignores.
+    qsizetype larger = 0;
+    qsizetype gitIgnored = 0;
 
     qsizetype count() const
     {
@@ -45,13 +50,16 @@ public:
 
     // GetExtensions, then FilesList: the listed files that exist, in order; then for each listed
     // folder in order the files directly in it whose extension is one of Extensions (exact, letter
-    // case included), in listing order. A file already in FilesList is not taken again, whatever
+    // case included) and that the selection takes, in name order (see NameOrder). A listed folder
+    // in a git work tree, when the selection asks git, gives only the files git lists, unless git
+    // lists none in it (the person listed a folder git ignores); git refusing the folder ends the
+    // listing as running out of descriptors does. A file already in FilesList is not taken again, whatever
     // path reaches it (samePath, another spelling, a link, a hard link). A listed folder that does
     // not exist ends the folder scan. A file in a listed folder that a run cut off left beside the
     // file it was replacing is named among the gaps' files. Running out of descriptors or memory
     // makes the next StartReplaceFiles stop before any file.
     FileListGaps ExtractFilesList(const QString &maskText, const QStringList &listedFiles,
-                                  const QStringList &listedFolders);
+                                  const QStringList &listedFolders, const FileSelection &selection = {});
 
     // Replaces in every file of FilesList, in order, and writes back each file whose text changed
     // (UTF-8 with byte-order mark, CR LF after every line). Files that vanished, are held by another
@@ -64,15 +72,17 @@ public:
     // ReplaceOptions::plan).
     ReplaceResult ApplyPlan(const ReplacePlan &plan, ReplaceOptions options);
 
-    // The full paths of the sub-folders of folder in listing order, and with recursive then the
-    // subtree of each of them in the same order. Each real folder is descended into once; a folder
-    // link is left out when it leads to a folder listed already or out of folder.
-    static QStringList SubFolders(const QString &folder, bool recursive);
+    // The full paths of the sub-folders of folder that the selection gathers (never version-control
+    // folders unless it asks for them), in name order, and with recursive then the subtree of each
+    // of them in the same order. Each real folder is descended into once; a folder link is left out
+    // when it leads to a folder listed already or out of folder.
+    static QStringList SubFolders(const QString &folder, bool recursive, const FileSelection &selection = {});
 
     // The window's Add Folders rule: the picked folders, then with recursive all their sub-folders,
     // each appended to folders unless it already holds that path (samePath). Gives the folders
     // that are there but whose sub-folders could not be listed, whole or in part.
-    static QList<SkippedPath> AppendFolders(QStringList &folders, const QStringList &picked, bool recursive);
+    static QList<SkippedPath> AppendFolders(QStringList &folders, const QStringList &picked, bool recursive,
+                                            const FileSelection &selection = {});
 
     // The window's Add Files rule: each picked file appended to files unless it holds that path.
     static void AppendFiles(QStringList &files, const QStringList &picked);
@@ -80,5 +90,6 @@ public:
 private:
     QStringList FExtensions;
     QStringList FFilesList;
+    FileSelection FSelection;             // how FilesList was taken, which the run's journal records
     std::optional<FileFailure> listError; // why the last ExtractFilesList could not finish
 };

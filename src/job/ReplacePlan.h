@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/FileReplacer.h"
+#include "job/FileSelection.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,6 +22,7 @@ struct PlannedFile
 struct ReplacePlan
 {
     SearchSettings search = {};
+    FileSelection selection = {}; // how the previewed files were taken
     QList<PlannedFile> files = {};
 
     // The occurrences the plan replaces, and the files it writes: those with any left to replace.

@@ -91,14 +91,15 @@ ReplaceRun::Step ReplaceRun::stopOn(const FileResult<Value> &done, Operation fai
     }
 }
 
-ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options)
+ReplaceRun::ReplaceRun(const QStringList &files, const ReplaceOptions &options,
+                       const FileSelection &selection)
     : files(files), options(options), replacer(options.search),
       batchLimit(
           size_t(qBound(1, (openFileLimit() - descriptorsForTheRest) / descriptorsPerFile, batchFiles)))
 {
     if (options.journal && !options.dryRun)
         journal.emplace(*options.journal, RunFacts{journalFormat, QDateTime::currentDateTimeUtc(),
-                                                   options.search, files.size()});
+                                                   options.search, selection, files.size()});
 }
 
 ReplaceResult ReplaceRun::run()

@@ -21,7 +21,8 @@
 class ReplaceRun
 {
 public:
-    ReplaceRun(const QStringList &files, const ReplaceOptions &options);
+    // selection: how files were taken, for the journal's record of the run.
+    ReplaceRun(const QStringList &files, const ReplaceOptions &options, const FileSelection &selection = {});
 
     ReplaceResult run();
 

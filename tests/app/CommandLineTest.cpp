@@ -437,6 +437,11 @@ TEST_F(CommandLineTest, UsageErrorsExitWithTwo)
          "quorvel replace: --keep-format takes no value or utf8-fallback"},
         {{"replace", "--find", "x", "--with", "y", "--files-from", "absent.list"},
          "quorvel replace: cannot open the file list \"absent.list\": No such file or directory"},
+        {{"replace", "--find", "x", "--with", "y", "--exclude", "*.js,src/*.js"},
+         "quorvel replace: the glob \"src/*.js\" cannot be used: a glob matches a file's or a folder's name, "
+         "never a path with \"/\""},
+        {{"replace", "--find", "x", "--with", "y", "--max-filesize", "1.5M"},
+         "quorvel replace: --max-filesize takes a size such as 500K, 10M or 1G"},
         {{"apply"}, "quorvel apply: the plan to apply is missing"},
         {{"apply", "plan.json", "stray"}, "quorvel apply: unexpected argument 'stray'"},
         {{"apply", "plan.json", "--find", "x"}, "quorvel apply: Unknown option 'find'."},
@@ -456,8 +461,10 @@ TEST_F(CommandLineTest, HelpAndVersion)
     const Outcome help = quorvel({"replace", "--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: quorvel replace [options]\n", 0), 0u) << help.out;
-    for (const char *option : {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive",
-                               "--recursive", "--dry-run", "--diff", "--preview", "--no-sync", "--version"})
+    for (const char *option :
+         {"--folder", "--file", "--mask", "--find", "--with", "--case-sensitive", "--recursive", "--exclude",
+          "--exclude-dir", "--include-vcs", "--gitignore", "--max-filesize", "--dry-run", "--diff",
+          "--preview", "--no-sync", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     for (const char *status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  130 "})
         EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
@@ -790,6 +797,11 @@ TEST_F(CommandLineTest, WhatAReviewerLeavesOutOfThePlanStays)
     QJsonObject plan = planIn(read("plan.json"));
     ASSERT_EQ(jsonText(plan),
               jsonText({{"quorvel_plan", 2},
+                        {"selection", QJsonObject{{"exclude", QJsonArray{}},
+                                                  {"exclude_dir", QJsonArray{}},
+                                                  {"include_vcs", false},
+                                                  {"gitignore", false},
+                                                  {"max_filesize", -1}}},
                         {"find", "FOO"},
                         {"with", "baz"},
                         {"kind", "text"},
@@ -1021,6 +1033,55 @@ TEST_F(CommandLineTest, WholeWordsAndKeptLetterCase)
     EXPECT_FALSE(read("plain.json").contains("whole_words"));
     ASSERT_EQ(quorvel({"apply", path("plain.json")}).code, 0);
     EXPECT_EQ(read("c.txt"), bom + "color color color colors\r\n");
+}
+
+// A recursive run leaves out version-control folders, excluded folders and files, files git
+// ignores and files over the size limit, says how many it left out on purpose, and its plan keeps
+// where it looked.
+TEST_F(CommandLineTest, WhereARecursiveRunLooks)
+{
+    for (const char *file : {"t/.git/a.txt", "t/node_modules/a.txt", "t/build-x/a.txt", "t/src/a.txt",
+                             "t/src/a.min.txt", "t/a.txt", "t/debug.txt"})
+        write(file, "foo");
+    write("t/big.txt", "foo" + QByteArray(1021, ' '));
+    write("t/.gitignore", "debug.txt\n");
+    const QStringList where = {"replace",        "--folder",     path("t"),   "--recursive",
+                               "--find",         "foo",          "--with",    "bar",
+                               "--exclude-dir",  "node_modules", "--exclude", "build-*/,*.min.txt",
+                               "--max-filesize", "1023"};
+    const Outcome preview = quorvel(where + QStringList{"--preview", path("plan.json")});
+    EXPECT_EQ(preview.code, 0) << preview.err;
+    EXPECT_EQ(preview.out,
+              "<dir>/t/a.txt\n<dir>/t/debug.txt\n<dir>/t/src/a.txt\n"
+              "3 files checked, 3 would change, 3 replacements, 1 larger than 1,023 bytes left out\n");
+    EXPECT_EQ(jsonText(planIn(read("plan.json")).value("selection").toObject()),
+              jsonText({{"exclude", QJsonArray{"*.min.txt"}},
+                        {"exclude_dir", QJsonArray{"build-*", "node_modules"}},
+                        {"include_vcs", false},
+                        {"gitignore", false},
+                        {"max_filesize", 1023}}));
+
+    QProcess git;
+    git.start("git", {"init", "-q", path("t")});
+    ASSERT_TRUE(git.waitForFinished(30000));
+    const Outcome ignoring = quorvel(where + QStringList{"--gitignore"});
+    EXPECT_EQ(ignoring.code, 0) << ignoring.err;
+    EXPECT_EQ(ignoring.out, "2 files checked, 2 changed, 2 replacements, 1 larger than 1,023 bytes left out, "
+                            "1 that git ignores left out\n");
+    for (const char *kept :
+         {"t/.git/a.txt", "t/node_modules/a.txt", "t/build-x/a.txt", "t/src/a.min.txt", "t/debug.txt"})
+        EXPECT_EQ(read(kept), "foo") << kept;
+    EXPECT_EQ(read("t/src/a.txt"), bom + "bar\r\n");
+
+    // Without git, --gitignore is refused.
+    const Outcome noGit = run(QUORVEL_BINARY, where + QStringList{"--gitignore"}, [](QProcess &process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", "/nowhere");
+        process.setProcessEnvironment(environment);
+    });
+    EXPECT_EQ(noGit.code, 2);
+    EXPECT_EQ(noGit.err.substr(0, noGit.err.find('\n')),
+              "quorvel replace: --gitignore asks git which files it ignores, and git is not installed");
 }
 
 // --regex puts groups back, directly and through a preview's plan, whose left_out numbers the

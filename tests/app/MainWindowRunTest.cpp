@@ -133,6 +133,45 @@ TEST_F(MainWindowRunTest, ReplaceRewritesTheMatchingFilesOfBothLists)
     EXPECT_EQ(Errors->Messages, QStringList());
 }
 
+// Gathering sub-folders leaves out version-control folders and those the Exclude box names; a
+// folder picked by hand is listed whatever its name. The run leaves out the files the box names
+// and those over the size limit, and its notice says how many.
+TEST_F(MainWindowRunTest, GatheringAndTheRunLeaveOutWhatTheBoxesSay)
+{
+    for (const char *file :
+         {"proj/.git/a.txt", "proj/.hg/a.txt", "proj/node_modules/a.txt", "proj/build-x/a.txt",
+          "proj/src/a.txt", "proj/src/app.min.txt", "proj/a.txt", "other/.git/b.txt"})
+        Root.write(File(file), "foo");
+    Root.write(File("proj/big.txt"), "foo" + QByteArray(2000, ' '));
+    Form->RecursiveBox()->setChecked(true);
+    EXPECT_TRUE(Form->GitIgnoredBox()->isEnabled()) << "git is there to ask";
+    Form->ExcludeBox()->setText("node_modules/, build-*/; *.min.txt");
+    QTest::keyClicks(Form->SizeLimitBox(), "1.5K");
+    EXPECT_EQ(Form->SizeLimitBox()->text(), "15K") << "only what reads as a size is taken";
+    Form->SizeLimitBox()->setText("1K");
+
+    Dialogs->Folders = {{File("proj")}, {File("other/.git")}};
+    for (int pick = 0; pick < 2; ++pick) {
+        QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+        AwaitRun();
+    }
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({File("proj"), File("proj/src"), File("other/.git")}));
+
+    Type("foo", "bar");
+    QTest::mouseClick(Form->ReplaceButton(), Qt::LeftButton);
+    AwaitRun();
+    for (const char *changed : {"proj/a.txt", "proj/src/a.txt", "other/.git/b.txt"})
+        EXPECT_EQ(Root.read(File(changed)), "\xEF\xBB\xBF"
+                                            "bar\r\n")
+            << changed;
+    for (const char *kept : {"proj/.git/a.txt", "proj/.hg/a.txt", "proj/node_modules/a.txt",
+                             "proj/build-x/a.txt", "proj/src/app.min.txt"})
+        EXPECT_EQ(Root.read(File(kept)), "foo") << kept;
+    EXPECT_TRUE(Root.read(File("proj/big.txt")).startsWith("foo "));
+    EXPECT_TRUE(Form->NoticeLine()->toolTip().contains("1 file larger than 1 KB left out"))
+        << Form->NoticeLine()->toolTip().toStdString();
+}
+
 TEST_F(MainWindowRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
 {
     Root.write(File("a.txt"), "World world WORLD\r\n");

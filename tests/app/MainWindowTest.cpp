@@ -39,8 +39,8 @@ protected:
 TEST_F(MainWindowTest, WindowIsFixedSizeWithMinimiseButNoMaximiseAndCentred)
 {
     EXPECT_EQ(Form->windowTitle(), "Quorvel - Text Replacement Tool");
-    EXPECT_EQ(Form->size(), QSize(594, 465));
-    EXPECT_EQ(Form->minimumSize(), QSize(594, 465)) << "the stored size is the smallest";
+    EXPECT_EQ(Form->size(), QSize(594, 505));
+    EXPECT_EQ(Form->minimumSize(), QSize(594, 505)) << "the stored size is the smallest";
     const Qt::WindowFlags flags = Form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -94,11 +94,13 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.CaseSensitiveBox(), {359, 360, 122, 17}, "", "", 0},
         {f.RecursiveBox(), {32, 384, 122, 17}, "", "", 0},
         {f.PreviewButton(), {488, 314, 98, 40}, "Preview", "", 0},
-        {f.KeepFormBox(), {32, 406, 122, 17}, "", "", 0},
-        {f.KeepFormCaption(), {56, 404, 180, 17}, "Keep encoding and line breaks", "Segoe UI", 13},
-        {f.Utf8FallbackBox(), {56, 428, 122, 17}, "", "", 0},
+        {f.GitIgnoredBox(), {32, 406, 122, 17}, "", "", 0},
+        {f.GitIgnoredCaption(), {56, 404, 130, 17}, "Skip what git ignores", "Segoe UI", 13},
+        {f.KeepFormBox(), {32, 428, 122, 17}, "", "", 0},
+        {f.KeepFormCaption(), {56, 426, 180, 17}, "Keep encoding and line breaks", "Segoe UI", 13},
+        {f.Utf8FallbackBox(), {56, 450, 122, 17}, "", "", 0},
         {f.Utf8FallbackCaption(),
-         {80, 426, 200, 17},
+         {80, 448, 200, 17},
          "UTF-8 where the code page falls short",
          "Segoe UI",
          13},
@@ -108,6 +110,10 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.KeepCaseCaption(), {383, 442, 100, 17}, "Keep letter case", "Segoe UI", 13},
         {f.RegexBox(), {359, 199, 122, 17}, "", "", 0},
         {f.RegexCaption(), {383, 197, 110, 17}, "Regular expression", "Segoe UI", 13},
+        {f.ExcludeCaption(), {32, 478, 50, 17}, "Exclude", "Segoe UI", 13},
+        {f.ExcludeBox(), {88, 474, 169, 24}, "|node_modules/, *.min.js", "Tahoma", 16},
+        {f.SizeLimitCaption(), {359, 478, 90, 17}, "Skip files over", "Segoe UI", 13},
+        {f.SizeLimitBox(), {455, 474, 70, 24}, "|no limit", "Tahoma", 16},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -130,7 +136,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
     EXPECT_TRUE(f.NoticeLine()->alignment().testFlag(Qt::AlignRight));
     EXPECT_FALSE(f.CaseSensitiveBox()->isChecked());
     EXPECT_FALSE(f.RecursiveBox()->isChecked());
-    for (QLineEdit *edit : {f.MaskBox(), f.FindBox(), f.WithBox()})
+    for (QLineEdit *edit : {f.MaskBox(), f.FindBox(), f.WithBox(), f.ExcludeBox(), f.SizeLimitBox()})
         EXPECT_FALSE(edit->hasFrame());
 }
 
@@ -138,13 +144,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
 TEST_F(MainWindowTest, TabWalksTheControlsInLayoutOrder)
 {
     const QList<QWidget *> expected = {
-        Form->FolderList(),       Form->AddFoldersButton(), Form->DeleteFoldersButton(),
-        Form->FileList(),         Form->AddFilesButton(),   Form->DeleteFilesButton(),
-        Form->RecursiveBox(),     Form->KeepFormBox(),      Form->Utf8FallbackBox(),
-        Form->MaskBox(),          Form->FindBox(),          Form->RegexBox(),
-        Form->WithBox(),          Form->ReplaceButton(),    Form->PreviewButton(),
-        Form->CaseSensitiveBox(), Form->NoticeLine(),       Form->WholeWordsBox(),
-        Form->KeepCaseBox()};
+        Form->FolderList(),      Form->AddFoldersButton(), Form->DeleteFoldersButton(),
+        Form->FileList(),        Form->AddFilesButton(),   Form->DeleteFilesButton(),
+        Form->RecursiveBox(),    Form->GitIgnoredBox(),    Form->KeepFormBox(),
+        Form->Utf8FallbackBox(), Form->ExcludeBox(),       Form->MaskBox(),
+        Form->FindBox(),         Form->RegexBox(),         Form->WithBox(),
+        Form->ReplaceButton(),   Form->PreviewButton(),    Form->CaseSensitiveBox(),
+        Form->NoticeLine(),      Form->WholeWordsBox(),    Form->KeepCaseBox(),
+        Form->SizeLimitBox()};
     QList<QWidget *> order;
     QWidget *w = Form.get();
     while ((w = w->nextInFocusChain()) != Form.get())
@@ -349,12 +356,9 @@ TEST_F(MainWindowTest, RecursiveAddListsEverySubFolderOnce)
     AwaitRun();
     EXPECT_TRUE(Form->FolderList()->isEnabled());
     EXPECT_TRUE(Form->ReplaceButton()->isEnabled());
-    // The listing order of sub-folders is the file system's, so only the picked two have fixed places.
-    const QStringList listed = Items(Form->FolderList());
-    ASSERT_EQ(listed.size(), 4) << ::testing::PrintToString(listed);
-    EXPECT_EQ(listed.mid(0, 2), QStringList({top, mid}));
-    EXPECT_EQ(QSet<QString>(listed.begin() + 2, listed.end()),
-              QSet<QString>({dir.filePath("top/side"), dir.filePath("top/mid/deep")}));
+    // Sub-folders in name order, each subtree after its siblings.
+    EXPECT_EQ(Items(Form->FolderList()),
+              QStringList({top, mid, dir.filePath("top/side"), dir.filePath("top/mid/deep")}));
 
     // Without the check only the picked folders are listed.
     Form->FolderList()->clear();
@@ -625,7 +629,7 @@ TEST_F(MainWindowTest, TheNoticeShowsAnOutcomesNumbersWhole)
 TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
 {
     Form->show();
-    Form->resize(594 + 200, 465 + 101);
+    Form->resize(594 + 200, 505 + 101);
     const struct
     {
         const QWidget *control;
@@ -635,14 +639,15 @@ TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
         {Form->AddFoldersButton(), {463, 81, 26, 26}}, {Form->DeleteFilesButton(), {463, 331, 26, 26}},
         {Form->RecursiveBox(), {32, 485, 122, 17}},    {Form->MaskBox(), {560, 96, 121, 24}},
         {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {556, 478, 233, 42}},
-        {Form->PreviewButton(), {688, 415, 98, 40}},   {Form->Utf8FallbackBox(), {56, 529, 122, 17}},
+        {Form->PreviewButton(), {688, 415, 98, 40}},   {Form->Utf8FallbackBox(), {56, 551, 122, 17}},
+        {Form->ExcludeBox(), {88, 575, 369, 24}},      {Form->SizeLimitBox(), {655, 575, 70, 24}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
     EXPECT_EQ(Form->FilesCaption()->pos(), QPoint(32, 274));
     EXPECT_EQ(Form->TitleBar()->width(), 794);
 
-    Form->resize(594, 465);
+    Form->resize(594, 505);
     EXPECT_EQ(Form->FileList()->geometry(), QRect(32, 249, 225, 129)) << "back to the stored layout";
 }
 

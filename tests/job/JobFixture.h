@@ -2,6 +2,7 @@
 
 #include "job/ReplaceJob.h"
 
+#include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
 #include <QDir>

@@ -30,6 +30,8 @@ EXPECTED = [
     ("text", "File Extensions"),
     ("text", "Replace Text:"),
     ("text", "Replace With:"),
+    ("text", "Exclude"),
+    ("text", "Skip files over"),
     ("list", "Folders to check"),
     ("list", "Files to check"),
     ("check box", "Case Sensitive"),
@@ -37,6 +39,7 @@ EXPECTED = [
     ("check box", "Whole words only"),
     ("check box", "Keep letter case"),
     ("check box", "Regular expression"),
+    ("check box", "Skip what git ignores"),
 ]
 faults = []
 

@@ -52,7 +52,7 @@ for start in 1 0; do
     fi
     read -r id size <<<"$found"
     echo "${name[$start]} start: window $id, $size"
-    [[ "$size" == 594x465 ]] || { echo "unexpected window size $size" >&2; status=1; }
+    [[ "$size" == 594x505 ]] || { echo "unexpected window size $size" >&2; status=1; }
     await_background "$id" "${background[$start]}" >/dev/null || status=1
     if [[ -n "$pictures" ]]; then
         "$x11window" shot "$id" "$pictures/main-window-${name[$start]}.png"

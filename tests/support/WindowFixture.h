@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "platform/system/MemoryRegistry.h"
 #include "platform/window/ErrorBox.h"
+#include "support/QtPrinters.h"
 #include "theme/ThemeManager.h"
 
 #include <QCoreApplication>
@@ -14,16 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-// Readable failures for Qt strings.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &l, std::ostream *os)
-{
-    *os << '[' << l.join(", ").toStdString() << ']';
-}
 
 // Answers the window's dialogs with prepared picks, one per opening; an unprepared opening is a cancel.
 class FakeDialogs : public FileDialogs

@@ -12,6 +12,7 @@
 #include "job/ReplaceJob.h"
 #include "job/TextSearch.h"
 #include "platform/system/FileSystem.h"
+#include "platform/system/GitFiles.h"
 #include "platform/system/Paths.h"
 
 #include <QCommandLineParser>
@@ -66,6 +67,7 @@ struct ReplaceCommand
     QStringList folders = {}; // absolute, as given
     QString mask = {};
     SearchSettings search = {};
+    FileSelection selection = {};
     bool recursive = false;
     bool dryRun = false; // also with diff
     bool diff = false;
@@ -133,8 +135,36 @@ struct ReplaceArguments
                             "the pattern starts with (?s). --with may put back what it found: $0 the whole "
                             "match, $1 to $99 or ${12} a group by number, ${name} a named group; $$ writes "
                             "a $.")};
-    const QCommandLineOption recursive{QStringLiteral("recursive"),
-                                       CommandLineText::tr("Add every sub-folder of each --folder first.")};
+    const QCommandLineOption recursive{
+        QStringLiteral("recursive"),
+        CommandLineText::tr("Add every sub-folder of each --folder first, but for version-control folders "
+                            "(.git, .hg, .svn, .bzr, _darcs, CVS).")};
+    const QCommandLineOption exclude{
+        QStringLiteral("exclude"),
+        CommandLineText::tr("Leave out the files of the folders whose name matches GLOB, a pattern on the "
+                            "whole name (*.min.js; * any text, ? one character, [abc] one of them); a GLOB "
+                            "ending in / names folders, as --exclude-dir. Repeatable, or a list separated "
+                            "by \",\" or \";\". Files given by --file or --files-from are always taken."),
+        CommandLineText::tr("GLOB")};
+    const QCommandLineOption excludeDir{
+        QStringLiteral("exclude-dir"),
+        CommandLineText::tr("Do not go into the sub-folders whose name matches GLOB (node_modules, build*) "
+                            "with --recursive. Repeatable, or a list as for --exclude. Folders given by "
+                            "--folder are always searched."),
+        CommandLineText::tr("GLOB")};
+    const QCommandLineOption includeVcs{
+        QStringLiteral("include-vcs"),
+        CommandLineText::tr("Go into version-control folders with --recursive too.")};
+    const QCommandLineOption gitignore{
+        QStringLiteral("gitignore"),
+        CommandLineText::tr("Inside a git work tree, take only the files git lists: tracked ones, and "
+                            "untracked ones no ignore rule matches. A folder given by --folder that git "
+                            "ignores as a whole is searched as given. Needs git.")};
+    const QCommandLineOption maxFilesize{
+        QStringLiteral("max-filesize"),
+        CommandLineText::tr("Leave out the files of the folders that are larger than SIZE (bytes, or with "
+                            "K, M, G: 500K, 10M, 1G); the summary says how many."),
+        CommandLineText::tr("SIZE")};
     const QCommandLineOption dryRun{QStringLiteral("dry-run"),
                                     CommandLineText::tr("List the files that would change; write nothing.")};
     const QCommandLineOption diff{
@@ -169,9 +199,10 @@ struct ReplaceArguments
     // Every option of `quorvel replace`, in the order its help lists them.
     QList<QCommandLineOption> all() const
     {
-        return {help,   version, folder,  file,          filesFrom, nulEnded,     mask,
-                find,   with,    regex,   caseSensitive, word,      preserveCase, recursive,
-                dryRun, diff,    preview, keepFormat,    wait,      noSync,       noJournal};
+        return {help,    version,    folder,     file,          filesFrom,   nulEnded,     mask,
+                find,    with,       regex,      caseSensitive, word,        preserveCase, recursive,
+                exclude, excludeDir, includeVcs, gitignore,     maxFilesize, dryRun,       diff,
+                preview, keepFormat, wait,       noSync,        noJournal};
     }
 };
 
@@ -352,6 +383,36 @@ std::variant<QStringList, QString> listedFiles(const QStringList &lists, char se
     return files;
 }
 
+// Where the options say to look, or the problem with them.
+std::variant<FileSelection, QString> selectionOf(const QCommandLineParser &parser,
+                                                 const ReplaceArguments &options)
+{
+    FileSelection selection{.versionControl = parser.isSet(options.includeVcs),
+                            .gitIgnored = parser.isSet(options.gitignore)};
+    for (const QString &text : parser.values(options.exclude)) {
+        const ExcludeGlobs globs = SplitExcludeText(text);
+        selection.excludedFiles += globs.files;
+        selection.excludedFolders += globs.folders;
+    }
+    for (const QString &text : parser.values(options.excludeDir)) {
+        const ExcludeGlobs globs = SplitExcludeText(text);
+        selection.excludedFolders += globs.files + globs.folders;
+    }
+    if (const std::optional<QString> glob = UnusableGlob(selection.excludedFiles + selection.excludedFolders))
+        return CommandLineText::tr("the glob \"%1\" cannot be used: a glob matches a file's or a folder's "
+                                   "name, never a path with \"/\"")
+            .arg(*glob);
+    if (parser.isSet(options.maxFilesize)) {
+        const std::optional<qint64> size = ParseFileSize(parser.value(options.maxFilesize));
+        if (!size)
+            return CommandLineText::tr("--max-filesize takes a size such as 500K, 10M or 1G");
+        selection.maxFileSize = *size;
+    }
+    if (selection.gitIgnored && !gitInstalled())
+        return CommandLineText::tr("--gitignore asks git which files it ignores, and git is not installed");
+    return selection;
+}
+
 // Help or the version when asked for, with usage as the help's first line; the exit code then.
 std::optional<int> helpOrVersion(const QCommandLineParser &parser, const ReplaceArguments &options,
                                  const QString &usage, const CommandLineIo &io)
@@ -407,12 +468,16 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
                                 .regex = parser.isSet(options.regex)};
     if (QString problem = TextSearch(search).problem(); !problem.isEmpty())
         return usageError(io, midSentence(problem));
+    const std::variant<FileSelection, QString> selection = selectionOf(parser, options);
+    if (const QString *problem = std::get_if<QString>(&selection))
+        return usageError(io, *problem);
     warnAboutSpacesInMasks(io, parser.value(options.mask));
     return ReplaceCommand{
         .files = absolutePaths(parser.values(options.file) + std::get<QStringList>(listed)),
         .folders = absolutePaths(parser.values(options.folder)),
         .mask = parser.value(options.mask),
         .search = search,
+        .selection = std::get<FileSelection>(selection),
         .recursive = parser.isSet(options.recursive),
         .dryRun = parser.isSet(options.dryRun) || parser.isSet(options.diff) || parser.isSet(options.preview),
         .diff = parser.isSet(options.diff),
@@ -470,10 +535,10 @@ FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const Comma
 {
     QStringList folders;
     const QList<SkippedPath> unlisted =
-        ReplaceJob::AppendFolders(folders, command.folders, command.recursive);
+        ReplaceJob::AppendFolders(folders, command.folders, command.recursive, command.selection);
     QStringList files;
     ReplaceJob::AppendFiles(files, command.files);
-    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders);
+    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders, command.selection);
     // A folder that could not be listed at all is named once.
     for (const SkippedPath &folder : unlisted) {
         if (std::none_of(gaps.folders.begin(), gaps.folders.end(),
@@ -521,15 +586,21 @@ ReplaceResult run(const ReplaceCommand &command, ReplaceJob &job, const CommandL
     return result;
 }
 
-QString summary(const ReplaceResult &result, bool dryRun, qsizetype skipped)
+QString summary(const ReplaceResult &result, const ReplaceCommand &command, const FileListGaps &gaps)
 {
-    QString line = (dryRun ? CommandLineText::tr("%1 files checked, %2 would change, %3 replacements")
-                           : CommandLineText::tr("%1 files checked, %2 changed, %3 replacements"))
+    QString line = (command.dryRun ? CommandLineText::tr("%1 files checked, %2 would change, %3 replacements")
+                                   : CommandLineText::tr("%1 files checked, %2 changed, %3 replacements"))
                        .arg(result.checked)
                        .arg(result.changed)
                        .arg(result.replacements);
-    if (skipped > 0)
-        line += CommandLineText::tr(", %1 skipped").arg(skipped);
+    if (gaps.count() > 0)
+        line += CommandLineText::tr(", %1 skipped").arg(gaps.count());
+    if (gaps.larger > 0)
+        line += CommandLineText::tr(", %1 larger than %2 left out")
+                    .arg(gaps.larger)
+                    .arg(FileSizeText(command.selection.maxFileSize));
+    if (gaps.gitIgnored > 0)
+        line += CommandLineText::tr(", %1 that git ignores left out").arg(gaps.gitIgnored);
     return line;
 }
 
@@ -555,17 +626,15 @@ int print(const ReplaceCommand &command, const ReplaceResult &result, const File
         return ExitStopped;
     }
     if (result.interrupted) {
-        io.err
-            << CommandLineText::tr("Interrupted after %1").arg(summary(result, command.dryRun, gaps.count()))
-            << '\n'
-            << Qt::flush;
+        io.err << CommandLineText::tr("Interrupted after %1").arg(summary(result, command, gaps)) << '\n'
+               << Qt::flush;
         return 128 + io.interruptSignal();
     }
     if (command.dryRun && !command.diff) {
         for (const QString &changed : result.changedFiles)
             io.out << changed << '\n';
     }
-    io.out << summary(result, command.dryRun, gaps.count()) << '\n' << Qt::flush;
+    io.out << summary(result, command, gaps) << '\n' << Qt::flush;
     if (io.out.status() != QTextStream::Ok) {
         io.err << commandName(command) << ": " << CommandLineText::tr("cannot write to standard output")
                << '\n'
@@ -615,7 +684,7 @@ int execute(const ReplaceCommand &command, ReplaceJob &job, FileListGaps gaps, c
                               .interruptSignal = io.interruptSignal,
                               .in = io.in};
     const CommandLineIo &shown = command.previewTo == QLatin1String("-") ? onErr : io;
-    ReplacePlan planned{.search = command.search};
+    ReplacePlan planned{.search = command.search, .selection = command.selection};
     const ReplaceResult result = run(command, job, shown, planned);
     // The files the run itself left out are told like those the listing left out.
     warnAboutGaps(io, {.files = result.skipped});

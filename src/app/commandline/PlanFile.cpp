@@ -95,6 +95,54 @@ QString searchProblem(const QJsonObject &json, qint64 planVersion, SearchSetting
     return midSentence(TextSearch(search).problem());
 }
 
+// How the previewed files were taken, written and read here only; each key is named as the option
+// that asks for it.
+QJsonObject selectionJson(const FileSelection &selection)
+{
+    return {
+        {QStringLiteral("exclude"), QJsonArray::fromStringList(selection.excludedFiles)},
+        {QStringLiteral("exclude_dir"), QJsonArray::fromStringList(selection.excludedFolders)},
+        {QStringLiteral("include_vcs"), selection.versionControl},
+        {QStringLiteral("gitignore"), selection.gitIgnored},
+        {QStringLiteral("max_filesize"), selection.maxFileSize},
+    };
+}
+
+// What is wrong with the plan's selection, or nothing. A plan made before it was recorded took
+// every file of its listed folders.
+QString selectionProblem(const QJsonValue &value, FileSelection &selection)
+{
+    selection = {.versionControl = true};
+    if (value.isUndefined())
+        return {};
+    const QJsonObject json = value.toObject();
+    if (!value.isObject())
+        return CommandLineText::tr("\"selection\" is not an object");
+    for (const auto &[key, globs] : {std::pair{"exclude", &selection.excludedFiles},
+                                     std::pair{"exclude_dir", &selection.excludedFolders}}) {
+        const QJsonValue list = json.value(QLatin1String(key));
+        const QJsonArray items = list.toArray();
+        if (!list.isArray() ||
+            std::any_of(items.begin(), items.end(), [](const QJsonValue &item) { return !item.isString(); }))
+            return CommandLineText::tr("\"selection\": \"%1\" is missing or not a list of texts")
+                .arg(QLatin1String(key));
+        for (const QJsonValue &item : items)
+            globs->append(item.toString());
+    }
+    for (const auto &[key, flag] : {std::pair{"include_vcs", &selection.versionControl},
+                                    std::pair{"gitignore", &selection.gitIgnored}}) {
+        if (!json.value(QLatin1String(key)).isBool())
+            return CommandLineText::tr("\"selection\": \"%1\" is missing or not true or false")
+                .arg(QLatin1String(key));
+        *flag = json.value(QLatin1String(key)).toBool();
+    }
+    const std::optional<qint64> size = wholeNumber(json.value(QLatin1String("max_filesize")));
+    if (!size || *size < -1)
+        return CommandLineText::tr("\"selection\": \"max_filesize\" is not a whole number from -1");
+    selection.maxFileSize = *size;
+    return {};
+}
+
 // What is wrong with one entry of files, or nothing.
 QString fileProblem(const QJsonValue &value, PlannedFile &file)
 {
@@ -151,6 +199,7 @@ QByteArray PlanJson(const ReplacePlan &plan)
     }
     QJsonObject json{{QStringLiteral("quorvel_plan"), version}};
     addSearch(json, plan.search);
+    json.insert(QStringLiteral("selection"), selectionJson(plan.selection));
     json.insert(QStringLiteral("files"), files);
     return QJsonDocument(json).toJson();
 }
@@ -173,6 +222,9 @@ std::variant<ReplacePlan, QString> PlanFromJson(const QByteArray &json)
             .arg(given.toVariant().toString(), QString::number(version));
     ReplacePlan plan;
     if (const QString problem = searchProblem(object, *planVersion, plan.search); !problem.isEmpty())
+        return problem;
+    if (const QString problem = selectionProblem(object.value(QLatin1String("selection")), plan.selection);
+        !problem.isEmpty())
         return problem;
     if (!object.value(QLatin1String("files")).isArray())
         return CommandLineText::tr("\"files\" is missing or not a list");
