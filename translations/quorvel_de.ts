@@ -1385,11 +1385,11 @@ eine Gruppe zurück, $0 den ganzen Treffer, und $$ schreibt ein $.</translation>
     </message>
     <message>
         <source>Skip files over</source>
-        <translation>Dateien über</translation>
+        <translation>Größenlimit</translation>
     </message>
     <message>
         <source>no limit</source>
-        <translation>keine Grenze</translation>
+        <translation>keines</translation>
     </message>
     <message>
         <source>Files of the listed folders larger than this are left out: a number of bytes, or with K, M or G (500K, 10M, 1G)</source>

@@ -52,6 +52,19 @@ void FitText(QLabel *label)
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
+// A box that a caption on its left names starts after the caption, however wide its text made it;
+// keepRight: the box keeps its right edge (it lines up with the column), else its width.
+void FollowCaption(const QLabel *caption, QWidget *box, bool keepRight)
+{
+    const int start = caption->geometry().right() + 7;
+    if (start <= box->x())
+        return;
+    const int right = box->geometry().right();
+    box->move(start, box->y());
+    if (keepRight)
+        box->resize(right - start + 1, box->height());
+}
+
 template <typename Control> Control *Place(Control *control, int left, int top, int width, int height)
 {
     control->setGeometry(left, top, width, height);
@@ -221,7 +234,7 @@ void TForm1Controls::CreateControls(FXForm &Form)
                        "the others are files of the listed folders. Version-control folders (.git, .hg, "
                        ".svn) are never gathered."));
     Label16 = Place(MakeLabel(&Form, WindowText::tr("Skip files over"), 13), 359, 478, 90, 17);
-    Box_Size = Place(MakeEdit(&Form, {}, WindowText::tr("no limit")), 455, 474, 70, 24);
+    Box_Size = Place(MakeEdit(&Form, {}, WindowText::tr("no limit")), 455, 474, 90, 24);
     Box_Size->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,12} ?[KMGkmg]?")), Box_Size));
     Box_Size->setToolTip(WindowText::tr("Files of the listed folders larger than this are left out: "
@@ -274,6 +287,8 @@ void TForm1Controls::CreateControls(FXForm &Form)
 
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label15, Label16})
         FitText(label);
+    FollowCaption(Label15, Box_Exclude, true);
+    FollowCaption(Label16, Box_Size, false);
     for (QLabel *caption : captions)
         FitText(caption);
 

@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemWithTheirTextsAndFonts)
         {f.ExcludeCaption(), {32, 478, 50, 17}, "Exclude", "Segoe UI", 13},
         {f.ExcludeBox(), {88, 474, 169, 24}, "|node_modules/, *.min.js", "Tahoma", 16},
         {f.SizeLimitCaption(), {359, 478, 90, 17}, "Skip files over", "Segoe UI", 13},
-        {f.SizeLimitBox(), {455, 474, 70, 24}, "|no limit", "Tahoma", 16},
+        {f.SizeLimitBox(), {455, 474, 90, 24}, "|no limit", "Tahoma", 16},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -640,7 +640,7 @@ TEST_F(MainWindowTest, ALargerWindowGivesTheListsTheRoom)
         {Form->RecursiveBox(), {32, 485, 122, 17}},    {Form->MaskBox(), {560, 96, 121, 24}},
         {Form->ReplaceButton(), {559, 415, 121, 40}},  {Form->NoticeLine(), {556, 478, 233, 42}},
         {Form->PreviewButton(), {688, 415, 98, 40}},   {Form->Utf8FallbackBox(), {56, 551, 122, 17}},
-        {Form->ExcludeBox(), {88, 575, 369, 24}},      {Form->SizeLimitBox(), {655, 575, 70, 24}},
+        {Form->ExcludeBox(), {88, 575, 369, 24}},      {Form->SizeLimitBox(), {655, 575, 90, 24}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->objectName().toStdString();
