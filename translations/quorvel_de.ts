@@ -808,8 +808,8 @@ Grund: %2</translation>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <source>git says: %1</source>
-        <translation>git meldet: %1</translation>
+        <source>git: %1</source>
+        <translation>git: %1</translation>
     </message>
 </context>
 <context>

@@ -271,7 +271,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
             git && !found.files.isEmpty() ? git->folder(folder) : GitFilter::Verdict();
         if (!verdict.refusal.isEmpty()) {
             listError = {FileFailure::Operation::AskGit, folder,
-                         JobText::tr("git says: %1").arg(verdict.refusal)};
+                         JobText::tr("git: %1").arg(verdict.refusal)};
             break;
         }
         // In a folder git lists nothing in, it ignores the folder as a whole: listed by the person,

@@ -1,3 +1,5 @@
+#include "support/SpawnedProgram.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -1061,9 +1063,7 @@ TEST_F(CommandLineTest, WhereARecursiveRunLooks)
                         {"gitignore", false},
                         {"max_filesize", 1023}}));
 
-    QProcess git;
-    git.start("git", {"init", "-q", path("t")});
-    ASSERT_TRUE(git.waitForFinished(30000));
+    ASSERT_EQ(RunSpawned({"git", "init", "-q", path("t")}), 0);
     const Outcome ignoring = quorvel(where + QStringList{"--gitignore"});
     EXPECT_EQ(ignoring.code, 0) << ignoring.err;
     EXPECT_EQ(ignoring.out, "2 files checked, 2 changed, 2 replacements, 1 larger than 1,023 bytes left out, "

@@ -3,7 +3,7 @@
 #include "job/FileSelection.h"
 #include "job/JournalFormat.h"
 
-#include <QProcess>
+#include "support/SpawnedProgram.h"
 
 namespace {
 
@@ -38,12 +38,11 @@ protected:
 
     void git(const QStringList &arguments, const QString &folder = {}) const
     {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start("git", QStringList{"-C", path(folder), "-c", "user.name=t", "-c", "user.email=t@t"} +
-                                 arguments);
-        ASSERT_TRUE(process.waitForFinished(30000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+        ASSERT_EQ(
+            RunSpawned(QStringList{"git", "-C", path(folder), "-c", "user.name=t", "-c", "user.email=t@t"} +
+                       arguments),
+            0)
+            << arguments.join(' ').toStdString();
     }
 };
 
@@ -161,7 +160,7 @@ TEST_F(FileSelectionTest, AFolderGitRefusesStopsTheRunBeforeAnyFile)
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->operation, FileFailure::Operation::AskGit);
     EXPECT_TRUE(result.failure->message().startsWith(
-        QString("Cannot tell which files git ignores in folder \"%1\". git says: ").arg(path("broken"))))
+        QString("Cannot tell which files git ignores in folder \"%1\". git: ").arg(path("broken"))))
         << result.failure->message().toStdString();
     EXPECT_EQ(read("broken/a.txt"), "x");
 }
@@ -170,12 +169,13 @@ TEST_F(FileSelectionTest, AFolderGitRefusesStopsTheRunBeforeAnyFile)
 // took everything.
 TEST(FileSelectionRecord, TheRunsFactsKeepTheSelection)
 {
-    RunFacts facts{.search = {.find = "a", .with = "b"},
-                   .selection = {.excludedFiles = {"*.min.js", "a\nb, c"},
-                                 .excludedFolders = {"node_modules"},
-                                 .gitIgnored = true,
-                                 .maxFileSize = 10 << 20},
-                   .files = 3};
+    RunFacts facts;
+    facts.search = {.find = "a", .with = "b"};
+    facts.selection = {.excludedFiles = {"*.min.js", "a\nb, c"},
+                       .excludedFolders = {"node_modules"},
+                       .gitIgnored = true,
+                       .maxFileSize = 10 << 20};
+    facts.files = 3;
     facts.time = QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC);
     const std::optional<RunFacts> read = RunFacts::decode(facts.encode());
     ASSERT_TRUE(read);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,11 @@ GitListing listGitFiles(const QString &folder);
 
 // Whether a git program is there to ask.
 bool gitInstalled();
+
+// For the platforms' halves of listGitFiles: what git printed, read as a listing when it
+// succeeded, else as its refusal (why it could not be started when it printed nothing).
+GitListing readGitListing(bool succeeded, const QByteArray &output, const QByteArray &errors,
+                          const QString &notStarted);
+// The arguments after "git": git lists folder, with no file-system monitor hook, which could start
+// a daemon or run the person's own program.
+QStringList gitListArguments();
