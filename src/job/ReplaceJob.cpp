@@ -270,8 +270,7 @@ FileListGaps ReplaceJob::ExtractFilesList(const QString &maskText, const QString
         const GitFilter::Verdict verdict =
             git && !found.files.isEmpty() ? git->folder(folder) : GitFilter::Verdict();
         if (!verdict.refusal.isEmpty()) {
-            listError = {FileFailure::Operation::AskGit, folder,
-                         JobText::tr("git: %1").arg(verdict.refusal)};
+            listError = {FileFailure::Operation::AskGit, folder, JobText::tr("git: %1").arg(verdict.refusal)};
             break;
         }
         // In a folder git lists nothing in, it ignores the folder as a whole: listed by the person,
