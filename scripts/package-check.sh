@@ -205,6 +205,9 @@ check "bash completion offers every option of replace --help" \
     diff <("$quorvel" replace --help | grep -o -- '--[a-z-]*' | sort -u) \
     <(complete_words quorvel replace -- | tr ' ' '\n' | sort -u)
 check "bash completion offers nothing for --wait's seconds" test -z "$(complete_words quorvel replace --wait '')"
+check "bash completion offers every option of search --help" \
+    diff <("$quorvel" search --help | grep -o -- '--[a-z0-9-]*' | sort -u) \
+    <(complete_words quorvel search -- | tr ' ' '\n' | sort -u)
 check "bash completion offers every option of apply --help" \
     diff <("$quorvel" apply --help | grep -o -- '--[a-z-]*' | sort -u) \
     <(complete_words quorvel apply -- | tr ' ' '\n' | sort -u)

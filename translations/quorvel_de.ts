@@ -296,22 +296,6 @@ Dateisysteme:
         <translation>Keine Kopie der ersetzten Dateien aufbewahren; der Lauf lässt sich dann nicht rückgängig machen (siehe quorvel undo).</translation>
     </message>
     <message>
-        <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
-       quorvel replace [options]   replace without a window (see quorvel replace --help)
-       quorvel apply PLAN          write what a preview&apos;s plan says (see quorvel apply --help)
-       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo --help)
-       quorvel history             list the runs that can be undone
-       quorvel --version           show the version
-</source>
-        <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
-        quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
-        quorvel apply PLAN           schreiben, was der Plan einer Vorschau sagt (siehe quorvel apply --help)
-        quorvel undo [RUN]           den letzten Lauf oder RUN zurücknehmen (siehe quorvel undo --help)
-        quorvel history              die Läufe auflisten, die sich zurücknehmen lassen
-        quorvel --version            die Version anzeigen
-</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is missing or not text</source>
         <translation>&quot;%1&quot; fehlt oder ist kein Text</translation>
     </message>
@@ -591,6 +575,99 @@ Rückgabewert:
         <source>&quot;selection&quot;: &quot;max_filesize&quot; is not a whole number from -1</source>
         <translation>&quot;selection&quot;: &quot;max_filesize&quot; ist keine ganze Zahl ab -1</translation>
     </message>
+    <message>
+        <source>Print path:N for each file with an occurrence: N counts occurrences, as quorvel replace counts them, not matching lines as grep -c does.</source>
+        <translation>Für jede Datei mit einem Vorkommen Pfad:N ausgeben: N zählt Vorkommen, wie quorvel replace sie zählt, nicht passende Zeilen wie grep -c.</translation>
+    </message>
+    <message>
+        <source>Print only the path of each file with an occurrence.</source>
+        <translation>Nur den Pfad jeder Datei mit einem Vorkommen ausgeben.</translation>
+    </message>
+    <message>
+        <source>End each path printed with NUL, as find -print0 does (-0 is --files-from&apos;s).</source>
+        <translation>Jeden ausgegebenen Pfad mit NUL beenden, wie find -print0 (-0 gehört zu --files-from).</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a line for each occurrence: path, line, column, offset (of its first byte in the file), text (the line), match (the whole occurrence) and encoding.</source>
+        <translation>Für jedes Vorkommen ein JSON-Objekt je Zeile ausgeben: path, line, column, offset (seines ersten Bytes in der Datei), text (die Zeile), match (das ganze Vorkommen) und encoding.</translation>
+    </message>
+    <message>
+        <source>Colour the output: auto (on a terminal, unless NO_COLOR is set), always or never.</source>
+        <translation>Die Ausgabe einfärben: auto (auf einem Terminal, außer NO_COLOR ist gesetzt), always oder never.</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>WANN</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0    something was found
+  1    nothing was found
+  2    the arguments are wrong, or a path could not be searched (each is named on standard
+       error); binary files with an occurrence are skipped and counted, not errors
+  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM
+</source>
+        <translation>
+Exit-Status:
+  0    etwas wurde gefunden
+  1    nichts wurde gefunden
+  2    die Argumente sind falsch, oder ein Pfad konnte nicht durchsucht werden (jeder wird auf
+       der Standardfehlerausgabe genannt); Binärdateien mit einem Vorkommen werden übersprungen
+       und gezählt, nicht als Fehler
+  130  durch Strg+C (SIGINT) angehalten; 143 durch SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Finds a text in the listed files and in the files of the listed folders whose extension matches the mask, and prints each line where it occurs; writes nothing.</source>
+        <translation>Sucht einen Text in den aufgelisteten Dateien und in den Dateien der aufgelisteten Ordner, deren Endung zur Maske passt, und gibt jede Zeile aus, in der er vorkommt; schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel search [options]</source>
+        <translation>Aufruf: quorvel search [Optionen]</translation>
+    </message>
+    <message>
+        <source>--find is required</source>
+        <translation>--find ist erforderlich</translation>
+    </message>
+    <message>
+        <source>--find is given more than once</source>
+        <translation>--find ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never</source>
+        <translation>--color erwartet auto, always oder never</translation>
+    </message>
+    <message>
+        <source>--count, --files-with-matches and --json go one at a time</source>
+        <translation>--count, --files-with-matches und --json gehen nur einzeln</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists
+       quorvel replace [options]   replace without a window (see quorvel replace --help)
+       quorvel search [options]    find without replacing (see quorvel search --help)
+       quorvel apply PLAN          write what a preview&apos;s plan says (see quorvel apply --help)
+       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo --help)
+       quorvel history             list the runs that can be undone
+       quorvel --version           show the version
+</source>
+        <translation>Aufruf: quorvel [ORDNER|DATEI...]   das Fenster öffnen, die Ordner und Dateien in seinen Listen
+        quorvel replace [Optionen]   ohne Fenster ersetzen (siehe quorvel replace --help)
+        quorvel search [Optionen]    suchen, ohne zu ersetzen (siehe quorvel search --help)
+        quorvel apply PLAN           schreiben, was der Plan einer Vorschau sagt (siehe quorvel apply --help)
+        quorvel undo [RUN]           den letzten Lauf oder RUN zurücknehmen (siehe quorvel undo --help)
+        quorvel history              die Läufe auflisten, die sich zurücknehmen lassen
+        quorvel --version            die Version anzeigen
+</translation>
+    </message>
+    <message>
+        <source>binary files with an occurrence skipped: %1</source>
+        <translation>übersprungene Binärdateien mit einem Vorkommen: %1</translation>
+    </message>
+    <message>
+        <source>--find is a regular expression in Perl&apos;s syntax, matched against each file&apos;s text with its own line breaks: ^ and $ at every line&apos;s start and end, . not across a line break unless the pattern starts with (?s).</source>
+        <translation>--find ist ein regulärer Ausdruck in Perls Syntax, der auf den Text jeder Datei mit ihren eigenen Zeilenumbrüchen angewendet wird: ^ und $ an jedem Zeilenanfang und -ende, . nicht über einen Zeilenumbruch hinweg, außer das Muster beginnt mit (?s).</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -810,6 +887,10 @@ Grund: %2</translation>
     <message>
         <source>git: %1</source>
         <translation>git: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

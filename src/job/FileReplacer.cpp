@@ -57,15 +57,6 @@ FileChange unlessBinary(const QByteArray &bytes, FileChange change)
     return change;
 }
 
-enum class Encoding
-{
-    Utf8,
-    Utf8Marked,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-    Ansi,
-};
-
 // The file's text as it is loaded: strict UTF-8 after an optional mark, else by byte-order mark,
 // else the ANSI code page, which read says. Nothing when the bytes cannot be decoded without loss;
 // loss says why.
@@ -380,14 +371,15 @@ FileChange FileReplacer::applyByDecoding(const QByteArray &bytes, const QList<qs
 
 FileOccurrences FileReplacer::occurrences(const QByteArray &bytes) const
 {
-    QString loss;
-    std::optional<QString> decoded = decode(bytes, loss);
+    FileOccurrences occurrences;
+    std::optional<QString> decoded = decode(bytes, occurrences.loss, &occurrences.encoding);
     if (!decoded)
-        return {};
-    QString text =
+        return occurrences;
+    occurrences.text =
         settings().form == FileForm::Rewritten ? NormalizeLineBreaks(*decoded) : std::move(*decoded);
-    TextSearch::Found found = textSearch.findAll(text);
-    return {std::move(text), std::move(found)};
+    occurrences.found = textSearch.findAll(occurrences.text);
+    occurrences.binary = !occurrences.found.occurrences.isEmpty() && isBinary(bytes);
+    return occurrences;
 }
 
 FileChange FileReplacer::applyKeepingForm(const QByteArray &bytes, const QList<qsizetype> &leftOut) const

@@ -38,11 +38,24 @@ struct FileChange
     QString unsearched = {}; // not empty: the search failed on the bytes (why: a pattern ran away)
 };
 
+// How a file's bytes were read as text.
+enum class Encoding
+{
+    Utf8,
+    Utf8Marked,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Ansi,
+};
+
 // Where a file's occurrences lie in the text that is searched (see FileReplacer::occurrences).
 struct FileOccurrences
 {
-    QString text;
-    TextSearch::Found found;
+    QString text = {};
+    TextSearch::Found found = {};
+    Encoding encoding = Encoding::Ansi;
+    QString loss = {};   // why the bytes cannot be decoded without loss; nothing else is set then
+    bool binary = false; // occurrences, but the bytes are no text (see FileReplacer::apply)
 };
 
 // The per-file step of a run for one search.

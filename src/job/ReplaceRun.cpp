@@ -120,8 +120,8 @@ ReplaceResult ReplaceRun::run()
             sizes.append(pathStatus(file).size);
         totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64(0));
     }
-    FilePipeline pipeline(files.size(),
-                          [this](qsizetype index) { return prepare(index, {.sizeLimit = largeFile}); });
+    FilePipeline<PreparedFile> pipeline(
+        files.size(), [this](qsizetype index) { return prepare(index, {.sizeLimit = largeFile}); });
     Step stop;
     for (qsizetype i = 0; i < files.size() && stop.kind != Step::Stop; ++i) {
         if (stopRequested()) {

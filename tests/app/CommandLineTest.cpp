@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
@@ -1082,6 +1083,105 @@ TEST_F(CommandLineTest, WhereARecursiveRunLooks)
     EXPECT_EQ(noGit.code, 2);
     EXPECT_EQ(noGit.err.substr(0, noGit.err.find('\n')),
               "quorvel replace: --gitignore asks git which files it ignores, and git is not installed");
+}
+
+// quorvel search prints where the text occurs in each file's decoded lines, whatever the file's
+// form and line breaks, and writes nothing.
+TEST_F(CommandLineTest, SearchPrintsEachMatchingLineInEveryForm)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray lines; // what search prints for the file, after the folder
+    } files[] = {
+        // In name order, as they are searched.
+        {"cp1252.txt", "\xE9t\xE9 colour", "cp1252.txt:1:5:\xC3\xA9t\xC3\xA9 colour\n"},
+        {"cr.txt", "x\ry\rcolour", "cr.txt:3:1:colour\n"},
+        {"crlf.txt", "x\r\n\r\ncaf\xC3\xA9 colour", "crlf.txt:3:6:caf\xC3\xA9 colour\n"},
+        {"lf.txt", "one colour\ntwo\ncolour COLOUR\n", "lf.txt:1:5:one colour\nlf.txt:3:1:colour COLOUR\n"},
+        // A long line is cut around its match.
+        {"long.txt", QByteArray(300, 'a') + "colour" + QByteArray(300, 'b'),
+         "long.txt:1:301:\xE2\x80\xA6" + QByteArray(80, 'a') + "colour" + QByteArray(154, 'b') +
+             "\xE2\x80\xA6\n"},
+        {"marked.txt",
+         "\xEF\xBB\xBF\xF0\x9F\x98\x80"
+         "colour\n",
+         "marked.txt:1:2:\xF0\x9F\x98\x80"
+         "colour\n"},
+        {"none.txt", "nothing here\n", ""},
+        {"utf16.txt", QByteArray("\xFF\xFEx\0\n\0\xE9\0c\0o\0l\0o\0u\0r\0", 20),
+         "utf16.txt:2:2:\xC3\xA9"
+         "colour\n"},
+    };
+    QByteArray expected;
+    for (const auto &file : files) {
+        write(QString("s/") + file.name, file.bytes);
+        for (const QByteArray &line : file.lines.split('\n'))
+            if (!line.isEmpty())
+                expected += "<dir>/s/" + line + '\n';
+    }
+
+    const QStringList search = {"search", "--folder", path("s"), "--find", "colour"};
+    const Outcome lines = quorvel(search);
+    EXPECT_EQ(lines.code, 0) << lines.err;
+    EXPECT_EQ(lines.out, expected.toStdString());
+    EXPECT_EQ(lines.err, "");
+
+    const Outcome counted = quorvel(search + QStringList{"--count"});
+    EXPECT_NE(counted.out.find("<dir>/s/lf.txt:3\n"), std::string::npos) << counted.out;
+    EXPECT_EQ(counted.out.find("none.txt"), std::string::npos);
+    const Outcome paths = quorvel(search + QStringList{"-l", "--print0"});
+    EXPECT_EQ(std::count(paths.out.begin(), paths.out.end(), '\0'), 7);
+    EXPECT_EQ(paths.out.substr(0, paths.out.find('\0')), "<dir>/s/cp1252.txt");
+
+    // Each occurrence a JSON line; a match across lines is told whole, at the line where it starts.
+    const Outcome json = quorvel({"search", "--file", path("s/utf16.txt"), "--file", path("s/crlf.txt"),
+                                  "--regex", "--find", "x\\R\\w|colour", "--json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : QByteArray::fromStdString(json.out).split('\n'))
+        if (!line.isEmpty())
+            objects.append(QJsonDocument::fromJson(line).object());
+    ASSERT_EQ(objects.size(), 3) << json.out;
+    EXPECT_EQ(jsonText(objects[0]), jsonText({{"path", "<dir>/s/utf16.txt"},
+                                              {"line", 1},
+                                              {"column", 1},
+                                              {"offset", 2},
+                                              {"text", "x"},
+                                              {"match", "x\n\u00E9"},
+                                              {"encoding", "utf-16le"}}));
+    EXPECT_EQ(objects[1].value("offset").toInteger(), 8);
+    EXPECT_EQ(objects[2].value("match").toString(), "colour");
+    EXPECT_EQ(objects[2].value("offset").toInteger(), 11);
+
+    // Nothing found is 1; a path that cannot be searched is 2, found or not.
+    EXPECT_EQ(quorvel({"search", "--folder", path("s"), "--find", "absent"}).code, 1);
+    const Outcome missing = quorvel(search + QStringList{"--file", path("gone.txt")});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "warning: file \"<dir>/gone.txt\" does not exist\n");
+    // A binary file with a match is counted, no error.
+    write("bin/x.txt", QByteArray("colour\0\xFF", 8));
+    const Outcome binary = quorvel({"search", "--folder", path("bin"), "--find", "colour"});
+    EXPECT_EQ(binary.code, 1);
+    EXPECT_EQ(binary.out, "");
+    EXPECT_EQ(binary.err, "binary files with an occurrence skipped: 1\n");
+    for (const auto &file : files)
+        EXPECT_EQ(read(QString("s/") + file.name), file.bytes) << file.name;
+}
+
+// A search takes no lock, so a replacing run that holds one on a file is never waited for: the
+// search reads the file all the same.
+TEST_F(CommandLineTest, SearchTakesNoLock)
+{
+    const QString file = write("held.txt", "colour\n");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const Outcome held = quorvel({"search", "--file", file, "--find", "colour"});
+    ::close(fd);
+    EXPECT_EQ(held.code, 0) << held.err;
+    EXPECT_EQ(held.out, "<dir>/held.txt:1:1:colour\n");
 }
 
 // --regex puts groups back, directly and through a preview's plan, whose left_out numbers the

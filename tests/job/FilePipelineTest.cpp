@@ -10,7 +10,7 @@ namespace {
 TEST(FilePipeline, HandsOverInOrderWithDeferredFilesLeftToTheTaker)
 {
     std::atomic<int> calls = 0;
-    FilePipeline pipeline(100, [&](qsizetype index) {
+    FilePipeline<PreparedFile> pipeline(100, [&](qsizetype index) {
         ++calls;
         PreparedFile file;
         file.status = index % 7 == 3 ? FileStatus::TooLarge : FileStatus::Done;
@@ -29,7 +29,7 @@ TEST(FilePipeline, StopsEarlyWithoutPreparingEverything)
 {
     std::atomic<int> calls = 0;
     {
-        FilePipeline pipeline(100000, [&](qsizetype) {
+        FilePipeline<PreparedFile> pipeline(100000, [&](qsizetype) {
             ++calls;
             return PreparedFile{FileStatus::Done, {}, {}, {}, {}, {}};
         });

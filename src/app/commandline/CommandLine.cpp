@@ -10,6 +10,7 @@
 #include "job/JournalSettings.h"
 #include "job/ProgressThrottle.h"
 #include "job/ReplaceJob.h"
+#include "job/SearchRun.h"
 #include "job/TextSearch.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/GitFiles.h"
@@ -18,6 +19,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
@@ -191,6 +194,32 @@ struct ReplaceArguments
         CommandLineText::tr(
             "Do not wait until written files and the undo journal are on disk (for scratch trees: "
             "faster, but a power cut soon after may leave them old or empty).")};
+    // quorvel search only.
+    const QCommandLineOption searchRegex{
+        QStringLiteral("regex"),
+        CommandLineText::tr("--find is a regular expression in Perl's syntax, matched against each file's "
+                            "text with its own line breaks: ^ and $ at every line's start and end, . not "
+                            "across a line break unless the pattern starts with (?s).")};
+    const QCommandLineOption count{
+        QStringLiteral("count"),
+        CommandLineText::tr("Print path:N for each file with an occurrence: N counts occurrences, as quorvel "
+                            "replace counts them, not matching lines as grep -c does.")};
+    const QCommandLineOption filesWithMatches{{QStringLiteral("l"), QStringLiteral("files-with-matches")},
+                                              CommandLineText::tr("Print only the path of each file with an "
+                                                                  "occurrence.")};
+    const QCommandLineOption print0{
+        QStringLiteral("print0"),
+        CommandLineText::tr("End each path printed with NUL, as find -print0 does (-0 is --files-from's).")};
+    const QCommandLineOption json{
+        QStringLiteral("json"),
+        CommandLineText::tr("Print one JSON object a line for each occurrence: path, line, column, offset "
+                            "(of its first byte in the file), text (the line), match (the whole occurrence) "
+                            "and encoding.")};
+    const QCommandLineOption color{
+        QStringLiteral("color"),
+        CommandLineText::tr("Colour the output: auto (on a terminal, unless NO_COLOR is set), always or "
+                            "never."),
+        CommandLineText::tr("WHEN"), QStringLiteral("auto")};
     const QCommandLineOption noJournal{
         QStringLiteral("no-journal"),
         CommandLineText::tr("Keep no copy of the replaced files, so that the run cannot be undone "
@@ -205,6 +234,16 @@ struct ReplaceArguments
                 preview, keepFormat, wait,       noSync,        noJournal};
     }
 };
+
+// The options of `quorvel search`, in the order its help lists them.
+QList<QCommandLineOption> searchOptions(const ReplaceArguments &o)
+{
+    return {
+        o.help,       o.version,     o.folder,        o.file,  o.filesFrom,        o.nulEnded, o.mask,
+        o.find,       o.searchRegex, o.caseSensitive, o.word,  o.recursive,        o.exclude,  o.excludeDir,
+        o.includeVcs, o.gitignore,   o.maxFilesize,   o.count, o.filesWithMatches, o.print0,   o.json,
+        o.color};
+}
 
 ReplaceArguments::ReplaceArguments(QCommandLineParser &parser)
 {
@@ -722,13 +761,220 @@ int runApply(const QStringList &arguments, const CommandLineIo &io)
     return execute(std::get<ReplaceCommand>(parsed), job, {}, io);
 }
 
+// What `quorvel search` is asked to do, its arguments checked.
+struct SearchCommand
+{
+    QStringList files = {};
+    QStringList folders = {};
+    QString mask = {};
+    SearchSettings search = {};
+    FileSelection selection = {};
+    bool recursive = false;
+    enum class Output
+    {
+        Lines,
+        Count,
+        Paths,
+        Json
+    } output = Output::Lines;
+    bool print0 = false;
+    bool colour = false;
+};
+
+QString searchExitStatuses()
+{
+    return CommandLineText::tr(
+        "\nExit status:\n"
+        "  0    something was found\n"
+        "  1    nothing was found\n"
+        "  2    the arguments are wrong, or a path could not be searched (each is named on standard\n"
+        "       error); binary files with an occurrence are skipped and counted, not errors\n"
+        "  130  stopped by Ctrl+C (SIGINT); 143 by SIGTERM\n");
+}
+
+std::variant<SearchCommand, int> parseSearch(const QStringList &arguments, const CommandLineIo &io)
+{
+    QCommandLineParser parser;
+    const ReplaceArguments options;
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Finds a text in the listed files and in the files of the listed folders whose extension matches "
+        "the mask, and prints each line where it occurs; writes nothing."));
+    parser.addOptions(searchOptions(options));
+    const auto error = [&](const QString &problem) { return usageError(io, problem, "quorvel search"); };
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
+    if (parser.isSet(options.help)) {
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), CommandLineText::tr("Usage: quorvel search [options]"));
+        io.out << text << searchExitStatuses() << Qt::flush;
+        return ExitSuccess;
+    }
+    if (parser.isSet(options.version)) {
+        io.out << VersionText << '\n' << Qt::flush;
+        return ExitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return error(
+            CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(options.find))
+        return error(CommandLineText::tr("--find is required"));
+    if (parser.values(options.find).size() > 1)
+        return error(CommandLineText::tr("--find is given more than once"));
+    if (parser.value(options.find).isEmpty())
+        return error(CommandLineText::tr("--find is empty"));
+    const QString colour = parser.value(options.color);
+    if (colour != QLatin1String("auto") && colour != QLatin1String("always") &&
+        colour != QLatin1String("never"))
+        return error(CommandLineText::tr("--color takes auto, always or never"));
+    const int outputs = int(parser.isSet(options.count)) + int(parser.isSet(options.filesWithMatches)) +
+                        int(parser.isSet(options.json));
+    if (outputs > 1)
+        return error(CommandLineText::tr("--count, --files-with-matches and --json go one at a time"));
+    if (parser.isSet(options.nulEnded) && !parser.isSet(options.filesFrom))
+        return error(CommandLineText::tr("-0 goes with --files-from"));
+    const std::variant<QStringList, QString> listed =
+        listedFiles(parser.values(options.filesFrom), parser.isSet(options.nulEnded) ? '\0' : '\n', io);
+    if (const QString *problem = std::get_if<QString>(&listed))
+        return error(*problem);
+    const SearchSettings search{.find = parser.value(options.find),
+                                .caseSensitive = parser.isSet(options.caseSensitive),
+                                .form = FileForm::Kept,
+                                .wholeWords = parser.isSet(options.word),
+                                .regex = parser.isSet(options.searchRegex)};
+    if (QString problem = TextSearch(search).problem(); !problem.isEmpty())
+        return error(midSentence(problem));
+    const std::variant<FileSelection, QString> selection = selectionOf(parser, options);
+    if (const QString *problem = std::get_if<QString>(&selection))
+        return error(*problem);
+    using Output = SearchCommand::Output;
+    return SearchCommand{
+        .files = absolutePaths(parser.values(options.file) + std::get<QStringList>(listed)),
+        .folders = absolutePaths(parser.values(options.folder)),
+        .mask = parser.value(options.mask),
+        .search = search,
+        .selection = std::get<FileSelection>(selection),
+        .recursive = parser.isSet(options.recursive),
+        .output = parser.isSet(options.count)              ? Output::Count
+                  : parser.isSet(options.filesWithMatches) ? Output::Paths
+                  : parser.isSet(options.json)             ? Output::Json
+                                                           : Output::Lines,
+        .print0 = parser.isSet(options.print0),
+        .colour = colour == QLatin1String("always") || (colour == QLatin1String("auto") && io.colourOut),
+    };
+}
+
+// The line around the match, cut with "…" where it is long.
+QString shownLine(const LineMatch &match, qsizetype &at)
+{
+    constexpr qsizetype longest = 240, before = 80;
+    const QString &line = match.lineText;
+    at = match.at;
+    if (line.size() <= longest)
+        return line;
+    qsizetype start = qMax(qsizetype(0), match.at - before);
+    if (start > 0 && line[start].isLowSurrogate())
+        --start;
+    qsizetype end = qMin(line.size(), start + longest);
+    if (end < line.size() && line[end].isLowSurrogate())
+        ++end;
+    const QString ellipsis(QChar(0x2026));
+    at = match.at - start + (start > 0 ? 1 : 0);
+    return (start > 0 ? ellipsis : QString()) + line.mid(start, end - start) +
+           (end < line.size() ? ellipsis : QString());
+}
+
+void printFound(const SearchCommand &command, const FileMatches &file, QTextStream &out)
+{
+    const auto paint = [&](const QString &text, const char *code) {
+        return command.colour && !text.isEmpty()
+                   ? QStringLiteral("\x1b[%1m%2\x1b[0m").arg(QLatin1String(code), text)
+                   : text;
+    };
+    const QString path = paint(file.path, "35");
+    const QString pathEnd = command.print0 ? QStringLiteral("\0") : paint(QStringLiteral(":"), "36");
+    switch (command.output) {
+    case SearchCommand::Output::Paths:
+        out << path << (command.print0 ? '\0' : '\n');
+        return;
+    case SearchCommand::Output::Count:
+        out << path << pathEnd << file.matches.size() << '\n';
+        return;
+    case SearchCommand::Output::Json:
+        for (const LineMatch &match : file.matches) {
+            const QJsonObject object{{QStringLiteral("path"), file.path},
+                                     {QStringLiteral("line"), qint64(match.line)},
+                                     {QStringLiteral("column"), qint64(match.column)},
+                                     {QStringLiteral("offset"), match.byteOffset},
+                                     {QStringLiteral("text"), match.lineText},
+                                     {QStringLiteral("match"), match.matched},
+                                     {QStringLiteral("encoding"), EncodingName(file.encoding)}};
+            out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
+        }
+        return;
+    case SearchCommand::Output::Lines:
+        break;
+    }
+    // One line a matching line, at its first occurrence.
+    qsizetype shownLineNumber = 0;
+    for (const LineMatch &match : file.matches) {
+        if (match.line == shownLineNumber)
+            continue;
+        shownLineNumber = match.line;
+        qsizetype at = 0;
+        const QString line = shownLine(match, at);
+        const qsizetype length = qMin(match.length, line.size() - at);
+        out << path << pathEnd << paint(QString::number(match.line), "32") << paint(QStringLiteral(":"), "36")
+            << paint(QString::number(match.column), "32") << paint(QStringLiteral(":"), "36") << line.left(at)
+            << paint(line.mid(at, length), "1;31") << line.mid(at + length) << '\n';
+    }
+}
+
+int runSearch(const QStringList &arguments, const CommandLineIo &io)
+{
+    const std::variant<SearchCommand, int> parsed = parseSearch(arguments, io);
+    if (const int *exit = std::get_if<int>(&parsed))
+        return *exit;
+    const SearchCommand &command = std::get<SearchCommand>(parsed);
+    QStringList folders;
+    const QList<SkippedPath> unlisted =
+        ReplaceJob::AppendFolders(folders, command.folders, command.recursive, command.selection);
+    QStringList files;
+    ReplaceJob::AppendFiles(files, command.files);
+    ReplaceJob job;
+    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders, command.selection);
+    gaps.folders += unlisted;
+    warnAboutGaps(io, gaps);
+    const SearchResult result = SearchFiles(
+        job.FilesList(), command.search,
+        [&](const FileMatches &file) {
+            printFound(command, file, io.out);
+            io.out.flush();
+        },
+        [&] { return io.interruptSignal && io.interruptSignal() != 0; });
+    warnAboutGaps(io, {.files = result.unsearched});
+    if (result.binary > 0)
+        io.err << CommandLineText::tr("binary files with an occurrence skipped: %1").arg(result.binary)
+               << '\n';
+    io.err << Qt::flush;
+    if (result.interrupted)
+        return 128 + io.interruptSignal();
+    if (io.out.status() != QTextStream::Ok) {
+        io.err << "quorvel search: " << CommandLineText::tr("cannot write to standard output") << '\n'
+               << Qt::flush;
+        return ExitUsage;
+    }
+    if (gaps.count() > 0 || !result.unsearched.isEmpty())
+        return ExitUsage;
+    return result.filesWithMatches > 0 ? ExitSuccess : ExitStopped;
+}
+
 } // namespace
 
 bool IsCommand(const QString &firstArgument)
 {
     return firstArgument == QLatin1String("replace") || firstArgument == QLatin1String("apply") ||
-           firstArgument == QLatin1String("undo") || firstArgument == QLatin1String("history") ||
-           firstArgument.startsWith(u'-');
+           firstArgument == QLatin1String("search") || firstArgument == QLatin1String("undo") ||
+           firstArgument == QLatin1String("history") || firstArgument.startsWith(u'-');
 }
 
 int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
@@ -738,6 +984,11 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
         QStringList rest = arguments;
         rest.removeAt(1);
         return command == QLatin1String("apply") ? runApply(rest, io) : runReplace(rest, io);
+    }
+    if (command == QLatin1String("search")) {
+        QStringList rest = arguments;
+        rest.removeAt(1);
+        return runSearch(rest, io);
     }
     if (command == QLatin1String("undo") || command == QLatin1String("history")) {
         QStringList rest = arguments;
@@ -750,6 +1001,7 @@ int RunCommandLine(const QStringList &arguments, const CommandLineIo &io)
                    "Usage: quorvel [FOLDER|FILE...]   open the window, the folders and files in its lists\n"
                    "       quorvel replace [options]   replace without a window (see quorvel replace "
                    "--help)\n"
+                   "       quorvel search [options]    find without replacing (see quorvel search --help)\n"
                    "       quorvel apply PLAN          write what a preview's plan says (see quorvel apply "
                    "--help)\n"
                    "       quorvel undo [RUN]          take back the last run, or RUN (see quorvel undo "

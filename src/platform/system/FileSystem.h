@@ -91,8 +91,14 @@ public:
 
     // Done; Missing: no regular file is there (any more); Failed: it is there but cannot be opened;
     // Busy: another program (a run replacing it) holds an exclusive lock on it, which is never
-    // waited for.
-    FileResult<> open(const QString &path);
+    // waited for. Unlocked: no lock is taken, so that a run replacing the file never waits for this
+    // reader (and the reader may see a copy in place half-written).
+    enum class Lock
+    {
+        Shared,
+        Unlocked
+    };
+    FileResult<> open(const QString &path, Lock lock = Lock::Shared);
 
     // Reads up to size bytes from offset into data, fewer only at the end of the file: how many.
     // Failed when reading failed or what was opened gives no bytes the way a file does (check

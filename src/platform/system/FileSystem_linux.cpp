@@ -124,7 +124,7 @@ FileReader::~FileReader() = default;
 FileReader::FileReader(FileReader &&) noexcept = default;
 FileReader &FileReader::operator=(FileReader &&) noexcept = default;
 
-FileResult<> FileReader::open(const QString &path)
+FileResult<> FileReader::open(const QString &path, Lock lock)
 {
     // Non-blocking, so that opening a pipe found where a file was does not wait for a writer.
     d->file.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -134,7 +134,7 @@ FileResult<> FileReader::open(const QString &path)
             return {FileStatus::Missing};
         return failed(code, std::monostate());
     }
-    if (!lockNow(d->file.fd, LOCK_SH)) {
+    if (lock == Lock::Shared && !lockNow(d->file.fd, LOCK_SH)) {
         if (errno == EWOULDBLOCK)
             return {FileStatus::Busy};
         return failed(errno, std::monostate());

@@ -101,7 +101,7 @@ FileReader::~FileReader() = default;
 FileReader::FileReader(FileReader &&) noexcept = default;
 FileReader &FileReader::operator=(FileReader &&) noexcept = default;
 
-FileResult<> FileReader::open(const QString &path)
+FileResult<> FileReader::open(const QString &path, Lock)
 {
     if (pathStatus(path).kind != PathKind::File)
         return {FileStatus::Missing};
