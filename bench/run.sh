@@ -85,6 +85,16 @@ for profile in "${profiles[@]}"; do
     --command "quorvel (no occurrence)" "$quorvel $absent" \
     --command "rg -c" "rg -c absentword $globs $work"
 
+  # Searching, which writes nothing: against the replacing run that finds nothing on the same
+  # selection (the target is 1.05 at most), and beside rg printing counts and lines.
+  search="search --recursive --folder $work --find zephyrine"
+  bench search "quorvel $bare (no occurrence)" \
+    --command "quorvel $bare (no occurrence)" "$quorvel $absent $bare" \
+    --command "quorvel search --count" "$quorvel $search --count" \
+    --command "quorvel search" "$quorvel $search" \
+    --command "rg -c" "rg -c -i zephyrine $globs $work" \
+    --command "rg -n" "rg -n --column -i zephyrine $globs $work"
+
   replace="replace --recursive --folder $work --find zephyrine --with sapphire"
   mapfile -d '' before < <(baseline "--case-sensitive $bare" "$replace --case-sensitive $bare")
   bench case-sensitive "rg -l | xargs sed -i" "${before[@]}" \

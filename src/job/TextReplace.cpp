@@ -20,7 +20,12 @@ QString NormalizeLineBreaks(const QString &text)
 QString UpperUnits(const QString &text)
 {
     QString upper(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        upper[i] = text[i].toUpper();
+    const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
+    char16_t *to = reinterpret_cast<char16_t *>(upper.data());
+    // ASCII, most of any text, without the Unicode tables.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = from[i];
+        to[i] = c < 0x80 ? char16_t(c - (char16_t(c - u'a') < 26 ? 32 : 0)) : char16_t(QChar::toUpper(c));
+    }
     return upper;
 }
