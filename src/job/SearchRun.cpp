@@ -66,18 +66,20 @@ QList<LineMatch> linesOf(const FileOccurrences &found)
                 lineStart = pos + 1;
             }
         }
-        qsizetype lineEnd = occurrence.at;
+        // An occurrence that starts at the LF of a CR LF starts at the end of the line before it.
+        qsizetype lineEnd = lineStart;
         while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
             ++lineEnd;
-        const QStringView before = QStringView(text).sliced(lineStart, occurrence.at - lineStart);
+        const qsizetype at = qMin(occurrence.at, lineEnd);
+        const QStringView before = QStringView(text).sliced(lineStart, at - lineStart);
         const qsizetype lowHalves =
             std::count_if(before.begin(), before.end(), [](QChar c) { return c.isLowSurrogate(); });
         matches.append({.line = line,
                         .column = before.size() - lowHalves + 1,
                         .byteOffset = bytes,
                         .lineText = text.sliced(lineStart, lineEnd - lineStart),
-                        .at = occurrence.at - lineStart,
-                        .length = qMin(occurrence.at + occurrence.length, lineEnd) - occurrence.at,
+                        .at = at - lineStart,
+                        .length = qMax(qsizetype(0), qMin(occurrence.at + occurrence.length, lineEnd) - at),
                         .matched = text.sliced(occurrence.at, occurrence.length)});
     }
     return matches;

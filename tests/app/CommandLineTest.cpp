@@ -1155,6 +1155,16 @@ TEST_F(CommandLineTest, SearchPrintsEachMatchingLineInEveryForm)
     EXPECT_EQ(objects[2].value("match").toString(), "colour");
     EXPECT_EQ(objects[2].value("offset").toInteger(), 11);
 
+    // A line break found alone belongs to the line it ends; CR LF is one break.
+    const Outcome breaks =
+        quorvel({"search", "--file", path("s/crlf.txt"), "--regex", "--find", "\\n", "--json"});
+    EXPECT_NE(breaks.out.find(R"("column":2,"encoding":"utf-8","line":1,"match":"\n","offset":2,)"),
+              std::string::npos)
+        << breaks.out;
+    EXPECT_NE(breaks.out.find(R"("column":1,"encoding":"utf-8","line":2,"match":"\n","offset":4,)"),
+              std::string::npos)
+        << breaks.out;
+
     // Nothing found is 1; a path that cannot be searched is 2, found or not.
     EXPECT_EQ(quorvel({"search", "--folder", path("s"), "--find", "absent"}).code, 1);
     const Outcome missing = quorvel(search + QStringList{"--file", path("gone.txt")});
