@@ -627,14 +627,6 @@ Exit-Status:
         <translation>Aufruf: quorvel search [Optionen]</translation>
     </message>
     <message>
-        <source>--find is required</source>
-        <translation>--find ist erforderlich</translation>
-    </message>
-    <message>
-        <source>--find is given more than once</source>
-        <translation>--find ist mehr als einmal angegeben</translation>
-    </message>
-    <message>
         <source>--color takes auto, always or never</source>
         <translation>--color erwartet auto, always oder never</translation>
     </message>

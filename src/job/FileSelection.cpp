@@ -56,14 +56,6 @@ ExcludeGlobs SplitExcludeText(const QString &text)
     return globs;
 }
 
-QString ExcludeText(const FileSelection &selection)
-{
-    QStringList items = selection.excludedFiles;
-    for (const QString &folder : selection.excludedFolders)
-        items.append(folder + u'/');
-    return items.join(QStringLiteral(", "));
-}
-
 std::optional<QString> UnusableGlob(const QStringList &globs)
 {
     for (const QString &glob : globs) {

@@ -36,8 +36,6 @@ struct ExcludeGlobs
     QStringList folders;
 };
 ExcludeGlobs SplitExcludeText(const QString &text);
-// The same globs written back as one exclude text: files first, then folders ending in "/".
-QString ExcludeText(const FileSelection &selection);
 // The first glob that cannot match a name (it holds a "/" or is not a valid glob), or nothing.
 std::optional<QString> UnusableGlob(const QStringList &globs);
 

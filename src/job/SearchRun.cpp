@@ -99,7 +99,7 @@ SearchedFile searchFile(const QString &path, const FileReplacer &replacer)
     const FileScan scanned = scanFile(reader, replacer, piece);
     file.status = scanned.status;
     file.error = scanned.error;
-    if (!scanned.mayChange || !scanned.error.reason.isEmpty())
+    if (!scanned.mayChange)
         return file;
     const FileResult<FileContent> content = reader.readAll({});
     file.status = content.status;

@@ -194,8 +194,6 @@ TEST(FileSelectionText, ExcludeTextsAndSizesAreReadAsWritten)
     const ExcludeGlobs globs = SplitExcludeText(" *.min.js, node_modules/ ;;build*/,a b.txt ,");
     EXPECT_EQ(globs.files, QStringList({"*.min.js", "a b.txt"}));
     EXPECT_EQ(globs.folders, QStringList({"node_modules", "build*"}));
-    EXPECT_EQ(ExcludeText({.excludedFiles = globs.files, .excludedFolders = globs.folders}),
-              "*.min.js, a b.txt, node_modules/, build*/");
     EXPECT_EQ(UnusableGlob({"*.js", "src/*.js"}), std::optional<QString>("src/*.js"));
     EXPECT_EQ(UnusableGlob({"*.js", "[ab]?"}), std::nullopt);
 

@@ -343,11 +343,10 @@ void warnAboutSpacesInMasks(const CommandLineIo &io, const QString &maskText)
     io.err << Qt::flush;
 }
 
-// A problem with the texts to find and to put in its place, or nothing.
-QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &find,
-                    const QCommandLineOption &with)
+// A problem with the texts to find and, for a replacing run, to put in its place, or nothing.
+QString textProblem(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &texts)
 {
-    for (const QCommandLineOption *text : {&find, &with}) {
+    for (const QCommandLineOption *text : texts) {
         const QString name = text->names().first();
         if (!parser.isSet(*text))
             return CommandLineText::tr("--%1 is required").arg(name);
@@ -356,7 +355,7 @@ QString textProblem(const QCommandLineParser &parser, const QCommandLineOption &
         if (!QStringView(parser.value(*text)).isValidUtf16())
             return CommandLineText::tr("--%1 is not valid UTF-8 text").arg(name);
     }
-    if (parser.value(find).isEmpty())
+    if (parser.value(*texts.first()).isEmpty())
         return CommandLineText::tr("--find is empty");
     return {};
 }
@@ -454,12 +453,13 @@ std::variant<FileSelection, QString> selectionOf(const QCommandLineParser &parse
 
 // Help or the version when asked for, with usage as the help's first line; the exit code then.
 std::optional<int> helpOrVersion(const QCommandLineParser &parser, const ReplaceArguments &options,
-                                 const QString &usage, const CommandLineIo &io)
+                                 const QString &usage, const CommandLineIo &io,
+                                 const QString &after = exitStatuses() + fileSystemLimits())
 {
     if (parser.isSet(options.help)) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'), usage);
-        io.out << text << exitStatuses() << fileSystemLimits() << Qt::flush;
+        io.out << text << after << Qt::flush;
         return ExitSuccess;
     }
     if (parser.isSet(options.version)) {
@@ -482,7 +482,7 @@ std::variant<ReplaceCommand, int> parse(const QStringList &arguments, const Comm
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             io, CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (const QString problem = textProblem(parser, options.find, options.with); !problem.isEmpty())
+    if (const QString problem = textProblem(parser, {&options.find, &options.with}); !problem.isEmpty())
         return usageError(io, problem);
     const std::optional<qint64> wait = WaitMilliseconds(parser.value(options.wait));
     if (!wait)
@@ -569,15 +569,19 @@ std::variant<ReplaceCommand, int> parseApply(const QStringList &arguments, const
     };
 }
 
-// Gathers the command's files into job; what was left out is warned about and returned.
-FileListGaps request(const ReplaceCommand &command, ReplaceJob &job, const CommandLineIo &io)
+// Gathers a command's files into job: the listed ones, and those of the listed folders (and with
+// recursive their sub-folders) as the mask and selection take them; what was left out is warned
+// about and returned.
+FileListGaps gatherFiles(ReplaceJob &job, const QStringList &listedFiles, const QStringList &listedFolders,
+                         const QString &mask, bool recursive, const FileSelection &selection,
+                         const CommandLineIo &io)
 {
     QStringList folders;
     const QList<SkippedPath> unlisted =
-        ReplaceJob::AppendFolders(folders, command.folders, command.recursive, command.selection);
+        ReplaceJob::AppendFolders(folders, listedFolders, recursive, selection);
     QStringList files;
-    ReplaceJob::AppendFiles(files, command.files);
-    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders, command.selection);
+    ReplaceJob::AppendFiles(files, listedFiles);
+    FileListGaps gaps = job.ExtractFilesList(mask, files, folders, selection);
     // A folder that could not be listed at all is named once.
     for (const SkippedPath &folder : unlisted) {
         if (std::none_of(gaps.folders.begin(), gaps.folders.end(),
@@ -745,7 +749,8 @@ int runReplace(const QStringList &arguments, const CommandLineIo &io)
         return *exit;
     const ReplaceCommand &command = std::get<ReplaceCommand>(parsed);
     ReplaceJob job;
-    const FileListGaps gaps = request(command, job, io);
+    const FileListGaps gaps = gatherFiles(job, command.files, command.folders, command.mask,
+                                          command.recursive, command.selection, io);
     if (overListedFile(command.previewTo, job.FilesList()))
         return usageError(
             io, CommandLineText::tr("--preview \"%1\" is one of the files to check").arg(command.previewTo));
@@ -803,25 +808,15 @@ std::variant<SearchCommand, int> parseSearch(const QStringList &arguments, const
     const auto error = [&](const QString &problem) { return usageError(io, problem, "quorvel search"); };
     if (!parser.parse(arguments))
         return error(parser.errorText());
-    if (parser.isSet(options.help)) {
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), CommandLineText::tr("Usage: quorvel search [options]"));
-        io.out << text << searchExitStatuses() << Qt::flush;
-        return ExitSuccess;
-    }
-    if (parser.isSet(options.version)) {
-        io.out << VersionText << '\n' << Qt::flush;
-        return ExitSuccess;
-    }
+    if (const std::optional<int> exit =
+            helpOrVersion(parser, options, CommandLineText::tr("Usage: quorvel search [options]"), io,
+                          searchExitStatuses()))
+        return *exit;
     if (!parser.positionalArguments().isEmpty())
         return error(
             CommandLineText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(options.find))
-        return error(CommandLineText::tr("--find is required"));
-    if (parser.values(options.find).size() > 1)
-        return error(CommandLineText::tr("--find is given more than once"));
-    if (parser.value(options.find).isEmpty())
-        return error(CommandLineText::tr("--find is empty"));
+    if (const QString problem = textProblem(parser, {&options.find}); !problem.isEmpty())
+        return error(problem);
     const QString colour = parser.value(options.color);
     if (colour != QLatin1String("auto") && colour != QLatin1String("always") &&
         colour != QLatin1String("never"))
@@ -838,7 +833,6 @@ std::variant<SearchCommand, int> parseSearch(const QStringList &arguments, const
         return error(*problem);
     const SearchSettings search{.find = parser.value(options.find),
                                 .caseSensitive = parser.isSet(options.caseSensitive),
-                                .form = FileForm::Kept,
                                 .wholeWords = parser.isSet(options.word),
                                 .regex = parser.isSet(options.searchRegex)};
     if (QString problem = TextSearch(search).problem(); !problem.isEmpty())
@@ -935,15 +929,9 @@ int runSearch(const QStringList &arguments, const CommandLineIo &io)
     if (const int *exit = std::get_if<int>(&parsed))
         return *exit;
     const SearchCommand &command = std::get<SearchCommand>(parsed);
-    QStringList folders;
-    const QList<SkippedPath> unlisted =
-        ReplaceJob::AppendFolders(folders, command.folders, command.recursive, command.selection);
-    QStringList files;
-    ReplaceJob::AppendFiles(files, command.files);
     ReplaceJob job;
-    FileListGaps gaps = job.ExtractFilesList(command.mask, files, folders, command.selection);
-    gaps.folders += unlisted;
-    warnAboutGaps(io, gaps);
+    const FileListGaps gaps = gatherFiles(job, command.files, command.folders, command.mask,
+                                          command.recursive, command.selection, io);
     const SearchResult result = SearchFiles(
         job.FilesList(), command.search,
         [&](const FileMatches &file) {
