@@ -293,7 +293,7 @@ FileSelection TForm1::ChosenSelection() const
     const ExcludeGlobs globs = SplitExcludeText(ExcludeBox()->text());
     return {.excludedFiles = globs.files,
             .excludedFolders = globs.folders,
-            .gitIgnored = GitIgnoredBox()->isEnabled() && GitIgnoredBox()->isChecked(),
+            .gitIgnored = FGitInstalled && GitIgnoredBox()->isChecked(),
             .maxFileSize = ParseFileSize(SizeLimitBox()->text()).value_or(-1)};
 }
 

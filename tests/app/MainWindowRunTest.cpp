@@ -1,5 +1,6 @@
 #include "job/JournalFormat.h"
 #include "support/Hex.h"
+#include "support/SpawnedProgram.h"
 #include "support/TempTree.h"
 #include "support/WindowFixture.h"
 
@@ -170,6 +171,21 @@ TEST_F(MainWindowRunTest, GatheringAndTheRunLeaveOutWhatTheBoxesSay)
     EXPECT_TRUE(Root.read(File("proj/big.txt")).startsWith("foo "));
     EXPECT_TRUE(Form->NoticeLine()->toolTip().contains("1 file larger than 1 KB left out"))
         << Form->NoticeLine()->toolTip().toStdString();
+}
+
+// With Skip what git ignores ticked, the folders git ignores are not gathered.
+TEST_F(MainWindowRunTest, GatheringSkipsWhatGitIgnores)
+{
+    Root.write(File("repo/.gitignore"), "build/\n");
+    Root.write(File("repo/build/a.txt"), "foo");
+    Root.write(File("repo/src/a.txt"), "foo");
+    ASSERT_EQ(RunSpawned({"git", "init", "-q", File("repo")}), 0);
+    Form->RecursiveBox()->setChecked(true);
+    Form->GitIgnoredBox()->setChecked(true);
+    Dialogs->Folders = {{File("repo")}};
+    QTest::mouseClick(Form->AddFoldersButton(), Qt::LeftButton);
+    AwaitRun();
+    EXPECT_EQ(Items(Form->FolderList()), QStringList({File("repo"), File("repo/src")}));
 }
 
 TEST_F(MainWindowRunTest, CaseSensitiveRunReplacesOnlyTheExactForm)
